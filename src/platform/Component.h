@@ -1,0 +1,103 @@
+#pragma once
+// Behaviour attached to a node. Hooks, in the order the engine calls them:
+//   awake       once, when the node is first shown (at once for a shown node; for a scene or
+//               template, after the whole tree is built)
+//   onEnable    each time it becomes active and enabled (right after awake the first time)
+//   start       once, before its first update, in the first frame it is active and enabled
+//   fixedUpdate every physics step (0.02 s of scaled time)
+//   update      every frame while active and enabled
+//   onDisable   each time it stops being active and enabled, and before onDestroy
+//   onDestroy   once, when it is freed at the end of the frame of its destruction (only if awoken)
+//   onApplicationQuit  when the run ends
+// Taps: components that return true from handlesTap() receive onTap() for taps on their node.
+#include "platform/Node.h"
+#include "platform/Renderer.h"
+#include "platform/Routine.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Node* node() const { return node_; }
+    World& world() const { return node_->world(); }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    bool isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
+    /// Name shown by the driver's tree listing.
+    virtual std::string componentName() const;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+    virtual bool handlesTap() const { return false; }
+    virtual void onTap() {}
+    /// Whether a tap on this node stops here even without a handler (a shown panel covers what is behind).
+    virtual bool blocksTaps() const { return false; }
+    /// Draws this component; rect is the node's rectangle in output pixels before rotation.
+    virtual void draw(Renderer&, const RectF& /*rect*/, float /*rotationDeg*/) const {}
+
+    /// Calls fn after seconds of scaled time (real time when realTime); dies with this component.
+    void invoke(double seconds, std::function<void()> fn, bool realTime = false);
+    void invokeRepeating(double firstSeconds, double intervalSeconds, std::function<void()> fn);
+    void cancelInvokes();
+    bool isInvoking() const;
+    /// Runs the routine at once up to its first wait; it stops when this node is hidden or destroyed.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    void destroySelf();
+
+private:
+    friend class Node;
+    friend class World;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool activeState_ = false; ///< whether onEnable was the last of onEnable/onDisable sent
+};
+
+template <class T, class... Args>
+T* Node::addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+}
+
+template <class T>
+T* Node::getComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Node::getComponentInChildren(bool includeInactive) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto& ch : children_)
+        if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void Node::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy())) return;
+    if (auto* t = getComponent<T>()) out.push_back(t);
+    for (auto& ch : children_) ch->getComponentsInChildren(out, includeInactive);
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "platform/Node.h"
+
+#include "platform/Component.h"
+#include "platform/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Node::Node(World& world, std::string nodeName) : name(std::move(nodeName)), world_(&world) {}
+
+Node::~Node() = default;
+
+bool Node::activeInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_) return false;
+    return true;
+}
+
+void Node::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (alive()) world_->refreshActive(this);
+}
+
+Node* Node::addChild(const std::string& childName) { return world_->createNode(childName, this); }
+
+void Node::setParent(Node* newParent, bool keepWorld) {
+    if (newParent == parent_) return;
+    Affine world = worldMatrix();
+    std::unique_ptr<Node> self;
+    auto take = [&](std::vector<std::unique_ptr<Node>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+        if (it != list.end()) {
+            self = std::move(*it);
+            list.erase(it);
+        }
+    };
+    if (parent_) take(parent_->children_);
+    else {
+        take(world_->sceneRoots_);
+        if (!self) take(world_->persistentRoots_);
+    }
+    if (!self) return;
+    parent_ = newParent;
+    if (newParent) newParent->children_.push_back(std::move(self));
+    else world_->sceneRoots_.push_back(std::move(self));
+    if (keepWorld) {
+        Affine local = (newParent ? newParent->worldMatrix().inverse() : Affine{}) * world;
+        localPosition = {local.tx, local.ty, localPosition.z};
+        localScale = local.scale();
+        localRotation = local.rotationDeg();
+    }
+    if (alive()) world_->refreshActive(this);
+}
+
+void Node::setSiblingIndex(size_t index) {
+    auto& list = parent_ ? parent_->children_ : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+    if (it == list.end()) return;
+    std::unique_ptr<Node> self = std::move(*it);
+    list.erase(it);
+    index = std::min(index, list.size());
+    list.insert(list.begin() + static_cast<long>(index), std::move(self));
+}
+
+size_t Node::siblingIndex() const {
+    auto& list = parent_ ? parent_->children_ : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+Node* Node::childByName(const std::string& childName) const {
+    for (auto& c : children_)
+        if (c->alive() && c->name == childName) return c.get();
+    return nullptr;
+}
+
+Node* Node::find(const std::string& path) const {
+    if (path.empty()) return const_cast<Node*>(this);
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    for (auto& c : children_) {
+        if (!c->alive() || c->name != head) continue;
+        if (rest.empty()) return c.get();
+        if (Node* found = c->find(rest)) return found;
+    }
+    return nullptr;
+}
+
+std::string Node::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
+
+Affine Node::worldMatrix() const {
+    Affine m = localMatrix();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+Vec3 Node::worldPosition() const {
+    Vec2 p = parent_ ? parent_->worldMatrix().apply(localPosition.xy()) : localPosition.xy();
+    return {p.x, p.y, localPosition.z};
+}
+
+void Node::setWorldPosition(Vec3 p) {
+    Vec2 local = parent_ ? parent_->worldMatrix().inverse().apply(p.xy()) : p.xy();
+    localPosition = {local.x, local.y, p.z};
+}
+
+void Node::destroy() { world_->destroy(this); }
+
+void Node::attach(std::unique_ptr<Component> c) {
+    c->node_ = this;
+    components_.push_back(std::move(c));
+    if (world_->buildDepth_ == 0 && alive() && activeInHierarchy()) world_->wake(this);
+}
+
+} // namespace engine
