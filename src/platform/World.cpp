@@ -409,6 +409,11 @@ std::vector<World::DrawItem> World::drawOrder() const {
 
 bool World::tapNode(Node* node) {
     if (!node || !node->alive() || !node->activeInHierarchy()) return false;
+    lastTapWorld_ = node->worldPosition().xy();
+    return deliverTapTo(node);
+}
+
+bool World::deliverTapTo(Node* node) {
     for (Node* n = node; n; n = n->parent()) {
         std::vector<Component*> handlers;
         for (auto& c : n->components_)
@@ -441,8 +446,10 @@ Node* World::hitTest(Vec2 pixel) const {
 void World::deliverTaps() {
     std::vector<Vec2> taps;
     taps.swap(taps_);
-    for (Vec2 t : taps)
-        if (Node* n = hitTest(t)) tapNode(n);
+    for (Vec2 t : taps) {
+        lastTapWorld_ = screenToWorld(t);
+        if (Node* n = hitTest(t)) deliverTapTo(n);
+    }
 }
 
 void World::render(Renderer& r, Color clear) {

@@ -108,6 +108,8 @@ public:
     Vec2 worldToScreen(Vec2 world) const;
     /// Queues a tap at output pixel coordinates for the next frame.
     void queueTap(Vec2 pixel) { taps_.push_back(pixel); }
+    /// Where the tap being delivered landed, in world units.
+    Vec2 lastTapWorld() const { return lastTapWorld_; }
     /// Delivers a tap on a node now, as a player's tap on it would be (handlers of it or its ancestors).
     bool tapNode(Node* node);
     /// The node that a tap at this pixel reaches (top-most target), or null.
@@ -144,6 +146,7 @@ private:
     void runTimers();
     void runRoutines();
     void deliverTaps();
+    bool deliverTapTo(Node* node);
     void collectComponents(Node* n, std::vector<Component*>& out) const;
     struct DrawItem {
         Node* node;
@@ -171,6 +174,7 @@ private:
     std::vector<Task> tasks_;
     Tweens tweens_;
     std::vector<Vec2> taps_;
+    Vec2 lastTapWorld_;
     int outputW_ = 1280, outputH_ = 720;
     AudioOutput* audio_;
     std::unique_ptr<AudioOutput> ownAudio_;
