@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -152,10 +153,35 @@ bool readRows(sqlite3* db, std::map<std::string, Value>& out) {
     return ok;
 }
 
-/// Opens path when it holds a readable profile of ours, loading its values into out when given.
-/// Answers null with the reason otherwise; the file is left as it was found.
+/// Looks at the file's header before SQLite opens it: SQLite would roll a journal found next to the file
+/// into it, and a file that is not ours must stay exactly as it was.
+bool headerIsOurs(const std::string& path, std::string& reason) {
+    unsigned char header[100];
+    int fd = ::open(path.c_str(), O_RDONLY);
+    ssize_t n = fd < 0 ? -1 : ::read(fd, header, sizeof header);
+    if (fd >= 0) ::close(fd);
+    if (n < 0) {
+        reason = "it cannot be opened";
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return static_cast<int>(static_cast<unsigned>(header[at]) << 24 | header[at + 1] << 16 |
+                                header[at + 2] << 8 | header[at + 3]);
+    };
+    if (n < static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        reason = "not a profile database";
+    else if (be32(68) != ProfileStore::applicationId || be32(60) < 1)
+        reason = "not a profile of this game";
+    else if (be32(60) > ProfileStore::formatVersion)
+        reason = "written by a newer version of the game";
+    else
+        return true;
+    return false;
+}
+
 template <typename Value>
-sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out, std::string& reason) {
+sqlite3* openChecked(const std::string& path, std::map<std::string, Value>* out, std::string& reason) {
+    if (!headerIsOurs(path, reason)) return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
@@ -180,6 +206,28 @@ sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out,
     if (!exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", error)) return fail(error);
     if (out) *out = std::move(values);
     return db;
+}
+
+/// Opens path when it holds a readable profile of ours, loading its values into out when given.
+/// Answers null with the reason otherwise; the file and its journal are left as they were found.
+template <typename Value>
+sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out, std::string& reason) {
+    if (exists(journalPath(path))) {
+        // Opening rolls the journal back into the file (or drops a journal it cannot use), so a copy
+        // of the pair is checked first and the originals are touched only when they are readable.
+        std::string copy = path + ".check";
+        std::error_code ec;
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::copy_file(journalPath(path), journalPath(copy), fs::copy_options::overwrite_existing, ec);
+        sqlite3* check = ec ? nullptr : openChecked<Value>(copy, nullptr, reason);
+        if (ec) reason = ec.message();
+        bool readable = check != nullptr;
+        sqlite3_close(check);
+        fs::remove(copy, ec);
+        fs::remove(journalPath(copy), ec);
+        if (!readable) return nullptr;
+    }
+    return openChecked(path, out, reason);
 }
 
 /// Writes an empty profile to path, whole or not at all.
