@@ -404,6 +404,7 @@ TEST_F(ProfileFile, ReadOnlyFolderByPermissions) {
 
 TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
     std::mt19937 random(12345);
+    int last = 0; // the last commit known to have finished, over all rounds
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int pipeFds[2];
@@ -426,7 +427,7 @@ TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
-        int last = 0, v = 0;
+        int v = 0;
         while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
         close(pipeFds[0]);
 
@@ -438,5 +439,6 @@ TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
         EXPECT_EQ(s->getString("Payload").size(), static_cast<size_t>(counter % 5000));
         s.reset();
         EXPECT_EQ(quickCheck(file), "ok");
+        last = counter;
     }
 }
