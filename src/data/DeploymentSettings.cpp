@@ -1,0 +1,57 @@
+#include "data/DeploymentSettings.h"
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace {
+
+DeploymentSettings& held() {
+    static DeploymentSettings settings;
+    return settings;
+}
+
+} // namespace
+
+bool DeploymentSettings::load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        const auto close = what.find("] ");
+        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = path + ": must be an object of settings";
+        return false;
+    }
+    DeploymentSettings read;
+    const std::array<std::pair<const char*, std::string*>, 6> keys{{
+        {"supportMail", &read.supportMail},
+        {"rateStorePage", &read.rateStorePage},
+        {"socialPage", &read.socialPage},
+        {"shareStorePage", &read.shareStorePage},
+        {"adsTermsPage", &read.adsTermsPage},
+        {"privacyPolicyPage", &read.privacyPolicyPage},
+    }};
+    for (const auto& [key, field] : keys) {
+        auto it = doc.find(key);
+        if (it == doc.end() || !it->is_string() || it->get<std::string>().empty()) {
+            error = path + ": " + key + " must be a non-empty text";
+            return false;
+        }
+        *field = it->get<std::string>();
+    }
+    held() = std::move(read);
+    return true;
+}
+
+const DeploymentSettings& DeploymentSettings::current() { return held(); }

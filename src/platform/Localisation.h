@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Term tables per language, read from a JSON file of the form
+/// {"languages": {"English": {"term": "text", ...}, ...}}. The first language of the file is active
+/// after a load.
+class Localisation {
+public:
+    /// Replaces every table with the file's. On failure keeps the old tables and sets a one-line error.
+    static bool load(const std::string& path, std::string& error);
+
+    /// The text of the term in the active language; the term itself when it has none.
+    static std::string translate(const std::string& term);
+
+    /// Makes a loaded language active; an unknown name is ignored and returns false.
+    static bool setLanguage(const std::string& name);
+
+    static std::string language();
+
+    /// The loaded languages in file order.
+    static std::vector<std::string> languages();
+};
+
+} // namespace engine

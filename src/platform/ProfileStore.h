@@ -1,0 +1,115 @@
+#pragma once
+// The player's profile: a key-value store of 32-bit integers, floats, strings and integer arrays.
+//
+// Values live in memory; reads and writes are immediate. commit() writes every change since the last
+// commit to the SQLite file in one transaction, so killing the game at any moment leaves the last commit
+// readable. After each successful commit a copy of the file is kept as "<file>.backup".
+//
+// A file that is not a readable profile (not SQLite, damaged, another program's database, a newer
+// format) is never overwritten: it is renamed to "<file>.unreadable-<date>-<time>" together with its
+// journal, the backup is restored or a new profile started, and the player gets one line saying so.
+// A failed commit keeps the values in memory, says so once and is retried at the next commit.
+//
+// Reading a key with another type than it was written with (an integer key as float, a string as an
+// array, ...) gives the fallback: values are never converted between types.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+enum class PrefType { Int, Float, String, IntArray };
+
+class ProfileStore {
+public:
+    /// Marks the file as ours ("Szmr").
+    static constexpr int applicationId = 0x537A6D72;
+    /// Format of the file; a file with a higher number was written by a newer game and is not read.
+    static constexpr int formatVersion = 1;
+
+    /// A store with no file, for headless runs: commit() succeeds and writes nothing.
+    static std::unique_ptr<ProfileStore> inMemory();
+    /// Opens or creates the profile at path. Never fails: an unreadable file is set aside and *notice
+    /// gets one line for the player (left empty when all went well). With notice null the line is
+    /// queued for takeNotices() instead.
+    static std::unique_ptr<ProfileStore> openFile(const std::string& path, std::string* notice);
+
+    ~ProfileStore();
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    bool hasKey(const std::string& key) const;
+    std::optional<PrefType> typeOf(const std::string& key) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    /// Empty when absent or not an array.
+    std::vector<int> getIntArray(const std::string& key) const;
+
+    void setInt(const std::string& key, int v);
+    void setFloat(const std::string& key, float v);
+    void setString(const std::string& key, const std::string& v);
+    void setIntArray(const std::string& key, const std::vector<int>& v);
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    /// Writes every change since the last commit in one transaction. False when it failed (values kept).
+    bool commit();
+    /// One-line messages for the player since the last call (unreadable file set aside, commit failed).
+    std::vector<std::string> takeNotices();
+    /// Every key, sorted.
+    std::vector<std::string> keys() const;
+
+    /// The file behind the store; empty for an in-memory store.
+    const std::string& path() const { return path_; }
+
+private:
+    using Value = std::variant<int, float, std::string, std::vector<int>>;
+
+    explicit ProfileStore(std::string path);
+    void set(const std::string& key, Value v);
+    void open(std::string& notice);
+    bool connect(std::string& error);
+    bool writeChanges(std::string& error);
+    void refreshBackup();
+    void closeDb();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value> values_;
+    std::set<std::string> dirty_;  ///< keys changed or deleted since the last commit
+    bool rewriteAll_ = false;      ///< the file must be made equal to values_ as a whole
+    bool failureReported_ = false; ///< the current run of failed commits has been reported
+    std::vector<std::string> notices_;
+};
+
+/// The store the game uses: static access for game code, like a settings store of an engine.
+class Prefs {
+public:
+    /// An in-memory store until setStore is called.
+    static ProfileStore& store();
+    /// Replaces the store (the old one is destroyed); call Services::reset afterwards.
+    static void setStore(std::unique_ptr<ProfileStore> s);
+
+    static bool HasKey(const std::string& k);
+    static int GetInt(const std::string& k, int fallback = 0);
+    static float GetFloat(const std::string& k, float fallback = 0);
+    static std::string GetString(const std::string& k, const std::string& fallback = "");
+    static std::vector<int> GetIntArray(const std::string& k);
+    static void SetInt(const std::string& k, int v);
+    static void SetFloat(const std::string& k, float v);
+    static void SetString(const std::string& k, const std::string& v);
+    static void SetIntArray(const std::string& k, const std::vector<int>& v);
+    static void DeleteKey(const std::string& k);
+    static void DeleteAll();
+    /// Commits the store.
+    static void Save();
+};
+
+} // namespace engine

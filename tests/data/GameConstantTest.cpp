@@ -1,0 +1,101 @@
+#include "data/DeploymentSettings.h"
+#include "data/GameConstant.h"
+#include "data/GameSetting.h"
+#include "platform/Localisation.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string contentDir = std::string(SIZZLEMOOR_SOURCE_DIR) + "/content";
+
+TEST(GameConstant, PerRestaurantTablesAreReadAtRestaurantMinusOne) {
+    struct Row {
+        int r;
+        const char* name;
+        int kitchenUpgrades, adsToUnlock, levelTarget, gemPrice;
+    };
+    for (const Row& row : {Row{1, "NOODLES RESTAURANT", 6, 20, 25, 100}, Row{3, "SEAFOOD RESTAURANT", 10, 30, 50, 150},
+                           Row{8, "SWEETS RESTAURANT", 6, 50, 175, 500}}) {
+        SCOPED_TRACE(row.r);
+        EXPECT_EQ(GameConstant::RESTAURANT_NAME[row.r - 1], row.name);
+        EXPECT_EQ(GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES[row.r - 1], row.kitchenUpgrades);
+        EXPECT_EQ(GameConstant::ADS_TO_WATCH_TO_UNLOCK_REST[row.r - 1], row.adsToUnlock);
+        EXPECT_EQ(GameConstant::RestaurantUnlockPrice[row.r - 1][0], row.levelTarget);
+        EXPECT_EQ(GameConstant::RestaurantUnlockPrice[row.r - 1][1], row.gemPrice);
+    }
+}
+
+TEST(GameConstant, LoadingTipsKeepTheLanguageOfTheirFirstUse) {
+    std::string error;
+    ASSERT_TRUE(engine::Localisation::load(contentDir + "/localisation.json", error)) << error;
+    ASSERT_TRUE(engine::Localisation::setLanguage("English"));
+    GameConstant::rebuildLoadingDescriptionsForTests();
+    const auto english = GameConstant::LoadingDescriptions();
+    EXPECT_EQ(english[0], engine::Localisation::translate("UpgradeKitchenAppliances"));
+    EXPECT_EQ(english[3], engine::Localisation::translate("ReadyForCookingAdventure"));
+    EXPECT_NE(english[0], "UpgradeKitchenAppliances") << "the tip must be a translation, not the key";
+
+    ASSERT_TRUE(engine::Localisation::setLanguage("French"));
+    EXPECT_NE(engine::Localisation::translate("WatchVideoMapArea"), english[2]);
+    EXPECT_EQ(GameConstant::LoadingDescriptions(), english);
+}
+
+TEST(GameSetting, ResetRestoresEveryStartValue) {
+    GameSetting::currentRestaurant = 3;
+    GameSetting::_gameState = GameSetting::isGameWin;
+    GameSetting::CUS_NUM = 12;
+    GameSetting::excludedFood.push_back({"pastaDish", true, 0, 0});
+    GameSetting::Current_Coins = 420;
+    GameSetting::countComboTimer = 2.5f;
+    GameSetting::profitBoostActive = true;
+    GameSetting::NoMoreChances = true;
+    GameSetting::gameLoseType = 4;
+    GameSetting::resetForTests();
+    EXPECT_EQ(GameSetting::currentRestaurant, 0);
+    EXPECT_EQ(GameSetting::_gameState, GameSetting::isPlaying);
+    EXPECT_EQ(GameSetting::CUS_NUM, 0);
+    EXPECT_TRUE(GameSetting::excludedFood.empty());
+    EXPECT_EQ(GameSetting::Current_Coins, 0);
+    EXPECT_EQ(GameSetting::countComboTimer, 0.0f);
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    EXPECT_FALSE(GameSetting::NoMoreChances);
+    EXPECT_EQ(GameSetting::gameLoseType, 0);
+}
+
+TEST(GameSetting, GameStatesPrintByTheirNames) {
+    EXPECT_EQ(GameSetting::gameStateName(GameSetting::isPlaying), "isPlaying");
+    EXPECT_EQ(GameSetting::gameStateName(GameSetting::isPause), "isPause");
+    EXPECT_EQ(GameSetting::gameStateName(GameSetting::isGameover), "isGameover");
+    EXPECT_EQ(GameSetting::gameStateName(GameSetting::isGameWin), "isGameWin");
+    EXPECT_EQ(GameSetting::gameStateName(static_cast<GameSetting::GameState>(7)), "unknown");
+}
+
+TEST(DeploymentSettings, TheShippedAddressesLoad) {
+    std::string error;
+    ASSERT_TRUE(DeploymentSettings::load(contentDir + "/settings.json", error)) << error;
+    const DeploymentSettings& s = DeploymentSettings::current();
+    EXPECT_NE(s.supportMail.find('@'), std::string::npos);
+    EXPECT_EQ(s.supportMail.find("mailto:"), std::string::npos);
+    for (const std::string* page : {&s.rateStorePage, &s.socialPage, &s.shareStorePage, &s.adsTermsPage,
+                                    &s.privacyPolicyPage})
+        EXPECT_EQ(page->rfind("https://", 0), 0u) << *page;
+}
+
+TEST(DeploymentSettings, AMissingAddressIsNamedAndTheLoadedOnesAreKept) {
+    std::string error;
+    ASSERT_TRUE(DeploymentSettings::load(contentDir + "/settings.json", error)) << error;
+    const std::string before = DeploymentSettings::current().socialPage;
+    const auto path = std::filesystem::temp_directory_path() / ("sizzlemoor-settings-" + std::to_string(::getpid()));
+    std::ofstream(path) << R"({"supportMail": "a@b.example", "rateStorePage": "https://r", "socialPage": "https://s",
+                              "shareStorePage": "", "adsTermsPage": "https://t", "privacyPolicyPage": "https://p"})";
+    EXPECT_FALSE(DeploymentSettings::load(path.string(), error));
+    EXPECT_EQ(error, path.string() + ": shareStorePage must be a non-empty text");
+    EXPECT_EQ(DeploymentSettings::current().socialPage, before);
+    std::filesystem::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,444 @@
+#include "platform/ProfileStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::PrefType;
+using engine::ProfileStore;
+
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+/// Runs SQL on a file directly, bypassing the store (to build foreign or damaged files).
+void rawSql(const fs::path& p, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+std::string quickCheck(const fs::path& p) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        else
+            result = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+class ProfileFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/sizzlemoor-profile-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        file = dir / "profile.db";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::unique_ptr<ProfileStore> open(std::string* notice = nullptr) {
+        std::string ignored;
+        return ProfileStore::openFile(file.string(), notice ? notice : &ignored);
+    }
+
+    /// Files in the folder set aside as unreadable (not their journals).
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            std::string name = e.path().filename().string();
+            if (name.rfind("profile.db.unreadable-", 0) == 0 && name.find("-journal") == std::string::npos)
+                out.push_back(e.path());
+        }
+        return out;
+    }
+
+    fs::path dir, file;
+};
+
+} // namespace
+
+TEST_F(ProfileFile, EveryTypeSurvivesAReopen) {
+    {
+        std::string notice;
+        auto s = open(&notice);
+        EXPECT_EQ(notice, "");
+        s->setInt("GlobalCoins", -2147483647 - 1);
+        s->setInt("Max", 2147483647);
+        s->setFloat("VolumeMusic", 0.1f);
+        s->setString("Name", "Ch\xc3\xa9" "f \"quoted\", with\ncomma");
+        s->setString("Empty", "");
+        s->setIntArray("Restaurant1_level_1", {1, 3, 250, -4, 0, 7, 2147483647});
+        s->setIntArray("EmptyArray", {});
+        s->setInt("Gone", 5);
+        ASSERT_TRUE(s->commit());
+        s->deleteKey("Gone");
+        ASSERT_TRUE(s->commit());
+    }
+    auto s = open();
+    EXPECT_EQ(s->getInt("GlobalCoins"), -2147483647 - 1);
+    EXPECT_EQ(s->getInt("Max"), 2147483647);
+    EXPECT_EQ(s->getFloat("VolumeMusic"), 0.1f);
+    EXPECT_EQ(s->getString("Name"), "Ch\xc3\xa9" "f \"quoted\", with\ncomma");
+    EXPECT_EQ(s->typeOf("Empty"), PrefType::String);
+    EXPECT_EQ(s->getIntArray("Restaurant1_level_1"), (std::vector<int>{1, 3, 250, -4, 0, 7, 2147483647}));
+    EXPECT_EQ(s->typeOf("EmptyArray"), PrefType::IntArray);
+    EXPECT_FALSE(s->hasKey("Gone"));
+    EXPECT_EQ(s->keys(), (std::vector<std::string>{"Empty", "EmptyArray", "GlobalCoins", "Max", "Name",
+                                                   "Restaurant1_level_1", "VolumeMusic"}));
+}
+
+TEST_F(ProfileFile, OnlyCommittedValuesReachTheFile) {
+    {
+        auto s = open();
+        s->setInt("Kept", 1);
+        s->setInt("Changed", 1);
+        ASSERT_TRUE(s->commit());
+        s->setInt("Changed", 2);
+        s->setInt("New", 3);
+        s->deleteKey("Kept");
+    }
+    auto s = open();
+    EXPECT_EQ(s->getInt("Kept"), 1);
+    EXPECT_EQ(s->getInt("Changed"), 1);
+    EXPECT_FALSE(s->hasKey("New"));
+}
+
+TEST_F(ProfileFile, DeleteAllThenWritesLeavesOnlyTheNewKeys) {
+    {
+        auto s = open();
+        s->setInt("A", 1);
+        s->setString("B", "b");
+        ASSERT_TRUE(s->commit());
+        s->deleteAll();
+        s->setInt("C", 3);
+        ASSERT_TRUE(s->commit());
+    }
+    EXPECT_EQ(open()->keys(), std::vector<std::string>{"C"});
+}
+
+TEST(ProfileStore, ReadingWithAnotherTypeGivesTheFallback) {
+    auto s = ProfileStore::inMemory();
+    s->setInt("i", 7);
+    s->setFloat("f", 2.5f);
+    s->setString("s", "12");
+    s->setIntArray("a", {1});
+    EXPECT_EQ(s->getFloat("i", -1), -1);
+    EXPECT_EQ(s->getString("i", "x"), "x");
+    EXPECT_TRUE(s->getIntArray("i").empty());
+    EXPECT_EQ(s->getInt("f", -1), -1);
+    EXPECT_EQ(s->getInt("s", -1), -1);
+    EXPECT_EQ(s->getInt("a", -1), -1);
+    EXPECT_EQ(s->getString("a"), "");
+    EXPECT_EQ(s->getInt("absent"), 0);
+    EXPECT_EQ(s->getFloat("absent"), 0.0f);
+    EXPECT_EQ(s->getString("absent"), "");
+    EXPECT_EQ(s->typeOf("absent"), std::nullopt);
+    s->setString("i", "now a string");
+    EXPECT_EQ(s->typeOf("i"), PrefType::String);
+    EXPECT_EQ(s->getInt("i", -1), -1);
+}
+
+TEST(ProfileStore, InMemoryStoreCommitsWithoutAFile) {
+    auto s = ProfileStore::inMemory();
+    s->setInt("x", 1);
+    EXPECT_TRUE(s->commit());
+    EXPECT_EQ(s->getInt("x"), 1);
+    EXPECT_EQ(s->path(), "");
+    EXPECT_TRUE(s->takeNotices().empty());
+}
+
+TEST(Prefs, StaticAccessGoesToTheStoreSetLast) {
+    engine::Prefs::setStore(ProfileStore::inMemory());
+    engine::Prefs::SetInt("GlobalGems", 15);
+    engine::Prefs::SetIntArray("arr", {4, 5});
+    EXPECT_TRUE(engine::Prefs::HasKey("GlobalGems"));
+    EXPECT_EQ(engine::Prefs::store().getInt("GlobalGems"), 15);
+    EXPECT_EQ(engine::Prefs::GetIntArray("arr"), (std::vector<int>{4, 5}));
+    engine::Prefs::setStore(ProfileStore::inMemory());
+    EXPECT_FALSE(engine::Prefs::HasKey("GlobalGems"));
+}
+
+TEST_F(ProfileFile, PrefsSaveCommitsTheStore) {
+    engine::Prefs::setStore(open());
+    engine::Prefs::SetFloat("VolumeSound", 0.5f);
+    engine::Prefs::Save();
+    engine::Prefs::setStore(nullptr);
+    EXPECT_EQ(open()->getFloat("VolumeSound"), 0.5f);
+}
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    /// Turns a committed, good profile at the path into an unreadable one.
+    void (*spoil)(const fs::path& file);
+};
+
+const BadFile badFiles[] = {
+    {"garbage", [](const fs::path& f) { writeBytes(f, std::string(5000, 'x') + "not a database"); }},
+    {"empty", [](const fs::path& f) { writeBytes(f, ""); }},
+    {"truncated",
+     [](const fs::path& f) {
+         std::string bytes = readBytes(f);
+         writeBytes(f, bytes.substr(0, bytes.size() / 2));
+     }},
+    {"another program's database",
+     [](const fs::path& f) {
+         fs::remove(f);
+         rawSql(f, "PRAGMA application_id=1234; CREATE TABLE prefs (key TEXT, type INTEGER, value);");
+     }},
+    {"newer format", [](const fs::path& f) { rawSql(f, "PRAGMA user_version=2;"); }},
+    {"damaged page",
+     [](const fs::path& f) {
+         std::string bytes = readBytes(f);
+         for (size_t i = 4096 + 8; i < bytes.size(); i += 3) bytes[i] = '\x5a';
+         writeBytes(f, bytes);
+     }},
+};
+
+/// A profile big enough to span several pages, so that cutting it in half loses real data.
+void fillProfile(ProfileStore& s, int marker) {
+    for (int i = 0; i < 300; ++i) s.setString("Filler" + std::to_string(i), std::string(60, 'a' + i % 26));
+    s.setInt("Marker", marker);
+}
+
+} // namespace
+
+TEST_F(ProfileFile, UnreadableFileIsSetAsideAndTheBackupRestored) {
+    for (const BadFile& bad : badFiles) {
+        SCOPED_TRACE(bad.what);
+        TearDown();
+        SetUp();
+        {
+            auto s = open();
+            fillProfile(*s, 1);
+            ASSERT_TRUE(s->commit());
+            s->setInt("Marker", 2);
+            ASSERT_TRUE(s->commit());
+        }
+        bad.spoil(file);
+        writeBytes(dir / "profile.db-journal", "stale journal");
+        std::string spoiled = readBytes(file);
+
+        std::string notice;
+        auto s = open(&notice);
+        EXPECT_EQ(s->getInt("Marker"), 2) << "the backup of the last commit is restored";
+        EXPECT_NE(notice.find(file.string()), std::string::npos) << notice;
+        EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+
+        auto aside = setAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), spoiled) << "the unreadable file is kept byte for byte";
+        EXPECT_EQ(readBytes(aside[0].string() + "-journal"), "stale journal") << "with its journal";
+        EXPECT_NE(notice.find(aside[0].string()), std::string::npos) << notice;
+
+        s->setInt("Marker", 3);
+        ASSERT_TRUE(s->commit());
+        s.reset();
+        notice = "?";
+        EXPECT_EQ(open(&notice)->getInt("Marker"), 3);
+        EXPECT_EQ(notice, "");
+    }
+}
+
+TEST_F(ProfileFile, UnreadableFileWithoutBackupStartsANewProfile) {
+    for (const BadFile& bad : badFiles) {
+        SCOPED_TRACE(bad.what);
+        TearDown();
+        SetUp();
+        {
+            auto s = open();
+            fillProfile(*s, 1);
+            ASSERT_TRUE(s->commit());
+        }
+        fs::remove(file.string() + ".backup");
+        bad.spoil(file);
+        std::string spoiled = readBytes(file);
+
+        auto s = ProfileStore::openFile(file.string(), nullptr);
+        auto notices = s->takeNotices();
+        ASSERT_EQ(notices.size(), 1u) << "without a notice pointer the line is queued";
+        EXPECT_NE(notices[0].find("new profile"), std::string::npos) << notices[0];
+        EXPECT_TRUE(s->keys().empty());
+        auto aside = setAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), spoiled);
+        EXPECT_EQ(quickCheck(file), "ok") << "the new profile is already a valid file";
+    }
+}
+
+TEST_F(ProfileFile, MissingProfileComesBackFromItsBackup) {
+    {
+        auto s = open();
+        s->setInt("GlobalCoins", 1000);
+        ASSERT_TRUE(s->commit());
+    }
+    fs::remove(file);
+    std::string notice;
+    EXPECT_EQ(open(&notice)->getInt("GlobalCoins"), 1000);
+    EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
+}
+
+TEST_F(ProfileFile, UnreadableBackupIsNotRestored) {
+    {
+        auto s = open();
+        s->setInt("GlobalCoins", 1000);
+        ASSERT_TRUE(s->commit());
+    }
+    writeBytes(file.string() + ".backup", "garbage");
+    writeBytes(file, "garbage too");
+    std::string notice;
+    auto s = open(&notice);
+    EXPECT_TRUE(s->keys().empty());
+    EXPECT_NE(notice.find("new profile"), std::string::npos) << notice;
+}
+
+namespace {
+
+/// Makes a folder unable to take new files in a way that holds for root too: the folder is moved away
+/// and a plain file put in its place, so creating anything inside the old path fails.
+class BlockedFolder {
+public:
+    explicit BlockedFolder(fs::path folder) : folder_(std::move(folder)), moved_(folder_.string() + ".moved") {
+        fs::rename(folder_, moved_);
+        writeBytes(folder_, "not a folder");
+    }
+    void unblock() {
+        fs::remove(folder_);
+        fs::rename(moved_, folder_);
+    }
+
+private:
+    fs::path folder_, moved_;
+};
+
+} // namespace
+
+TEST_F(ProfileFile, FailedCommitKeepsValuesReportsOnceAndRetries) {
+    fs::create_directory(dir / "saves");
+    file = dir / "saves" / "profile.db";
+    auto s = open();
+    s->setInt("GlobalCoins", 1);
+    ASSERT_TRUE(s->commit());
+    ASSERT_TRUE(s->takeNotices().empty());
+
+    BlockedFolder blocked(dir / "saves");
+    s->setInt("GlobalCoins", 2);
+    EXPECT_FALSE(s->commit());
+    s->setInt("GlobalGems", 15);
+    EXPECT_FALSE(s->commit());
+    auto notices = s->takeNotices();
+    ASSERT_EQ(notices.size(), 1u) << "reported once, not at every failed commit";
+    EXPECT_NE(notices[0].find(file.string()), std::string::npos) << notices[0];
+    EXPECT_EQ(s->getInt("GlobalCoins"), 2);
+
+    blocked.unblock();
+    EXPECT_TRUE(s->commit());
+    EXPECT_TRUE(s->takeNotices().empty());
+    s.reset();
+    auto again = open();
+    EXPECT_EQ(again->getInt("GlobalCoins"), 2);
+    EXPECT_EQ(again->getInt("GlobalGems"), 15);
+}
+
+TEST_F(ProfileFile, ProfileThatCannotBeCreatedIsWrittenOnceItCan) {
+    writeBytes(dir / "saves", "a file where the folder should be");
+    file = dir / "saves" / "profile.db";
+    std::string notice;
+    auto s = open(&notice);
+    s->setInt("GlobalCoins", 1000);
+    EXPECT_FALSE(s->commit());
+    EXPECT_EQ(s->takeNotices().size(), 1u);
+
+    fs::remove(dir / "saves");
+    fs::create_directory(dir / "saves");
+    EXPECT_TRUE(s->commit());
+    s.reset();
+    EXPECT_EQ(open()->getInt("GlobalCoins"), 1000);
+}
+
+TEST_F(ProfileFile, ReadOnlyFolderByPermissions) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; BlockedFolder covers this case";
+    fs::create_directory(dir / "saves");
+    file = dir / "saves" / "profile.db";
+    auto s = open();
+    s->setInt("GlobalCoins", 1);
+    ASSERT_TRUE(s->commit());
+    fs::permissions(dir / "saves", fs::perms::owner_read | fs::perms::owner_exec);
+    s->setInt("GlobalCoins", 2);
+    EXPECT_FALSE(s->commit());
+    EXPECT_EQ(s->takeNotices().size(), 1u);
+    fs::permissions(dir / "saves", fs::perms::owner_all);
+    EXPECT_TRUE(s->commit());
+}
+
+TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
+    std::mt19937 random(12345);
+    int last = 0; // the last commit known to have finished, over all rounds
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            auto s = open();
+            for (int i = s->getInt("Counter") + 1;; ++i) {
+                s->setInt("Counter", i);
+                s->setString("Payload", std::string(static_cast<size_t>(i % 5000), 'p'));
+                if (!s->commit()) _exit(3);
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(4);
+            }
+        }
+        close(pipeFds[1]);
+        usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
+        int v = 0;
+        while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
+        close(pipeFds[0]);
+
+        std::string notice;
+        auto s = open(&notice);
+        EXPECT_EQ(notice, "");
+        int counter = s->getInt("Counter");
+        EXPECT_TRUE(counter == last || counter == last + 1) << "counter " << counter << ", last " << last;
+        EXPECT_EQ(s->getString("Payload").size(), static_cast<size_t>(counter % 5000));
+        s.reset();
+        EXPECT_EQ(quickCheck(file), "ok");
+        last = counter;
+    }
+}
