@@ -272,6 +272,12 @@ std::string setAside(const std::string& path, std::string& error) {
     return aside;
 }
 
+/// A journal left without its profile would be rolled into whatever file is put at the path next.
+void setAsideOrphanJournal(const std::string& path) {
+    std::string error;
+    if (!exists(path) && exists(journalPath(path))) setAside(journalPath(path), error);
+}
+
 } // namespace
 
 ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {}
@@ -313,6 +319,7 @@ void ProfileStore::open(std::string& notice) {
             return;
         }
     }
+    setAsideOrphanJournal(path_);
     std::string backup = backupPath(path_), tmp = path_ + ".new", backupReason;
     bool restored = false;
     if (exists(backup)) {
@@ -350,6 +357,7 @@ bool ProfileStore::connect(std::string& error) {
         notices_.push_back("The profile " + path_ + " could not be read (" + reason + "); it was kept as " +
                            aside + ".");
     }
+    setAsideOrphanJournal(path_);
     if (createProfile(path_, error)) db_ = openProfile<Value>(path_, nullptr, error);
     return db_ != nullptr;
 }

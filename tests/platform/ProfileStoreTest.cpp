@@ -304,9 +304,15 @@ TEST_F(ProfileFile, MissingProfileComesBackFromItsBackup) {
         ASSERT_TRUE(s->commit());
     }
     fs::remove(file);
+    writeBytes(dir / "profile.db-journal", "orphan journal");
     std::string notice;
     EXPECT_EQ(open(&notice)->getInt("GlobalCoins"), 1000);
     EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
+    bool journalKept = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        journalKept |= e.path().filename().string().rfind("profile.db-journal.unreadable-", 0) == 0 &&
+                       readBytes(e.path()) == "orphan journal";
+    EXPECT_TRUE(journalKept) << "a journal without its profile is set aside, not rolled into the backup";
 }
 
 TEST_F(ProfileFile, UnreadableBackupIsNotRestored) {
