@@ -95,9 +95,13 @@ void LivesService::giveInfiniteLives(int minutes) {
     save(s, true);
 }
 
-bool LivesService::hasInfiniteLives() { return settle().infiniteLeft > 0; }
+bool LivesService::hasInfiniteLives() {
+    return settle().infiniteLeft > 0;
+}
 
-double LivesService::infiniteSecondsLeft() { return settle().infiniteLeft; }
+double LivesService::infiniteSecondsLeft() {
+    return settle().infiniteLeft;
+}
 
 double LivesService::secondsToNextLife() {
     State s = settle();

@@ -25,7 +25,9 @@ std::vector<Notification> LocalNotifications::load() const {
     return out;
 }
 
-void LocalNotifications::cancelAll() { store_.deleteKey(scheduleKey); }
+void LocalNotifications::cancelAll() {
+    store_.deleteKey(scheduleKey);
+}
 
 void LocalNotifications::schedule(double delaySeconds, const std::string& title, const std::string& text) {
     nlohmann::json list = nlohmann::json::array();

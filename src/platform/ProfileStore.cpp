@@ -19,8 +19,12 @@ namespace {
 
 enum class StoredType { Int = 0, Float = 1, String = 2, IntArray = 3 };
 
-std::string backupPath(const std::string& path) { return path + ".backup"; }
-std::string journalPath(const std::string& path) { return path + "-journal"; }
+std::string backupPath(const std::string& path) {
+    return path + ".backup";
+}
+std::string journalPath(const std::string& path) {
+    return path + "-journal";
+}
 
 bool exists(const std::string& path) {
     std::error_code ec;
@@ -64,7 +68,8 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
 /// Runs a query that answers one value in one row.
 bool queryOne(sqlite3* db, const char* sql, std::string& text, sqlite3_int64& number) {
     sqlite3_stmt* stmt = nullptr;
-    bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW;
+    bool ok =
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW;
     if (ok) {
         number = sqlite3_column_int64(stmt, 0);
         const unsigned char* t = sqlite3_column_text(stmt, 0);
@@ -99,8 +104,7 @@ bool decodeArray(const std::string& text, std::vector<int>& out) {
     }
 }
 
-template <typename Value>
-bool readRows(sqlite3* db, std::map<std::string, Value>& out) {
+template <typename Value> bool readRows(sqlite3* db, std::map<std::string, Value>& out) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
         return false;
@@ -198,7 +202,8 @@ sqlite3* openChecked(const std::string& path, std::map<std::string, Value>* out,
     if (!queryOne(db, "PRAGMA application_id", text, appId)) return fail("not a profile database");
     if (!queryOne(db, "PRAGMA quick_check", text, version) || text != "ok") return fail("damaged");
     if (appId != ProfileStore::applicationId) return fail("not a profile of this game");
-    if (!queryOne(db, "PRAGMA user_version", text, version) || version < 1) return fail("not a profile of this game");
+    if (!queryOne(db, "PRAGMA user_version", text, version) || version < 1)
+        return fail("not a profile of this game");
     if (version > ProfileStore::formatVersion) return fail("written by a newer version of the game");
     std::map<std::string, Value> values;
     if (!readRows(db, values)) return fail("damaged");
@@ -218,7 +223,8 @@ sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out,
         std::string copy = path + ".check";
         std::error_code ec;
         fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::copy_file(journalPath(path), journalPath(copy), fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            fs::copy_file(journalPath(path), journalPath(copy), fs::copy_options::overwrite_existing, ec);
         sqlite3* check = ec ? nullptr : openChecked<Value>(copy, nullptr, reason);
         if (ec) reason = ec.message();
         bool readable = check != nullptr;
@@ -237,7 +243,8 @@ bool createProfile(const std::string& path, std::string& error) {
     fs::remove(tmp, ec);
     fs::remove(journalPath(tmp), ec);
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (!ok) error = sqlite3_errmsg(db);
     std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; PRAGMA application_id=" +
                       std::to_string(ProfileStore::applicationId) +
@@ -272,11 +279,19 @@ std::string setAside(const std::string& path, std::string& error) {
     return aside;
 }
 
+/// A journal left without its profile would be rolled into whatever file is put at the path next.
+void setAsideOrphanJournal(const std::string& path) {
+    std::string error;
+    if (!exists(path) && exists(journalPath(path))) setAside(journalPath(path), error);
+}
+
 } // namespace
 
 ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {}
 
-ProfileStore::~ProfileStore() { closeDb(); }
+ProfileStore::~ProfileStore() {
+    closeDb();
+}
 
 void ProfileStore::closeDb() {
     sqlite3_close(db_);
@@ -308,11 +323,12 @@ void ProfileStore::open(std::string& notice) {
         aside = setAside(path_, error);
         if (aside.empty()) {
             rewriteAll_ = true;
-            notice = "The profile " + path_ + " could not be read (" + reason +
-                     ") nor moved aside (" + error + "); nothing will be saved to it.";
+            notice = "The profile " + path_ + " could not be read (" + reason + ") nor moved aside (" +
+                     error + "); nothing will be saved to it.";
             return;
         }
     }
+    setAsideOrphanJournal(path_);
     std::string backup = backupPath(path_), tmp = path_ + ".new", backupReason;
     bool restored = false;
     if (exists(backup)) {
@@ -321,8 +337,10 @@ void ProfileStore::open(std::string& notice) {
         sqlite3* check = ec ? nullptr : openProfile<Value>(tmp, nullptr, backupReason);
         bool readable = check != nullptr;
         sqlite3_close(check);
-        if (readable && replaceFile(tmp, path_, error)) db_ = openProfile(path_, &values_, backupReason);
-        else fs::remove(tmp, ec);
+        if (readable && replaceFile(tmp, path_, error))
+            db_ = openProfile(path_, &values_, backupReason);
+        else
+            fs::remove(tmp, ec);
         restored = db_ != nullptr;
     }
     if (!restored) {
@@ -350,6 +368,7 @@ bool ProfileStore::connect(std::string& error) {
         notices_.push_back("The profile " + path_ + " could not be read (" + reason + "); it was kept as " +
                            aside + ".");
     }
+    setAsideOrphanJournal(path_);
     if (createProfile(path_, error)) db_ = openProfile<Value>(path_, nullptr, error);
     return db_ != nullptr;
 }
@@ -389,7 +408,8 @@ bool ProfileStore::writeChanges(std::string& error) {
     };
     if (ok && rewriteAll_) {
         ok = exec(db_, "DELETE FROM prefs", error);
-        for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = write(it->first, it->second);
+        for (auto it = values_.begin(); ok && it != values_.end(); ++it)
+            ok = write(it->first, it->second);
     } else {
         for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
             auto found = values_.find(*it);
@@ -416,7 +436,8 @@ void ProfileStore::refreshBackup() {
     std::error_code ec;
     fs::remove(tmp, ec);
     sqlite3* copy = nullptr;
-    bool ok = sqlite3_open_v2(tmp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_open_v2(tmp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_, "main");
         ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
@@ -457,7 +478,9 @@ std::vector<std::string> ProfileStore::takeNotices() {
     return out;
 }
 
-bool ProfileStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool ProfileStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::optional<PrefType> ProfileStore::typeOf(const std::string& key) const {
     auto it = values_.find(key);
@@ -494,10 +517,18 @@ void ProfileStore::set(const std::string& key, Value v) {
     dirty_.insert(key);
 }
 
-void ProfileStore::setInt(const std::string& key, int v) { set(key, v); }
-void ProfileStore::setFloat(const std::string& key, float v) { set(key, v); }
-void ProfileStore::setString(const std::string& key, const std::string& v) { set(key, v); }
-void ProfileStore::setIntArray(const std::string& key, const std::vector<int>& v) { set(key, v); }
+void ProfileStore::setInt(const std::string& key, int v) {
+    set(key, v);
+}
+void ProfileStore::setFloat(const std::string& key, float v) {
+    set(key, v);
+}
+void ProfileStore::setString(const std::string& key, const std::string& v) {
+    set(key, v);
+}
+void ProfileStore::setIntArray(const std::string& key, const std::vector<int>& v) {
+    set(key, v);
+}
 
 void ProfileStore::deleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_.insert(key);
@@ -512,7 +543,8 @@ void ProfileStore::deleteAll() {
 std::vector<std::string> ProfileStore::keys() const {
     std::vector<std::string> out;
     out.reserve(values_.size());
-    for (const auto& [key, value] : values_) out.push_back(key);
+    for (const auto& [key, value] : values_)
+        out.push_back(key);
     return out;
 }
 
@@ -525,25 +557,49 @@ std::unique_ptr<ProfileStore>& currentStore() {
 
 } // namespace
 
-ProfileStore& Prefs::store() { return *currentStore(); }
+ProfileStore& Prefs::store() {
+    return *currentStore();
+}
 
 void Prefs::setStore(std::unique_ptr<ProfileStore> s) {
     currentStore() = s ? std::move(s) : ProfileStore::inMemory();
 }
 
-bool Prefs::HasKey(const std::string& k) { return store().hasKey(k); }
-int Prefs::GetInt(const std::string& k, int fallback) { return store().getInt(k, fallback); }
-float Prefs::GetFloat(const std::string& k, float fallback) { return store().getFloat(k, fallback); }
+bool Prefs::HasKey(const std::string& k) {
+    return store().hasKey(k);
+}
+int Prefs::GetInt(const std::string& k, int fallback) {
+    return store().getInt(k, fallback);
+}
+float Prefs::GetFloat(const std::string& k, float fallback) {
+    return store().getFloat(k, fallback);
+}
 std::string Prefs::GetString(const std::string& k, const std::string& fallback) {
     return store().getString(k, fallback);
 }
-std::vector<int> Prefs::GetIntArray(const std::string& k) { return store().getIntArray(k); }
-void Prefs::SetInt(const std::string& k, int v) { store().setInt(k, v); }
-void Prefs::SetFloat(const std::string& k, float v) { store().setFloat(k, v); }
-void Prefs::SetString(const std::string& k, const std::string& v) { store().setString(k, v); }
-void Prefs::SetIntArray(const std::string& k, const std::vector<int>& v) { store().setIntArray(k, v); }
-void Prefs::DeleteKey(const std::string& k) { store().deleteKey(k); }
-void Prefs::DeleteAll() { store().deleteAll(); }
-void Prefs::Save() { store().commit(); }
+std::vector<int> Prefs::GetIntArray(const std::string& k) {
+    return store().getIntArray(k);
+}
+void Prefs::SetInt(const std::string& k, int v) {
+    store().setInt(k, v);
+}
+void Prefs::SetFloat(const std::string& k, float v) {
+    store().setFloat(k, v);
+}
+void Prefs::SetString(const std::string& k, const std::string& v) {
+    store().setString(k, v);
+}
+void Prefs::SetIntArray(const std::string& k, const std::vector<int>& v) {
+    store().setIntArray(k, v);
+}
+void Prefs::DeleteKey(const std::string& k) {
+    store().deleteKey(k);
+}
+void Prefs::DeleteAll() {
+    store().deleteAll();
+}
+void Prefs::Save() {
+    store().commit();
+}
 
 } // namespace engine

@@ -17,8 +17,7 @@ Current& current() {
 }
 
 /// Rebuilds a store-bound service when the store or the clock it was made with is no longer current.
-template <typename Service>
-Service& bound(std::unique_ptr<Service>& service) {
+template <typename Service> Service& bound(std::unique_ptr<Service>& service) {
     ProfileStore& store = Prefs::store();
     WallClock& clock = *current().clock;
     if (!service || &service->store() != &store || &service->clock() != &clock)
@@ -28,13 +27,21 @@ Service& bound(std::unique_ptr<Service>& service) {
 
 } // namespace
 
-WallClock& Services::clock() { return *current().clock; }
+WallClock& Services::clock() {
+    return *current().clock;
+}
 
-LivesService& Services::lives() { return bound(current().lives); }
+LivesService& Services::lives() {
+    return bound(current().lives);
+}
 
-LocalNotifications& Services::notifications() { return bound(current().notifications); }
+LocalNotifications& Services::notifications() {
+    return bound(current().notifications);
+}
 
-SocialSdk& Services::social() { return *current().social; }
+SocialSdk& Services::social() {
+    return *current().social;
+}
 
 void Services::reset(std::unique_ptr<WallClock> clock) {
     Current& c = current();

@@ -105,7 +105,8 @@ TEST_F(Lives, StateIsKeptInTheProfileAcrossRestarts) {
     lives.giveInfiniteLives(5);
     clock.advance(100);
     EXPECT_TRUE(store->hasKey("Lives_Count"));
-    for (const std::string& key : store->keys()) EXPECT_EQ(key.rfind("Lives_", 0), 0u) << key;
+    for (const std::string& key : store->keys())
+        EXPECT_EQ(key.rfind("Lives_", 0), 0u) << key;
 
     clock.advance(life);
     LivesService restarted(*store, clock);

@@ -94,7 +94,8 @@ TEST_F(ProfileFile, EveryTypeSurvivesAReopen) {
         s->setInt("GlobalCoins", -2147483647 - 1);
         s->setInt("Max", 2147483647);
         s->setFloat("VolumeMusic", 0.1f);
-        s->setString("Name", "Ch\xc3\xa9" "f \"quoted\", with\ncomma");
+        s->setString("Name", "Ch\xc3\xa9"
+                             "f \"quoted\", with\ncomma");
         s->setString("Empty", "");
         s->setIntArray("Restaurant1_level_1", {1, 3, 250, -4, 0, 7, 2147483647});
         s->setIntArray("EmptyArray", {});
@@ -107,7 +108,8 @@ TEST_F(ProfileFile, EveryTypeSurvivesAReopen) {
     EXPECT_EQ(s->getInt("GlobalCoins"), -2147483647 - 1);
     EXPECT_EQ(s->getInt("Max"), 2147483647);
     EXPECT_EQ(s->getFloat("VolumeMusic"), 0.1f);
-    EXPECT_EQ(s->getString("Name"), "Ch\xc3\xa9" "f \"quoted\", with\ncomma");
+    EXPECT_EQ(s->getString("Name"), "Ch\xc3\xa9"
+                                    "f \"quoted\", with\ncomma");
     EXPECT_EQ(s->typeOf("Empty"), PrefType::String);
     EXPECT_EQ(s->getIntArray("Restaurant1_level_1"), (std::vector<int>{1, 3, 250, -4, 0, 7, 2147483647}));
     EXPECT_EQ(s->typeOf("EmptyArray"), PrefType::IntArray);
@@ -220,14 +222,16 @@ const BadFile badFiles[] = {
     {"damaged page",
      [](const fs::path& f) {
          std::string bytes = readBytes(f);
-         for (size_t i = 4096 + 8; i < bytes.size(); i += 3) bytes[i] = '\x5a';
+         for (size_t i = 4096 + 8; i < bytes.size(); i += 3)
+             bytes[i] = '\x5a';
          writeBytes(f, bytes);
      }},
 };
 
 /// A profile big enough to span several pages, so that cutting it in half loses real data.
 void fillProfile(ProfileStore& s, int marker) {
-    for (int i = 0; i < 300; ++i) s.setString("Filler" + std::to_string(i), std::string(60, 'a' + i % 26));
+    for (int i = 0; i < 300; ++i)
+        s.setString("Filler" + std::to_string(i), std::string(60, 'a' + i % 26));
     s.setInt("Marker", marker);
 }
 
@@ -304,9 +308,15 @@ TEST_F(ProfileFile, MissingProfileComesBackFromItsBackup) {
         ASSERT_TRUE(s->commit());
     }
     fs::remove(file);
+    writeBytes(dir / "profile.db-journal", "orphan journal");
     std::string notice;
     EXPECT_EQ(open(&notice)->getInt("GlobalCoins"), 1000);
     EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
+    bool journalKept = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        journalKept |= e.path().filename().string().rfind("profile.db-journal.unreadable-", 0) == 0 &&
+                       readBytes(e.path()) == "orphan journal";
+    EXPECT_TRUE(journalKept) << "a journal without its profile is set aside, not rolled into the backup";
 }
 
 TEST_F(ProfileFile, UnreadableBackupIsNotRestored) {
@@ -329,7 +339,8 @@ namespace {
 /// and a plain file put in its place, so creating anything inside the old path fails.
 class BlockedFolder {
 public:
-    explicit BlockedFolder(fs::path folder) : folder_(std::move(folder)), moved_(folder_.string() + ".moved") {
+    explicit BlockedFolder(fs::path folder)
+        : folder_(std::move(folder)), moved_(folder_.string() + ".moved") {
         fs::rename(folder_, moved_);
         writeBytes(folder_, "not a folder");
     }
@@ -428,7 +439,8 @@ TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
         int v = 0;
-        while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
+        while (read(pipeFds[0], &v, sizeof v) == sizeof v)
+            last = v;
         close(pipeFds[0]);
 
         std::string notice;

@@ -1,0 +1,462 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr const char* systemFontsDir = "/usr/share/fonts/truetype/dejavu";
+constexpr std::size_t maxPictureTextures = 256, maxPictureBytes = std::size_t(128) << 20;
+constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 20;
+// Text sizes animated by a tween would otherwise open a font per frame and keep them all.
+constexpr std::size_t maxFonts = 48;
+constexpr float pi = std::numbers::pi_v<float>;
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// Rounding both edges keeps neighbouring pictures seamless and the size equal to the raster size.
+SDL_Rect pixelRect(const RectF& r) {
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    int x1 = int(std::lround(r.x + r.w)), y1 = int(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The visible part of a radial fill as a fan, in pixels from the top-left of a w×h box: the centre, then
+// points on the border from 12 o'clock, clockwise (or mirrored), with every corner passed on the way.
+std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterClockwise) {
+    const float hw = w / 2, hh = h / 2, end = amount * 2 * pi, side = counterClockwise ? -1.f : 1.f;
+    auto border = [&](float angle) {
+        const float dx = side * std::sin(angle), dy = -std::cos(angle);
+        const float inf = std::numeric_limits<float>::infinity();
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : inf,
+                                 std::abs(dy) > 1e-6f ? hh / std::abs(dy) : inf);
+        return SDL_FPoint{hw + dx * t, hh + dy * t};
+    };
+    const float corner = std::atan2(hw, hh);
+    std::vector<SDL_FPoint> fan{{hw, hh}, border(0)};
+    for (float c : {corner, pi - corner, pi + corner, 2 * pi - corner})
+        if (c < end) fan.push_back(border(c));
+    fan.push_back(border(end));
+    return fan;
+}
+
+} // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; ///< software: the frame itself
+    SDL_Texture* frame = nullptr;   ///< window: the frame drawn off-screen, kept for saveFrame
+    bool frameFinished = false;
+    std::string assetsDir, fontsDir;
+    TextureCache pictures{maxPictureTextures, maxPictureBytes};
+    TextureCache texts{maxTextTextures, maxTextBytes};
+    mutable std::unordered_map<std::string, std::string> files; ///< picture path → file, "" when none
+    std::unordered_map<std::string, std::string> svgSources;    ///< file contents, parsed again per size
+    std::unordered_set<std::string> reported;
+    std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
+    bool ttfReady = false;
+    int rasterised = 0;
+
+    Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
+        : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
+        ttfReady = TTF_Init() == 0;
+        if (!ttfReady) report("ttf", std::string("text cannot be drawn: ") + TTF_GetError());
+    }
+
+    ~Impl() {
+        // Textures belong to the renderer and must go before it.
+        pictures.clear();
+        texts.clear();
+        if (frame) SDL_DestroyTexture(frame);
+        closeFonts();
+        SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (ttfReady) TTF_Quit();
+    }
+
+    void report(const std::string& key, const std::string& line) {
+        if (reported.insert(key).second) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+
+    const std::string& fileFor(const std::string& picture) const {
+        if (auto it = files.find(picture); it != files.end()) return it->second;
+        const std::string base = assetsDir + "/" + picture;
+        std::string file;
+        for (const char* ext : {".svg", ".png"})
+            if (isFile(base + ext)) {
+                file = base + ext;
+                break;
+            }
+        return files.emplace(picture, std::move(file)).first->second;
+    }
+
+    SDL_Texture* picture(const std::string& path, int w, int h) {
+        const std::string& file = fileFor(path);
+        if (file.empty()) {
+            report("picture|" + path,
+                   "missing picture \"" + path + "\": no " + assetsDir + "/" + path + ".svg or .png");
+            return nullptr;
+        }
+        const bool svg = file.ends_with(".svg");
+        const std::string key = svg ? path + '|' + std::to_string(w) + 'x' + std::to_string(h) : path;
+        if (SDL_Texture* t = pictures.find(key)) return t;
+
+        SDL_Surface* s = nullptr;
+        if (svg) {
+            auto src = svgSources.find(path);
+            if (src == svgSources.end()) {
+                std::string bytes;
+                if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
+            }
+            if (src != svgSources.end()) {
+                SDL_RWops* rw = SDL_RWFromConstMem(src->second.data(), int(src->second.size()));
+                s = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+            }
+        } else {
+            s = IMG_Load(file.c_str());
+        }
+        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+        if (!t) {
+            report("picture|" + path, "cannot read picture " + file + ": " + IMG_GetError());
+            files[path].clear();
+            if (s) SDL_FreeSurface(s);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
+        SDL_FreeSurface(s);
+        ++rasterised;
+        return t;
+    }
+
+    std::string fontFile(const char* name) const {
+        if (!fontsDir.empty() && isFile(fontsDir + "/" + name)) return fontsDir + "/" + name;
+        const std::string system = std::string(systemFontsDir) + "/" + name;
+        return isFile(system) ? system : std::string();
+    }
+
+    void closeFonts() {
+        for (auto& [key, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        fonts.clear();
+    }
+
+    TTF_Font* font(bool bold, int size, int outline) {
+        const auto key = std::make_tuple(bold, size, outline);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        if (!ttfReady) return nullptr;
+        const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        const std::string file = fontFile(name);
+        if (file.empty()) {
+            report(std::string("font|") + name, std::string("no font ") + name + " in " +
+                                                    (fontsDir.empty() ? "" : fontsDir + " or ") +
+                                                    systemFontsDir);
+            return nullptr;
+        }
+        if (fonts.size() >= maxFonts) closeFonts();
+        TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+        if (!f) {
+            report("font|" + file, "cannot open font " + file + ": " + TTF_GetError());
+            return nullptr;
+        }
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+        fonts[key] = f;
+        return f;
+    }
+
+    // Rendered in white so that colour and alpha come from texture modulation: a fading or recoloured
+    // text keeps its cached texture.
+    SDL_Texture* text(const TextDraw& d, int size, int outline) {
+        const std::string key = std::to_string(size) + (d.bold ? 'b' : 'r') + std::to_string(outline) +
+                                char('0' + int(d.align)) + '|' + d.text;
+        if (SDL_Texture* t = texts.find(key)) return t;
+        TTF_Font* f = font(d.bold, size, outline);
+        if (!f) return nullptr;
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* s = nullptr;
+        if (d.text.find('\n') != std::string::npos) {
+            TTF_SetFontWrappedAlign(f, d.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                       : d.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                     : TTF_WRAPPED_ALIGN_CENTER);
+            s = TTF_RenderUTF8_Blended_Wrapped(f, d.text.c_str(), white, 0);
+        } else {
+            s = TTF_RenderUTF8_Blended(f, d.text.c_str(), white);
+        }
+        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+        if (!t) {
+            report("text|" + d.text, "cannot draw text \"" + d.text + "\": " + TTF_GetError());
+            if (s) SDL_FreeSurface(s);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        texts.insert(key, t, std::size_t(s->w) * s->h * 4);
+        SDL_FreeSurface(s);
+        return t;
+    }
+
+    void drawRadial(SDL_Texture* t, const PictureDraw& d, const SDL_Rect& dst) {
+        const float w = float(dst.w), h = float(dst.h);
+        const std::vector<SDL_FPoint> fan = radialFan(w, h, std::min(d.fillAmount, 1.f), d.fillFromEnd);
+        const float a = d.rotationDeg * pi / 180, c = std::cos(a), s = std::sin(a);
+        const float cx = dst.x + w / 2, cy = dst.y + h / 2;
+        const SDL_Color tint{channel(d.tint.r), channel(d.tint.g), channel(d.tint.b), channel(d.tint.a)};
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(fan.size());
+        for (const SDL_FPoint& p : fan) {
+            const float x = p.x - w / 2, y = p.y - h / 2;
+            // SDL refuses the whole fan for a coordinate a rounding error outside 0..1.
+            const float u = std::clamp(p.x / w, 0.f, 1.f), v = std::clamp(p.y / h, 0.f, 1.f);
+            vertices.push_back({{cx + x * c - y * s, cy + x * s + y * c}, tint, {d.flipX ? 1 - u : u, v}});
+        }
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        SDL_RenderGeometry(renderer, t, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+    }
+
+    // Horizontal and vertical fills clip the picture in its own space; a flip mirrors the result with it.
+    void drawClipped(SDL_Texture* t, const PictureDraw& d, const SDL_Rect& dst) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        const float amount = std::min(d.fillAmount, 1.f);
+        SDL_Rect src{0, 0, tw, th}, part = dst;
+        if (d.fill == FillMethod::Horizontal) {
+            src.w = int(std::lround(tw * amount));
+            part.w = int(std::lround(dst.w * amount));
+            if (d.fillFromEnd) {
+                src.x = tw - src.w;
+                part.x = dst.x + dst.w - part.w;
+            }
+            if (d.flipX) part.x = dst.x + (dst.x + dst.w - (part.x + part.w));
+        } else if (d.fill == FillMethod::Vertical) {
+            src.h = int(std::lround(th * amount));
+            part.h = int(std::lround(dst.h * amount));
+            if (!d.fillFromEnd) {
+                src.y = th - src.h;
+                part.y = dst.y + dst.h - part.h;
+            }
+        }
+        if (src.w <= 0 || src.h <= 0 || part.w <= 0 || part.h <= 0) return;
+        // The rotation stays around the centre of the whole picture.
+        const SDL_Point centre{dst.x + dst.w / 2 - part.x, dst.y + dst.h / 2 - part.y};
+        SDL_RenderCopyEx(renderer, t, &src, &part, d.rotationDeg, &centre,
+                         d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+int SdlRenderer::width() const {
+    if (impl_->surface) return impl_->surface->w;
+    int w = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    if (impl_->surface) return impl_->surface->h;
+    int h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, nullptr, &h);
+    return h;
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    Impl& m = *impl_;
+    m.frameFinished = false;
+    if (!m.surface) {
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        int w = 0, h = 0, fw = 0, fh = 0;
+        SDL_GetRendererOutputSize(m.renderer, &w, &h);
+        if (m.frame) SDL_QueryTexture(m.frame, nullptr, nullptr, &fw, &fh);
+        if (m.frame && (fw != w || fh != h)) {
+            SDL_DestroyTexture(m.frame);
+            m.frame = nullptr;
+        }
+        if (!m.frame && w > 0 && h > 0)
+            m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
+    }
+    SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderer::drawPicture(const PictureDraw& d) {
+    Impl& m = *impl_;
+    if (d.tint.a <= 0 || (d.fill != FillMethod::None && d.fillAmount <= 0)) return;
+    const SDL_Rect dst = pixelRect(d.dst);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* t = m.picture(d.picture, dst.w, dst.h);
+    if (!t) {
+        SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m.renderer, 255, 0, 255, 255);
+        SDL_RenderFillRect(m.renderer, &dst);
+        return;
+    }
+    if (d.fill == FillMethod::Radial360 && d.fillAmount < 1) {
+        m.drawRadial(t, d, dst);
+        return;
+    }
+    SDL_SetTextureColorMod(t, channel(d.tint.r), channel(d.tint.g), channel(d.tint.b));
+    SDL_SetTextureAlphaMod(t, channel(d.tint.a));
+    if (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical) {
+        m.drawClipped(t, d, dst);
+    } else if (d.rotationDeg == 0 && !d.flipX) {
+        SDL_RenderCopy(m.renderer, t, nullptr, &dst);
+    } else {
+        SDL_RenderCopyEx(m.renderer, t, nullptr, &dst, d.rotationDeg, nullptr,
+                         d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::drawRect(const RectF& r, Color c) {
+    const SDL_Rect rect = pixelRect(r);
+    if (c.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    SDL_RenderFillRect(impl_->renderer, &rect);
+}
+
+void SdlRenderer::drawText(const TextDraw& d) {
+    Impl& m = *impl_;
+    if (d.text.empty()) return;
+    const int size = std::max(1, int(std::lround(d.sizePx)));
+    const int outline = d.outline.a > 0 ? int(std::lround(d.outlinePx)) : 0;
+    if (d.color.a <= 0 && outline <= 0) return;
+    SDL_Texture* fill = m.text(d, size, 0);
+    if (!fill) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(fill, nullptr, nullptr, &w, &h);
+    const float x = d.align == TextAlign::Left    ? d.box.x
+                    : d.align == TextAlign::Right ? d.box.x + d.box.w - w
+                                                  : d.box.x + (d.box.w - w) / 2;
+    const SDL_Rect at{int(std::lround(x)), int(std::lround(d.box.y + (d.box.h - h) / 2)), w, h};
+    if (outline > 0)
+        if (SDL_Texture* o = m.text(d, size, outline)) {
+            int ow = 0, oh = 0;
+            SDL_QueryTexture(o, nullptr, nullptr, &ow, &oh);
+            const SDL_Rect around{at.x - outline, at.y - outline, ow, oh};
+            SDL_SetTextureColorMod(o, channel(d.outline.r), channel(d.outline.g), channel(d.outline.b));
+            SDL_SetTextureAlphaMod(o, channel(d.outline.a));
+            SDL_RenderCopy(m.renderer, o, nullptr, &around);
+        }
+    if (d.color.a > 0) {
+        SDL_SetTextureColorMod(fill, channel(d.color.r), channel(d.color.g), channel(d.color.b));
+        SDL_SetTextureAlphaMod(fill, channel(d.color.a));
+        SDL_RenderCopy(m.renderer, fill, nullptr, &at);
+    }
+}
+
+void SdlRenderer::endFrame() {
+    Impl& m = *impl_;
+    if (m.surface) {
+        SDL_RenderFlush(m.renderer);
+    } else {
+        if (m.frame) {
+            SDL_SetRenderTarget(m.renderer, nullptr);
+            SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+        }
+        SDL_RenderPresent(m.renderer);
+    }
+    m.frameFinished = true;
+}
+
+bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
+    Impl& m = *impl_;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!m.frameFinished) return fail("no finished frame to save");
+    SDL_Surface* shot = m.surface;
+    if (!shot) {
+        if (!m.frame) return fail("this window's renderer cannot keep frames");
+        int w = 0, h = 0;
+        SDL_QueryTexture(m.frame, nullptr, nullptr, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) return fail(std::string("cannot copy the frame: ") + SDL_GetError());
+        SDL_SetRenderTarget(m.renderer, m.frame);
+        const bool read =
+            SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        if (!read) {
+            SDL_FreeSurface(shot);
+            return fail(std::string("cannot read the frame: ") + SDL_GetError());
+        }
+    }
+    const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (shot != m.surface) SDL_FreeSurface(shot);
+    if (!saved) return fail("cannot write " + pngPath + ": " + IMG_GetError());
+    return true;
+}
+
+bool SdlRenderer::hasPicture(const std::string& picture) const { return !impl_->fileFor(picture).empty(); }
+
+SdlRenderer::Stats SdlRenderer::stats() const {
+    return {impl_->rasterised, impl_->pictures.size() + impl_->texts.size(),
+            impl_->pictures.bytes() + impl_->texts.bytes()};
+}
+
+std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std::string& assetsDir,
+                                                  std::string* error, const std::string& fontsDir) {
+    SDL_Renderer* r = nullptr;
+    if (window) {
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                                SDL_RENDERER_SOFTWARE};
+        for (Uint32 flags : tries)
+            if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+    }
+    if (!r) {
+        if (error) *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
+}
+
+std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,
+                                                    const std::string& fontsDir) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        std::fprintf(stderr, "cannot make a %dx%d software renderer: %s\n", w, h, SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(r, s, assetsDir, fontsDir));
+}
+
+} // namespace engine

@@ -1,0 +1,246 @@
+"""The restaurant halls (dining room above, kitchen counter below), table, counter overlay and door."""
+
+import math
+
+from art_food import ICONS
+from svgart import OUT, Pic, dark, light, mix
+
+WALL_BOTTOM = 300   # where the dining floor starts
+FLOOR_BOTTOM = 420  # where the kitchen counter top starts
+COUNTER_FRONT = 540
+
+THEMES = [
+    {"wall": "#f2b48a", "wall2": "#e89a70", "trim": "#b8402e", "floor": "#c88a5a", "floor2": "#b87a4c",
+     "counter": "#d8c8b0", "front": "#b8402e", "pattern": "waves", "deco": "lanterns", "icon": "noodles"},
+    {"wall": "#a8d4ea", "wall2": "#94c4de", "trim": "#f3ece0", "floor": "#d8b888", "floor2": "#c8a474",
+     "counter": "#e8dcc4", "front": "#3a7ab0", "pattern": "planks", "deco": "portholes", "icon": "shrimp"},
+    {"wall": "#9cd0c4", "wall2": "#88c0b4", "trim": "#8a5a32", "floor": "#a8764a", "floor2": "#986a40",
+     "counter": "#d0c4b0", "front": "#8a5a32", "pattern": "scales", "deco": "nautical", "icon": "fish"},
+    {"wall": "#f0e0c4", "wall2": "#e4d0b0", "trim": "#7a4a2a", "floor": "#9a6a44", "floor2": "#8a5c38",
+     "counter": "#e8dccb", "front": "#7a4a2a", "pattern": "stripes", "deco": "cafe", "icon": "coffee"},
+]
+
+
+def wall_pattern(p, t):
+    kind = t["pattern"]
+    if kind == "waves":
+        for row, y in enumerate(range(30, WALL_BOTTOM - 60, 48)):
+            for x in range(-40 + (row % 2) * 40, 1320, 80):
+                p.path("M%d %dA20 20 0 0 1 %d %d" % (x, y + 20, x + 40, y + 20), fill="none", stroke=t["wall2"],
+                       stroke_width=5, stroke_linecap="round")
+                p.path("M%d %dA10 10 0 0 1 %d %d" % (x + 10, y + 20, x + 30, y + 20), fill="none",
+                       stroke=t["wall2"], stroke_width=4, stroke_linecap="round")
+    elif kind == "planks":
+        for x in range(0, 1280, 64):
+            p.line(x, 0, x, WALL_BOTTOM - 60, stroke=t["wall2"], stroke_width=4, stroke_linecap="butt")
+            for y in (60 + (x // 64) % 3 * 40, 180 + (x // 64) % 2 * 30):
+                p.circle(x + 10, y, 2.5, fill=dark(t["wall"], 0.2))
+    elif kind == "scales":
+        for row, y in enumerate(range(10, WALL_BOTTOM - 60, 28)):
+            for x in range(-20 + (row % 2) * 20, 1300, 40):
+                p.path("M%d %dQ%d %d %d %d" % (x, y, x + 20, y + 30, x + 40, y), fill="none", stroke=t["wall2"],
+                       stroke_width=3)
+    else:
+        for x in range(0, 1280, 60):
+            p.rect(x, 0, 30, WALL_BOTTOM - 60, fill=t["wall2"])
+
+
+def window(p, x, y, w, h, t, round_top=False):
+    frame = t["trim"]
+    if round_top:
+        d = "M%d %dV%dA%d %d 0 0 1 %d %dV%dZ" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h)
+    else:
+        d = "M%d %dH%dV%dH%dZ" % (x, y, x + w, y + h, x)
+    p.path(d, fill=p.lin([(0, "#d6f0ff"), (1, "#9fd4f0")]), stroke=OUT, stroke_width=5)
+    p.path(d, fill="none", stroke=frame, stroke_width=10, opacity=0.9)
+    p.path(d, fill="none", stroke=OUT, stroke_width=3)
+    p.line(x + w / 2, y, x + w / 2, y + h,
+           stroke=frame, stroke_width=6, stroke_linecap="butt")
+    p.line(x, y + h * 0.55, x + w, y + h * 0.55, stroke=frame, stroke_width=6, stroke_linecap="butt")
+    p.poly([(x + 12, y + h - 14), (x + w * 0.35, y + 20), (x + w * 0.48, y + 20), (x + 24, y + h - 14)],
+           fill="#ffffff", opacity=0.35)
+    p.rect(x - 12, y + h, w + 24, 12, 4, fill=light(frame, 0.15), stroke=OUT, stroke_width=3)
+
+
+def plant(p, x, y):
+    p.path("M%d %dL%d %dH%dL%d %dZ" % (x - 22, y - 40, x - 16, y, x + 16, x + 22, y - 40), fill="#d8763a",
+           stroke=OUT, stroke_width=3.5, stroke_linejoin="round")
+    p.rect(x - 25, y - 46, 50, 10, 4, fill="#e88a4a", stroke=OUT, stroke_width=3)
+    for a, l in ((-60, 52), (-90, 66), (-120, 52), (-30, 40), (-150, 40)):
+        ex = x + l * math.cos(math.radians(a))
+        ey = y - 46 + l * math.sin(math.radians(a))
+        p.path("M%d %dQ%.1f %.1f %.1f %.1fQ%.1f %.1f %d %dZ" % (x, y - 46, (x + ex) / 2 - 10, (y - 46 + ey) / 2,
+                                                              ex, ey, (x + ex) / 2 + 10, (y - 46 + ey) / 2, x,
+                                                              y - 46),
+               fill="#4aa83a", stroke="#2a6a22", stroke_width=2.5, stroke_linejoin="round")
+
+
+def decorations(p, t):
+    kind = t["deco"]
+    if kind == "lanterns":
+        window(p, 540, 70, 200, 150, t, round_top=True)
+        for x in (250, 430, 850, 1030):
+            p.line(x, 0, x, 40, stroke=OUT, stroke_width=3)
+            p.ellipse(x, 72, 30, 36, fill=p.lin([(0, "#ff6a4a"), (1, "#c82a20")]), stroke=OUT, stroke_width=3.5)
+            for dx in (-14, 0, 14):
+                p.path("M%d 38Q%d 72 %d 106" % (x + dx * 0.4, x + dx, x + dx * 0.4), fill="none",
+                       stroke="#9a1a14", stroke_width=2)
+            p.rect(x - 14, 34, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
+            p.rect(x - 14, 102, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
+            p.line(x, 110, x, 126, stroke="#f5b62a", stroke_width=3)
+        for x in (330, 950):
+            p.circle(x, 160, 38, fill="#fff3d6", stroke=OUT, stroke_width=4)
+            ICONS["noodles"](p, x, 162, 26)
+    elif kind == "portholes":
+        for x in (330, 640, 950):
+            p.circle(x, 130, 62, fill="#c8a050", stroke=OUT, stroke_width=5)
+            p.circle(x, 130, 48, fill=p.lin([(0, "#bfe8ff"), (1, "#5aa8e0")]), stroke=OUT, stroke_width=4)
+            p.path("M%d 150Q%d 135 %d 150Q%d 165 %d 150" % (x - 46, x - 23, x, x + 23, x + 46), fill="none",
+                   stroke="#ffffff", stroke_width=4, opacity=0.7)
+            for a in range(0, 360, 45):
+                p.circle(x + 55 * math.cos(math.radians(a)), 130 + 55 * math.sin(math.radians(a)), 3.5,
+                         fill="#7a5a2a")
+        for x in (485, 795):
+            p.circle(x, 120, 30, fill="none", stroke="#ffffff", stroke_width=15)
+            p.circle(x, 120, 30, fill="none", stroke="#e5483b", stroke_width=15, stroke_dasharray="23.6 23.6")
+            p.circle(x, 120, 38, fill="none", stroke=OUT, stroke_width=2.5)
+            p.circle(x, 120, 22, fill="none", stroke=OUT, stroke_width=2.5)
+        # a rope along the top
+        p.path("M0 20" + "".join("Q%d 44 %d 20" % (x + 80, x + 160) for x in range(0, 1280, 160)), fill="none",
+               stroke="#c8a060", stroke_width=8)
+    elif kind == "nautical":
+        window(p, 250, 60, 170, 150, t)
+        window(p, 860, 60, 170, 150, t)
+        # ship wheel
+        cx, cy = 640, 130
+        for a in range(0, 360, 45):
+            ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+            p.line(cx, cy, cx + 86 * ca, cy + 86 * sa, stroke=OUT, stroke_width=14)
+            p.line(cx, cy, cx + 86 * ca, cy + 86 * sa, stroke="#b07a40", stroke_width=8)
+        p.circle(cx, cy, 62, fill="none", stroke=OUT, stroke_width=16)
+        p.circle(cx, cy, 62, fill="none", stroke="#c08a4a", stroke_width=10)
+        p.circle(cx, cy, 16, fill="#c08a4a", stroke=OUT, stroke_width=4)
+        for x in (130, 1150):
+            ICONS["fish"](p, x, 120, 40)
+        # a fishing net in the corners
+        for i in range(7):
+            p.path("M%d 0Q%d 60 %d 110" % (440 - i * 20, 470 - i * 18, 520 - i * 10), fill="none",
+                   stroke="#e8dcc0", stroke_width=2.5, opacity=0.7)
+            p.path("M%d 0Q%d 60 %d 110" % (840 + i * 20, 810 + i * 18, 760 + i * 10), fill="none",
+                   stroke="#e8dcc0", stroke_width=2.5, opacity=0.7)
+    else:
+        window(p, 240, 60, 190, 160, t)
+        window(p, 850, 60, 190, 160, t)
+        # a blank chalkboard for the menu and pendant lamps
+        p.rect(530, 50, 220, 150, 10, fill="#8a5a32", stroke=OUT, stroke_width=4)
+        p.rect(544, 64, 192, 122, 6, fill="#34463a")
+        for i, (x, y) in enumerate(((570, 90), (570, 120), (570, 150))):
+            p.line(x, y, x + 120 - i * 20, y, stroke="#e8f0e8", stroke_width=4, opacity=0.6)
+            p.circle(x + 145, y, 6, fill="#e8f0e8", opacity=0.6)
+        for x in (140, 470, 810, 1140):
+            p.line(x, 0, x, 40, stroke=OUT, stroke_width=3)
+            p.path("M%d 40Q%d 40 %d 72H%dQ%d 40 %d 40Z" % (x - 4, x - 30, x - 34, x + 34, x + 30, x + 4),
+                   fill="#e8a03a", stroke=OUT, stroke_width=3, stroke_linejoin="round")
+            p.ellipse(x, 74, 16, 6, fill="#fff4b0")
+            p.ellipse(x, 110, 60, 40, fill="#fff4b0", opacity=0.15)
+        for x in (80, 1200):
+            ICONS["coffee"](p, x, 150, 30)
+
+
+def floor(p, t):
+    p.rect(0, WALL_BOTTOM, 1280, FLOOR_BOTTOM - WALL_BOTTOM, fill=p.lin([(0, t["floor2"]), (1, t["floor"])]))
+    for i in range(-8, 9):
+        x0 = 640 + i * 90
+        p.line(x0, WALL_BOTTOM, 640 + i * 150, FLOOR_BOTTOM, stroke=dark(t["floor"], 0.15), stroke_width=3,
+               stroke_linecap="butt")
+    for y in (330, 370):
+        p.line(0, y, 1280, y, stroke=dark(t["floor"], 0.1), stroke_width=2, stroke_linecap="butt")
+
+
+def hall(t):
+    p = Pic(1280, 720)
+    p.rect(0, 0, 1280, WALL_BOTTOM, fill=t["wall"])
+    wall_pattern(p, t)
+    # wainscot rail along the bottom of the wall
+    p.rect(0, WALL_BOTTOM - 60, 1280, 60, fill=p.lin([(0, light(t["trim"], 0.1)), (1, dark(t["trim"], 0.15))]))
+    for x in range(20, 1280, 110):
+        p.rect(x, WALL_BOTTOM - 50, 90, 40, 5, fill="none", stroke=dark(t["trim"], 0.3), stroke_width=3)
+    p.rect(0, WALL_BOTTOM - 66, 1280, 12, fill=light(t["trim"], 0.2), stroke=OUT, stroke_width=3)
+    decorations(p, t)
+    for x in (60, 1220):
+        plant(p, x, WALL_BOTTOM + 20)
+    floor(p, t)
+    p.rect(0, FLOOR_BOTTOM - 6, 1280, 10, fill="#000000", opacity=0.18)
+    counter_band(p, t, FLOOR_BOTTOM)
+    return p
+
+
+def counter_band(p, t, top, height=None):
+    """The counter: a top surface and a front panel down to the bottom of the picture."""
+    bottom = top + height if height else 720
+    front = COUNTER_FRONT - FLOOR_BOTTOM + top
+    p.rect(0, top, 1280, front - top, fill=p.lin([(0, light(t["counter"], 0.25)), (1, t["counter"])]))
+    p.rect(0, top, 1280, 6, fill="#ffffff", opacity=0.5)
+    # worktop tiles in a slight perspective, with a few soft glints
+    for y in range(top + 30, front, 30):
+        p.line(0, y, 1280, y, stroke=dark(t["counter"], 0.12), stroke_width=2, stroke_linecap="butt")
+    for i in range(-9, 10):
+        p.line(640 + i * 70, top + 6, 640 + i * 78, front - 4, stroke=dark(t["counter"], 0.12), stroke_width=2,
+               stroke_linecap="butt")
+    for x in range(60, 1280, 220):
+        p.line(x, top + 20, x + 50, front - 16, stroke="#ffffff", stroke_width=5, opacity=0.25)
+    p.rect(0, front - 4, 1280, 14, fill=dark(t["counter"], 0.25), stroke=OUT, stroke_width=3)
+    body = mix(t["front"], "#7a6a5a", 0.3)
+    p.rect(0, front + 10, 1280, bottom - front - 10, fill=p.lin([(0, body), (1, dark(body, 0.3))]))
+    for x in range(20, 1280, 160):
+        p.rect(x, front + 26, 120, bottom - front - 42, 10, fill="none", stroke=dark(body, 0.35),
+               stroke_width=4)
+        p.rect(x + 6, front + 32, 108, 8, 4, fill="#ffffff", opacity=0.12)
+        p.rect(x + 40, front + 44, 40, 8, 4, fill=light(body, 0.4), stroke=OUT, stroke_width=2)
+
+
+def table():
+    p = Pic(200, 120)
+    p.ellipse(100, 114, 80, 6, fill="#000000", opacity=0.2)
+    for x in (32, 160):
+        p.rect(x, 40, 14, 74, 4, fill="#8a5a2a", stroke=OUT, stroke_width=3)
+    p.rect(6, 14, 188, 30, 12, fill=p.lin([(0, "#ffffff"), (1, "#eee2cc")]), stroke=OUT, stroke_width=3.5)
+    # tablecloth with a checked hem
+    p.path("M10 34H190V62Q190 70 180 70H20Q10 70 10 62Z", fill="#e5584b", stroke=OUT, stroke_width=3.5,
+           stroke_linejoin="round")
+    for i in range(9):
+        p.rect(16 + i * 20, 40, 10, 10, 2, fill="#ffffff", opacity=0.8)
+        if i < 8:
+            p.rect(26 + i * 20, 52, 10, 10, 2, fill="#ffffff", opacity=0.8)
+    p.rect(14, 16, 172, 8, 4, fill="#ffffff", opacity=0.7)
+    return p
+
+
+def counter():
+    p = Pic(1280, 260)
+    t = {"counter": "#e6dccb", "front": "#a8805a"}
+    counter_band(p, t, 0, 260)
+    return p
+
+
+def door():
+    p = Pic(160, 240)
+    p.rect(4, 4, 152, 236, 10, fill="#6a4226", stroke=OUT, stroke_width=4)
+    p.rect(18, 18, 124, 222, 6, fill=p.lin([(0, "#b87a44"), (1, "#96602f")]), stroke=OUT, stroke_width=3.5)
+    p.rect(32, 32, 96, 76, 8, fill=p.lin([(0, "#d6f0ff"), (1, "#9fd4f0")]), stroke=OUT, stroke_width=3.5)
+    p.line(80, 34, 80, 106, stroke="#96602f", stroke_width=5, stroke_linecap="butt")
+    p.poly([(40, 100), (62, 40), (72, 40), (50, 100)], fill="#ffffff", opacity=0.4)
+    p.rect(32, 126, 96, 92, 8, fill="none", stroke="#7a4a22", stroke_width=4)
+    p.rect(38, 132, 84, 10, 5, fill="#ffffff", opacity=0.12)
+    p.circle(122, 150, 8, fill="#ffd23a", stroke=OUT, stroke_width=3)
+    p.circle(120, 148, 2.5, fill="#ffffff")
+    p.rect(0, 232, 160, 8, 3, fill="#4a2c17", opacity=0.5)
+    return p
+
+
+def build(root):
+    for i, t in enumerate(THEMES, 1):
+        hall(t).save(root, "Restaurant/Hall%d" % i)
+    table().save(root, "Restaurant/Table")
+    counter().save(root, "Restaurant/Counter")
+    door().save(root, "Restaurant/Door")

@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Writes every SVG picture of the game under assets/. Run from anywhere: python3 tools/make_art.py"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import art_customers  # noqa: E402
+import art_hall  # noqa: E402
+import art_map  # noqa: E402
+import art_screens  # noqa: E402
+import art_ui  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+
+if __name__ == "__main__":
+    for module in (art_ui, art_customers, art_map, art_hall, art_screens):
+        module.build(ROOT)
+    print("pictures written to", ROOT)
