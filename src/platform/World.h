@@ -49,6 +49,7 @@ public:
 
     // --- time -------------------------------------------------------------------------------------
     const Time& time() const { return time_; }
+    int targetFrameRate = 60; ///< what the window loop aims for
     void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
     long long frameCount() const { return frame_; }
     /// Runs one frame of dt real seconds.

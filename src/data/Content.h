@@ -1,0 +1,16 @@
+#pragma once
+// The authored content of the game, loaded once at start from the content folder and checked as a
+// whole. A broken file is refused with one line naming the file, the record and the field.
+#include "data/LevelDatabase.h"
+
+#include <string>
+#include <vector>
+
+class Content {
+public:
+    /// Loads and checks every content file of dir; false with one line in error when any is broken.
+    static bool load(const std::string& dir, std::string& error);
+    static bool loaded();
+    static const std::string& dir();
+    static const std::vector<RestaurantDB>& levels();
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Runs one level of a restaurant: loads the level, opens the mission popup, releases customers onto
+// free tables at the level's intervals, runs down the combo window and decides the end of the level.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+#include <string>
+#include <vector>
+
+class RestaurantManager : public engine::Component {
+public:
+    static engine::Handle<RestaurantManager> instance;
+    /// While true no further customer is released (a running tutorial holds them).
+    static bool firstCusHasMoved;
+
+    std::vector<engine::Handle<engine::Node>> OrderPlace; ///< the four tables, each with an OrderPlace
+    std::vector<engine::Handle<engine::Node>> Spawnpoints;
+    std::vector<std::string> Customers; ///< customer templates, used in turn
+    engine::Handle<engine::Node> CustomerParent;
+    int randomCustomerNbr = 0;
+    int idSpawnpoint = 0;
+    int idOrderPlace = 0;
+    int CountCus = 0;
+    int CustomersLeftTableNbr = 0;
+    engine::Handle<engine::Node> MissionPopup;
+    engine::Handle<engine::Node> _gameWin, _gameLose, _gameMission, _CusBuyTime, popupPause;
+    engine::Handle<engine::Node> PreWin, PreLose;
+    std::vector<engine::Handle<engine::Node>> Coins;
+    engine::Handle<engine::Node> ComboTimerContainer;
+
+    void awake() override;
+    void start() override;
+    void update() override { comboCounter(); }
+
+    void InitChar();
+    void comboCounter();
+    void checkGameWinGameLose();
+    void showGameWinPopup();
+    void showGameLosePopup();
+    void showPreWin();
+    void showWinPopup();
+    void showPreLose();
+    void showLosePopup();
+    bool checkCustomerReadyForTutorial() const { return true; }
+    void PauseGame();
+    void SkipLevelPauseGame();
+    /// Whether the win or the final loss of this level has begun; no later check starts another.
+    bool endSequenceStarted() const { return endStarted_; }
+
+private:
+    static bool shown(const engine::Handle<engine::Node>& n);
+    void collectCoinPiles();
+    void resetComboDisplay();
+    void destroyCustomers();
+    bool endStarted_ = false;
+};

@@ -1,0 +1,3 @@
+#include "level/kitchen/TutorialController.h"
+
+engine::Handle<TutorialController> TutorialController::instance;

@@ -1,0 +1,14 @@
+#pragma once
+// The level's tutorial controller. Present in every level scene because patience and timers ask it
+// whether a scripted tutorial is running; the scripted steps themselves are not authored yet, so
+// isTutorial stays false.
+#include "platform/Component.h"
+
+class TutorialController : public engine::Component {
+public:
+    static engine::Handle<TutorialController> instance;
+    bool isTutorial = false;
+
+    void awake() override { instance = this; }
+    void onEnable() override { instance = this; }
+};

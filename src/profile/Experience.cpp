@@ -1,0 +1,89 @@
+// Experience levels of GlobalFunctions and the level-up popup.
+#include "audio/SoundManager.h"
+#include "data/GameConstant.h"
+#include "map/TopMenuMap.h"
+#include "platform/ProfileStore.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "profile/GlobalFunctions.h"
+
+#include <algorithm>
+
+using engine::Prefs;
+
+namespace {
+// The level whose reward the last popup paid; lets one popup pay every level risen since.
+constexpr const char* kLevelUpPaidKey = "LevelUpPaidLevel";
+
+int storedLevel() {
+    int level = Prefs::GetInt("Current_Player_XP_LEVEL");
+    if (level <= 0) {
+        Prefs::SetInt("Current_Player_XP_LEVEL", 1);
+        level = 1;
+    }
+    return level;
+}
+
+void setText(engine::Node* root, const std::string& path, const std::string& value) {
+    if (engine::Node* n = root->find(path))
+        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
+}
+} // namespace
+
+int GlobalFunctions::threshold(int level) {
+    return static_cast<int>(level * GameConstant::XPGrowthModifier * (level * GameConstant::maxXPLevel));
+}
+
+int GlobalFunctions::GetGameXP() { return Prefs::GetInt("Current_Player_XP"); }
+
+int GlobalFunctions::ComputeExperiencePoints() { return threshold(storedLevel()); }
+
+int GlobalFunctions::GetGameXpLvl() {
+    int level = storedLevel();
+    if (threshold(level) < GetGameXP()) {
+        ++level;
+        Prefs::SetInt("Current_Player_XP_LEVEL", level);
+        Prefs::SetInt("ShowLevelUp", 1);
+    }
+    return level;
+}
+
+std::string GlobalFunctions::GetGameXpText() {
+    return std::to_string(GetGameXP()) + "/" + std::to_string(threshold(storedLevel()));
+}
+
+void GlobalFunctions::AddGameXP(int number) {
+    Prefs::SetInt("Current_Player_XP", static_cast<int>(std::max(0LL, 0LL + GetGameXP() + number)));
+    GetGameXpLvl();
+    if (TopMenuMap* bar = TopMenuMap::instance.get()) {
+        showLevelUp();
+        bar->updateCoinsGemsXp();
+    }
+}
+
+void GlobalFunctions::showLevelUp() {
+    TopMenuMap* bar = TopMenuMap::instance.get();
+    if (!bar || Prefs::GetInt("ShowLevelUp") != 1) return;
+    engine::World& w = bar->world();
+    int level = storedLevel();
+    // Every level risen since the last popup is paid, not only the one reached.
+    int paid = Prefs::HasKey(kLevelUpPaidKey) ? Prefs::GetInt(kLevelUpPaidKey) : 1;
+    if (paid >= level) paid = level - 1;
+    int coins = 0, gems = 0;
+    for (int l = paid + 1; l <= level; ++l) {
+        coins += l * GameConstant::XPCoinsLevelBonus;
+        gems += l * GameConstant::XPGemsLevelBonus;
+    }
+    engine::Node* popup = w.instantiate("Game/LevelUp", w.findWithTag("Canvas"));
+    if (popup) {
+        popup->setActive(true);
+        setText(popup, "Level/LevelNbr", std::to_string(level));
+        setText(popup, "Coins/CoinsValue", std::to_string(coins));
+        setText(popup, "Gems/GemsValue", std::to_string(gems));
+    }
+    Prefs::SetInt(kLevelUpPaidKey, level);
+    AddCoins(coins);
+    AddGems(gems);
+    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+    Prefs::SetInt("ShowLevelUp", 0);
+}

@@ -1,0 +1,85 @@
+// The wallet, per-restaurant totals and the display helpers of GlobalFunctions.
+#include "map/TopMenuMap.h"
+#include "audio/SoundManager.h"
+#include "data/GameSetting.h"
+#include "platform/ProfileStore.h"
+#include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
+
+#include <algorithm>
+
+using engine::Prefs;
+
+namespace {
+
+void storeBalance(const char* key, long long value) {
+    Prefs::SetInt(key, static_cast<int>(std::clamp<long long>(value, 0, INT32_MAX)));
+    if (TopMenuMap* bar = TopMenuMap::instance.get()) bar->updateCoinsGemsXp();
+    Prefs::Save();
+}
+
+std::string restaurantKey(const std::string& suffix) {
+    return "Restaurant" + std::to_string(LevelsSet::getCurrentRestaurant()) + suffix;
+}
+
+} // namespace
+
+int GlobalFunctions::GetCoins() { return Prefs::GetInt("GlobalCoins"); }
+void GlobalFunctions::AddCoins(int number) { storeBalance("GlobalCoins", 0LL + GetCoins() + number); }
+void GlobalFunctions::SubtractCoins(int number) { storeBalance("GlobalCoins", 0LL + GetCoins() - number); }
+int GlobalFunctions::GetGems() { return Prefs::GetInt("GlobalGems"); }
+void GlobalFunctions::AddGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() + number); }
+void GlobalFunctions::SubtractGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() - number); }
+int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
+void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
+
+int GlobalFunctions::getUnlockedRestaurant() { return Prefs::GetInt("UnlockedRestaurant"); }
+
+void GlobalFunctions::UnlockRestaurant(int number) {
+    if (Prefs::GetInt("UnlockedRestaurant") >= number) return;
+    Prefs::SetInt("UnlockedRestaurant", number);
+    Prefs::Save();
+}
+
+void GlobalFunctions::setTotalCoinsPerRestaurant(int totalCoins) {
+    Prefs::SetInt(restaurantKey("_totalCoins"), Prefs::GetInt(restaurantKey("_totalCoins")) + totalCoins);
+}
+
+void GlobalFunctions::setTotalGemsPerRestaurant(int totalGems) {
+    Prefs::SetInt(restaurantKey("_totalGems"), Prefs::GetInt(restaurantKey("_totalGems")) + totalGems);
+}
+
+int GlobalFunctions::getTotalCoinsPerRestaurant() { return Prefs::GetInt(restaurantKey("_totalCoins")); }
+int GlobalFunctions::getTotalGemsPerRestaurant() { return Prefs::GetInt(restaurantKey("_totalGems")); }
+
+bool GlobalFunctions::checkEnoughGems(int gemsValue) {
+    if (GetGems() < gemsValue) return false;
+    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+    return true;
+}
+
+bool GlobalFunctions::checkEnoughCoins(int coinsValue) {
+    if (GetCoins() < coinsValue) return false;
+    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+    return true;
+}
+
+std::string GlobalFunctions::FormatAmount(int itemAmount) {
+    std::string digits = std::to_string(itemAmount);
+    if (itemAmount >= 10000 && itemAmount <= 99998) return digits.substr(0, 2) + "K";
+    if (itemAmount >= 100000 && itemAmount <= 999998) return digits.substr(0, 3) + "K";
+    // Every digit of the millions, so 45 million reads 45M and not 4M.
+    if (itemAmount >= 1000000) return std::to_string(itemAmount / 1000000) + "M";
+    return digits;
+}
+
+void GlobalFunctions::ShowLevelTypes(engine::Node* container) {
+    if (!container) return;
+    const char* icon = nullptr;
+    if (GameSetting::levelType == 1 && GameSetting::TIME_LEVEL == 0) icon = "coinsIcon";
+    else if (GameSetting::levelType == 2) icon = "timerIcon";
+    else if (GameSetting::levelType == 3) icon = "noBurn";
+    else if (GameSetting::levelType == 4) icon = "noRun";
+    if (!icon) return;
+    if (engine::Node* n = container->find(icon)) n->setActive(true);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The kitchen items of each restaurant, in record order. Restaurants 5 to 8 reuse the lists of 1 to 4
+// with "1" appended to every stem; an item's stored level is its stem + "Upgrade".
+#include <string>
+#include <vector>
+
+namespace KitchenItems {
+
+/// Item stems of restaurant r (1..8), in record order.
+std::vector<std::string> stems(int restaurant);
+/// Every item stem of the eight restaurants: 25 for restaurants 1 to 4, then their 25 counterparts.
+std::vector<std::string> allStems();
+
+} // namespace KitchenItems
