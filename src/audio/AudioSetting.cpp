@@ -48,6 +48,7 @@ void AudioSetting::SoundOn() {
 
 void AudioSetting::SoundOff() {
     soundOn = false;
+    soundOffPending_ = false;
     if (SoundController* s = SoundController::sound.get()) s->SoundOff();
     show(soundOnBtn, false);
     show(soundOffBtn, true);
@@ -71,6 +72,12 @@ void AudioSetting::HandleSoundBtn() {
         engine::Prefs::SetString("SOUND", "ON");
     } else {
         engine::Prefs::SetString("SOUND", "OFF");
+        soundOffPending_ = true;
         invoke(0.2, [this] { SoundOff(); }, true);
     }
+}
+
+void AudioSetting::onDestroy() {
+    if (!soundOffPending_) return;
+    if (SoundController* s = SoundController::sound.get()) s->SoundOff();
 }
