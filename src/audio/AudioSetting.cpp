@@ -19,10 +19,14 @@ void click() {
 void AudioSetting::start() {
     for (const char* key : {"MUSIC", "SOUND"})
         if (engine::Prefs::GetString(key) != "OFF") engine::Prefs::SetString(key, "ON");
-    if (engine::Prefs::GetString("MUSIC") == "OFF") MusicOff();
-    else MusicOn();
-    if (engine::Prefs::GetString("SOUND") == "OFF") SoundOff();
-    else SoundOn();
+    if (engine::Prefs::GetString("MUSIC") == "OFF")
+        MusicOff();
+    else
+        MusicOn();
+    if (engine::Prefs::GetString("SOUND") == "OFF")
+        SoundOff();
+    else
+        SoundOn();
 }
 
 void AudioSetting::MusicOn() {
@@ -73,7 +77,8 @@ void AudioSetting::HandleSoundBtn() {
     } else {
         engine::Prefs::SetString("SOUND", "OFF");
         soundOffPending_ = true;
-        invoke(0.2, [this] { SoundOff(); }, true);
+        const bool realTime = true;
+        invoke(0.2, [this] { SoundOff(); }, realTime);
     }
 }
 

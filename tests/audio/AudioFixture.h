@@ -61,6 +61,7 @@ struct AudioFixture : ::testing::Test {
     void TearDown() override { GameSetting::resetForTests(); }
     void frame() { world.step(1 / 60.f); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
 };

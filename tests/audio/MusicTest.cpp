@@ -53,7 +53,8 @@ struct MusicTest : AudioFixture {
 
 TEST_F(MusicTest, MapAndRestaurantMusicLoopAtTheStoredMusicVolume) {
     engine::Prefs::SetFloat("VolumeMusic", 0.7f);
-    for (auto [scene, clip] : {std::pair{"Map", "Sound/menu_music"}, {"Restaurant1", "Sound/gameplay_music_1"}}) {
+    for (auto [scene, clip] :
+         {std::pair{"Map", "Sound/menu_music"}, {"Restaurant1", "Sound/gameplay_music_1"}}) {
         SCOPED_TRACE(scene);
         open(scene);
         ASSERT_FALSE(out.plays().empty());
@@ -78,7 +79,8 @@ TEST_F(MusicTest, TheMusicSliderOnTheMapChangesTheMapMusicAtOnceAndTheRestaurant
     EXPECT_FLOAT_EQ(musicVolume("Sound/gameplay_music_1"), 0.3f);
 
     settings().sliderMusic->setValue(0.6f);
-    EXPECT_FLOAT_EQ(musicVolume("Sound/gameplay_music_1"), 0.3f) << "the playing restaurant music keeps its volume";
+    EXPECT_FLOAT_EQ(musicVolume("Sound/gameplay_music_1"), 0.3f)
+        << "the playing restaurant music keeps its volume";
     open("Restaurant1");
     EXPECT_FLOAT_EQ(musicVolume("Sound/gameplay_music_1"), 0.6f);
 }
