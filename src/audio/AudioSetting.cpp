@@ -19,10 +19,14 @@ void click() {
 void AudioSetting::start() {
     for (const char* key : {"MUSIC", "SOUND"})
         if (engine::Prefs::GetString(key) != "OFF") engine::Prefs::SetString(key, "ON");
-    if (engine::Prefs::GetString("MUSIC") == "OFF") MusicOff();
-    else MusicOn();
-    if (engine::Prefs::GetString("SOUND") == "OFF") SoundOff();
-    else SoundOn();
+    if (engine::Prefs::GetString("MUSIC") == "OFF")
+        MusicOff();
+    else
+        MusicOn();
+    if (engine::Prefs::GetString("SOUND") == "OFF")
+        SoundOff();
+    else
+        SoundOn();
 }
 
 void AudioSetting::MusicOn() {
@@ -48,6 +52,7 @@ void AudioSetting::SoundOn() {
 
 void AudioSetting::SoundOff() {
     soundOn = false;
+    soundOffPending_ = false;
     if (SoundController* s = SoundController::sound.get()) s->SoundOff();
     show(soundOnBtn, false);
     show(soundOffBtn, true);
@@ -71,6 +76,13 @@ void AudioSetting::HandleSoundBtn() {
         engine::Prefs::SetString("SOUND", "ON");
     } else {
         engine::Prefs::SetString("SOUND", "OFF");
-        invoke(0.2, [this] { SoundOff(); }, true);
+        soundOffPending_ = true;
+        const bool realTime = true;
+        invoke(0.2, [this] { SoundOff(); }, realTime);
     }
+}
+
+void AudioSetting::onDestroy() {
+    if (!soundOffPending_) return;
+    if (SoundController* s = SoundController::sound.get()) s->SoundOff();
 }

@@ -20,4 +20,9 @@ public:
     void HandleMusicBtn();
     /// Turning effects off waits 0.2 s (real time, so also in a paused level) so the click is heard.
     void HandleSoundBtn();
+    /// A popup closed before the delayed SoundOff still mutes the effects the player turned off.
+    void onDestroy() override;
+
+private:
+    bool soundOffPending_ = false;
 };

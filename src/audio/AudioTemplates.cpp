@@ -25,6 +25,7 @@ void registerAudioTemplates(engine::World& world) {
             {&SoundManager::soundCollectGem, "soundCollectGem"},
             {&SoundManager::sound_RecycleBin, "sound_RecycleBin"},
         };
-        for (const auto& [field, name] : clips) manager->*field = std::string("Sound/") + name;
+        for (const auto& [field, name] : clips)
+            manager->*field = std::string("Sound/") + name;
     });
 }

@@ -12,8 +12,10 @@ void BackgroundMusic::start() {
     audioSource->loop = true;
     isEnabledSound = engine::Prefs::GetFloat("enabledSound", 1);
     audioSource->setVolume(SettingSoundMusic::volumMusic);
-    if (isEnabledSound > 0) audioSource->Play();
-    else audioSource->Pause();
+    if (isEnabledSound > 0)
+        audioSource->Play();
+    else
+        audioSource->Pause();
 }
 
 void BackgroundMusic::PauseMusic() {
@@ -22,14 +24,18 @@ void BackgroundMusic::PauseMusic() {
 
 void BackgroundMusic::PlayMusic() {
     if (!audioSource || isEnabledSound <= 0) return;
-    if (audioSource->isPaused()) audioSource->UnPause();
-    else if (!audioSource->isPlaying()) audioSource->Play();
+    if (audioSource->isPaused())
+        audioSource->UnPause();
+    else if (!audioSource->isPlaying())
+        audioSource->Play();
 }
 
 void BackgroundMusic::ClickSound() {
     if (SoundManager* sm = SoundManager::instance()) sm->SoundButtonClick();
     isEnabledSound = isEnabledSound > 0 ? 0.f : 1.f;
     engine::Prefs::SetFloat("enabledSound", isEnabledSound);
-    if (isEnabledSound > 0) PlayMusic();
-    else PauseMusic();
+    if (isEnabledSound > 0)
+        PlayMusic();
+    else
+        PauseMusic();
 }

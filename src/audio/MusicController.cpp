@@ -15,9 +15,13 @@ engine::AudioSource* MusicController::source() {
     return audioSource.get();
 }
 
-void MusicController::MusicOn() { source()->setMute(false); }
+void MusicController::MusicOn() {
+    source()->setMute(false);
+}
 
-void MusicController::MusicOff() { source()->setMute(true); }
+void MusicController::MusicOff() {
+    source()->setMute(true);
+}
 
 void MusicController::PlayOnHome() {
     engine::AudioSource* s = source();
@@ -33,4 +37,6 @@ void MusicController::PlayOnMap() {
     PlayOnHome();
 }
 
-void MusicController::SetVolumn(float vol) { source()->setVolume(vol); }
+void MusicController::SetVolumn(float vol) {
+    source()->setVolume(vol);
+}

@@ -5,9 +5,13 @@
 #include "platform/AudioSource.h"
 #include "platform/ProfileStore.h"
 
-float SettingSoundMusic::getSoundVolume() { return engine::Prefs::GetFloat("VolumeSound"); }
+float SettingSoundMusic::getSoundVolume() {
+    return engine::Prefs::GetFloat("VolumeSound");
+}
 
-float SettingSoundMusic::getMusicVolume() { return engine::Prefs::GetFloat("VolumeMusic"); }
+float SettingSoundMusic::getMusicVolume() {
+    return engine::Prefs::GetFloat("VolumeMusic");
+}
 
 void SettingSoundMusic::start() {
     if (sliderSound) {

@@ -17,9 +17,13 @@ engine::AudioSource* SoundController::source() {
     return audioSource.get();
 }
 
-void SoundController::SoundOn() { source()->setMute(false); }
+void SoundController::SoundOn() {
+    source()->setMute(false);
+}
 
-void SoundController::SoundOff() { source()->setMute(true); }
+void SoundController::SoundOff() {
+    source()->setMute(true);
+}
 
 void SoundController::Click() {
     if (!soundClips.empty()) source()->PlayOneShot(soundClips[0], click_Volume);

@@ -15,5 +15,6 @@ void SoundGame::start() {
 }
 
 void SoundGame::update() {
-    if (GameSetting::_gameState == GameSetting::isPause && MapMusic && MapMusic->isPaused()) MapMusic->UnPause();
+    if (GameSetting::_gameState == GameSetting::isPause && MapMusic && MapMusic->isPaused())
+        MapMusic->UnPause();
 }

@@ -54,26 +54,77 @@ void SoundManager::playEffect(const std::string& clip) {
     audio->Play();
 }
 
-void SoundManager::SoundButtonClick() { playEffect(sound_button_click); }
-void SoundManager::SoundFoodClick() { playEffect(sound_tap_food); }
-void SoundManager::Sound_TapFood() { playEffect(sound_materialOther); }
-void SoundManager::Sound_cash() { playEffect(sound_cash); }
-void SoundManager::Sound_dinkDone() { playEffect(sound_doneDrink); }
-void SoundManager::Sound_Cheese() { playEffect(sound_cheese); }
-void SoundManager::Sound_Meat() { playEffect(sound_meat); }
-void SoundManager::Sound_Salad() { playEffect(sound_salad); }
-void SoundManager::Sound_Tomato() { playEffect(sound_tomato); }
-void SoundManager::Sound_BuyIAP() { playEffect(sound_iap); }
-void SoundManager::Sound_BuyTime() { playEffect(sound_buyTime); }
-void SoundManager::Sound_ClickCoin() { playEffect(sound_clickCoin); }
-void SoundManager::Sound_Dish() { playEffect(sound_dish); }
-void SoundManager::Sound_CircleTutorial() { playEffect(sound_circleTutorial); }
-void SoundManager::Sound_ButtonPlay() { playEffect(sound_button_play); }
-void SoundManager::Sound_CollectGem() { playEffect(soundCollectGem); }
+void SoundManager::SoundButtonClick() {
+    playEffect(sound_button_click);
+}
 
-void SoundManager::SoundRecycleBin() { startRoutine(PlaySoundRecycleBin()); }
+void SoundManager::SoundFoodClick() {
+    playEffect(sound_tap_food);
+}
 
-engine::Routine SoundManager::PlaySoundRecycleBin() { return recycleBinAfterFrame(this); }
+void SoundManager::Sound_TapFood() {
+    playEffect(sound_materialOther);
+}
+
+void SoundManager::Sound_cash() {
+    playEffect(sound_cash);
+}
+
+void SoundManager::Sound_dinkDone() {
+    playEffect(sound_doneDrink);
+}
+
+void SoundManager::Sound_Cheese() {
+    playEffect(sound_cheese);
+}
+
+void SoundManager::Sound_Meat() {
+    playEffect(sound_meat);
+}
+
+void SoundManager::Sound_Salad() {
+    playEffect(sound_salad);
+}
+
+void SoundManager::Sound_Tomato() {
+    playEffect(sound_tomato);
+}
+
+void SoundManager::Sound_BuyIAP() {
+    playEffect(sound_iap);
+}
+
+void SoundManager::Sound_BuyTime() {
+    playEffect(sound_buyTime);
+}
+
+void SoundManager::Sound_ClickCoin() {
+    playEffect(sound_clickCoin);
+}
+
+void SoundManager::Sound_Dish() {
+    playEffect(sound_dish);
+}
+
+void SoundManager::Sound_CircleTutorial() {
+    playEffect(sound_circleTutorial);
+}
+
+void SoundManager::Sound_ButtonPlay() {
+    playEffect(sound_button_play);
+}
+
+void SoundManager::Sound_CollectGem() {
+    playEffect(soundCollectGem);
+}
+
+void SoundManager::SoundRecycleBin() {
+    startRoutine(PlaySoundRecycleBin());
+}
+
+engine::Routine SoundManager::PlaySoundRecycleBin() {
+    return recycleBinAfterFrame(this);
+}
 
 // Holds a handle, not the manager itself, so a manager destroyed during the wait is never touched.
 engine::Routine SoundManager::recycleBinAfterFrame(engine::Handle<SoundManager> manager) {
