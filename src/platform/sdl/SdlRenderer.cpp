@@ -70,6 +70,20 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
     return fan;
 }
 
+// Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
+// swizzling every pixel, and at exactly w×h: SDL_image rounds a scaled SVG up, and a raster one pixel too
+// large would be drawn through the much slower scaling blit.
+SDL_Surface* toFrameFormat(SDL_Surface* s, int w, int h) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w == w && s->h == h) return s;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(s);
+    return exact;
+}
+
 } // namespace
 
 struct SdlRenderer::Impl {
@@ -146,6 +160,7 @@ struct SdlRenderer::Impl {
         } else {
             s = IMG_Load(file.c_str());
         }
+        if (s) s = toFrameFormat(s, svg ? w : s->w, svg ? h : s->h);
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
             report("picture|" + path, "cannot read picture " + file + ": " + IMG_GetError());
