@@ -104,6 +104,33 @@ TEST_F(SoftwareRendererTest, AnSvgIsRasterisedToTheDrawnRectangleAndSavedAsPng) 
     EXPECT_EQ(shot->h, 100);
 }
 
+TEST_F(SoftwareRendererTest, SvgsOfEveryRootFormStretchToTheRectangle) {
+    const char* roots[] = {
+        R"(<svg width="100" height="100" xmlns="http://www.w3.org/2000/svg">)",
+        R"(<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' preserveAspectRatio='xMidYMid meet'>)",
+        R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="50px" height="25px"
+           viewBox="0 0 100 100">)",
+    };
+    for (const char* root : roots) {
+        SCOPED_TRACE(root);
+        std::ofstream(dir / "assets/Game/Root.svg")
+            << root << R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000" stroke-width="0"/>)"
+            << R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+        auto fresh = createSoftwareRenderer(200, 100, (dir / "assets").string());
+        renderer.swap(fresh);
+        PictureDraw d;
+        d.picture = "Game/Root";
+        d.dst = {0, 20, 200, 60};
+        drawOnly(d);
+        EXPECT_EQ(at(2, 22), red);
+        EXPECT_EQ(at(98, 77), red);
+        EXPECT_EQ(at(102, 22), blue);
+        EXPECT_EQ(at(197, 77), blue);
+        EXPECT_EQ(at(100, 10), none);
+        EXPECT_EQ(at(100, 90), none);
+    }
+}
+
 TEST_F(SoftwareRendererTest, TintMultipliesColoursAndAlphaZeroDrawsNothing) {
     PictureDraw d;
     d.picture = "Game/White";

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,6 +70,32 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
         if (c < end) fan.push_back(border(c));
     fan.push_back(border(end));
     return fan;
+}
+
+// The SVG with its root element sized to w×h and told to stretch: SDL_image keeps the picture's aspect
+// ratio, but a picture drawn into a rectangle of another shape must fill it and still be sharp.
+std::string stretchedSvg(const std::string& svg, int w, int h) {
+    static const std::regex rootStart(R"(<svg[\s>])");
+    std::smatch root;
+    if (!std::regex_search(svg, root, rootStart)) return svg;
+    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
+    if (end == std::string::npos) return svg;
+    std::string attributes = svg.substr(begin, end - begin);
+
+    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
+        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=)"),
+        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
+    std::string viewBox;
+    std::smatch ow, oh;
+    // Without a viewBox the content is in units of the original width and height, which are replaced.
+    if (!std::regex_search(attributes, viewBoxAttr) && std::regex_search(attributes, ow, widthAttr) &&
+        std::regex_search(attributes, oh, heightAttr))
+        viewBox = " viewBox=\"0 0 " + std::to_string(std::strtod(ow[1].str().c_str(), nullptr)) + " " +
+                  std::to_string(std::strtod(oh[1].str().c_str(), nullptr)) + "\"";
+    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
+        attributes = std::regex_replace(attributes, *attr, "");
+    return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
 }
 
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
@@ -153,7 +181,8 @@ struct SdlRenderer::Impl {
                 if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
             }
             if (src != svgSources.end()) {
-                SDL_RWops* rw = SDL_RWFromConstMem(src->second.data(), int(src->second.size()));
+                const std::string sized = stretchedSvg(src->second, w, h);
+                SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
                 s = IMG_LoadSizedSVG_RW(rw, w, h);
                 SDL_RWclose(rw);
             }
