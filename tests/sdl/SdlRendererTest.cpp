@@ -370,20 +370,50 @@ TEST_F(SoftwareRendererTest, PicturesAreRasterisedOncePerSizeAndTheCacheStaysBou
         renderer->endFrame();
     }
     EXPECT_EQ(renderer->stats().rasterised, 1);
-    // A scale tween asks for a new size every frame.
-    for (int size = 1; size <= 400; ++size) {
-        d.dst = {0, 0, float(size), float(size)};
+    // Three hundred sizes on screen at once, for two frames so that each is rasterised.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame(black);
+        for (int size = 1; size <= 300; ++size) {
+            d.dst = {0, 0, float(size), float(size)};
+            renderer->drawPicture(d);
+        }
+        renderer->endFrame();
+    }
+    const SdlRenderer::Stats after = renderer->stats();
+    EXPECT_GE(after.rasterised, 300);
+    EXPECT_LE(after.textures, 256u);
+    EXPECT_LE(after.textureBytes, std::size_t(128) << 20);
+    renderer->beginFrame(black);
+    renderer->drawPicture(d);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().rasterised, after.rasterised) << "the latest size stays cached";
+}
+
+TEST_F(SoftwareRendererTest, AGrowingPictureScalesItsLastRasterUntilItsSizeSettles) {
+    PictureDraw d;
+    d.picture = "Game/Halves";
+    for (int frame = 0; frame <= 50; ++frame) { // a scale tween from 100 to 200 pixels
+        const float size = 100 + 2.f * frame;
+        d.dst = {0, 0, size, size / 2};
         renderer->beginFrame(black);
         renderer->drawPicture(d);
         renderer->endFrame();
     }
-    EXPECT_LE(renderer->stats().textures, 256u);
-    EXPECT_LE(renderer->stats().textureBytes, std::size_t(128) << 20);
-    d.dst = {0, 0, 400, 400};
+    const SdlRenderer::Stats moving = renderer->stats();
+    EXPECT_LE(moving.rasterised, 4);
+    EXPECT_GE(moving.standIns, 45);
+    snapshot();
+    EXPECT_EQ(at(5, 50), red) << "the stand-in fills the rectangle";
+    EXPECT_EQ(at(195, 50), blue);
+
     renderer->beginFrame(black);
     renderer->drawPicture(d);
     renderer->endFrame();
-    EXPECT_EQ(renderer->stats().rasterised, 400) << "the latest size stays cached";
+    EXPECT_EQ(renderer->stats().rasterised, moving.rasterised + 1) << "settled: rasterised at its size";
+    renderer->beginFrame(black);
+    renderer->drawPicture(d);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().rasterised, moving.rasterised + 1);
 }
 
 } // namespace

@@ -127,7 +127,13 @@ struct SdlRenderer::Impl {
     std::unordered_set<std::string> reported;
     std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
     bool ttfReady = false;
-    int rasterised = 0;
+    int rasterised = 0, standIns = 0;
+    struct Raster {
+        std::string key;
+        int w, h;
+    };
+    std::unordered_map<std::string, Raster> lastRaster;               ///< per SVG picture path
+    std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -172,6 +178,12 @@ struct SdlRenderer::Impl {
         const bool svg = file.ends_with(".svg");
         const std::string key = svg ? path + '|' + std::to_string(w) + 'x' + std::to_string(h) : path;
         if (SDL_Texture* t = pictures.find(key)) return t;
+        if (svg) {
+            const bool settled = askedLastFrame.contains(key);
+            askedThisFrame.insert(key);
+            if (!settled)
+                if (SDL_Texture* t = standIn(path, w, h)) return t;
+        }
 
         SDL_Surface* s = nullptr;
         if (svg) {
@@ -202,6 +214,21 @@ struct SdlRenderer::Impl {
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
+        if (svg) lastRaster[path] = {key, w, h};
+        return t;
+    }
+
+    // Rasterising an SVG takes milliseconds, too long to redo every frame for a picture whose size is
+    // animated. While the size moves, the picture's last raster is scaled instead if it is near enough in
+    // size; the exact size is rasterised once the same size is asked for on two frames in a row.
+    SDL_Texture* standIn(const std::string& path, int w, int h) {
+        auto it = lastRaster.find(path);
+        if (it == lastRaster.end()) return nullptr;
+        const Raster& r = it->second;
+        const bool near = r.w >= 0.7f * w && r.h >= 0.7f * h && r.w <= 2 * w && r.h <= 2 * h;
+        if (!near) return nullptr;
+        SDL_Texture* t = pictures.find(r.key);
+        if (t) ++standIns;
         return t;
     }
 
@@ -342,6 +369,8 @@ int SdlRenderer::height() const {
 void SdlRenderer::beginFrame(Color clear) {
     Impl& m = *impl_;
     m.frameFinished = false;
+    m.askedLastFrame.swap(m.askedThisFrame);
+    m.askedThisFrame.clear();
     if (!m.surface) {
         SDL_SetRenderTarget(m.renderer, nullptr);
         int w = 0, h = 0, fw = 0, fh = 0;
@@ -471,7 +500,7 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
 bool SdlRenderer::hasPicture(const std::string& picture) const { return !impl_->fileFor(picture).empty(); }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {impl_->rasterised, impl_->pictures.size() + impl_->texts.size(),
+    return {impl_->rasterised, impl_->standIns, impl_->pictures.size() + impl_->texts.size(),
             impl_->pictures.bytes() + impl_->texts.bytes()};
 }
 
