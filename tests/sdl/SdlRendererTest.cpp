@@ -272,22 +272,27 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsBoxWithItsAlignment) {
     t.box = {10, 20, 180, 60};
     t.sizePx = 24;
     t.color = {1, 1, 0, 1};
-    int lastMin = -1;
-    for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
-        t.align = align;
-        renderer->beginFrame(black);
-        renderer->drawText(t);
-        renderer->endFrame();
-        snapshot();
-        int minX = 0, maxX = 0;
-        EXPECT_GT(litPixels(shot, {10, 20, 180, 60}, minX, maxX), 50) << "text outside its box or missing";
-        EXPECT_GT(minX, lastMin) << "alignment moves the text right";
-        lastMin = minX;
-        if (align == TextAlign::Left) {
-            EXPECT_LT(minX, 20);
-        }
-        if (align == TextAlign::Right) {
-            EXPECT_GT(maxX, 180);
+    for (const char* text : {"Grill 12", "Crème ✓", "Two\nlines"}) {
+        SCOPED_TRACE(text);
+        t.text = text;
+        int lastMin = -1;
+        for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+            t.align = align;
+            renderer->beginFrame(black);
+            renderer->drawText(t);
+            renderer->endFrame();
+            snapshot();
+            int minX = 0, maxX = 0;
+            EXPECT_GT(litPixels(shot, {10, 20, 180, 60}, minX, maxX), 50)
+                << "text outside its box or missing";
+            EXPECT_GT(minX, lastMin) << "alignment moves the text right";
+            lastMin = minX;
+            if (align == TextAlign::Left) {
+                EXPECT_LT(minX, 20);
+            }
+            if (align == TextAlign::Right) {
+                EXPECT_GT(maxX, 180);
+            }
         }
     }
 }

@@ -32,7 +32,9 @@ constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 2
 constexpr std::size_t maxFonts = 48;
 constexpr float pi = std::numbers::pi_v<float>;
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 // Rounding both edges keeps neighbouring pictures seamless and the size equal to the raster size.
 SDL_Rect pixelRect(const RectF& r) {
@@ -132,7 +134,7 @@ struct SdlRenderer::Impl {
         std::string key;
         int w, h;
     };
-    std::unordered_map<std::string, Raster> lastRaster;               ///< per SVG picture path
+    std::unordered_map<std::string, Raster> lastRaster;             ///< per SVG picture path
     std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
@@ -314,7 +316,8 @@ struct SdlRenderer::Impl {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         std::vector<int> indices;
-        for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < int(fan.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
         SDL_RenderGeometry(renderer, t, vertices.data(), int(vertices.size()), indices.data(),
                            int(indices.size()));
     }
@@ -384,7 +387,8 @@ void SdlRenderer::beginFrame(Color clear) {
             m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
     }
-    SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b),
+                           channel(clear.a));
     SDL_RenderClear(m.renderer);
 }
 
@@ -483,8 +487,8 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return fail(std::string("cannot copy the frame: ") + SDL_GetError());
         SDL_SetRenderTarget(m.renderer, m.frame);
-        const bool read =
-            SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        const bool read = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                               shot->pitch) == 0;
         SDL_SetRenderTarget(m.renderer, nullptr);
         if (!read) {
             SDL_FreeSurface(shot);
@@ -497,7 +501,9 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
     return true;
 }
 
-bool SdlRenderer::hasPicture(const std::string& picture) const { return !impl_->fileFor(picture).empty(); }
+bool SdlRenderer::hasPicture(const std::string& picture) const {
+    return !impl_->fileFor(picture).empty();
+}
 
 SdlRenderer::Stats SdlRenderer::stats() const {
     return {impl_->rasterised, impl_->standIns, impl_->pictures.size() + impl_->texts.size(),
@@ -508,21 +514,24 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
-        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
-                                SDL_RENDERER_SOFTWARE};
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
         for (Uint32 flags : tries)
             if ((r = SDL_CreateRenderer(window, -1, flags))) break;
     }
     if (!r) {
-        if (error) *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
+        if (error)
+            *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
+    return std::make_unique<SdlRenderer>(
+        std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
 }
 
 std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,
                                                     const std::string& fontsDir) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         std::fprintf(stderr, "cannot make a %dx%d software renderer: %s\n", w, h, SDL_GetError());
