@@ -35,7 +35,8 @@ void writeWav(const fs::path& path, double seconds) {
     u16(16);
     out << "data";
     u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t((i % 50 < 25) ? 8000 : -8000));
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(std::uint16_t((i % 50 < 25) ? 8000 : -8000));
 }
 
 class AudioOutputTest : public ::testing::Test {
@@ -133,11 +134,13 @@ TEST_F(AudioOutputTest, EveryChannelBusyDropsTheSoundInsteadOfCuttingAnother) {
     SdlAudioOutput audio(dir.string());
     ASSERT_TRUE(audio.hasDevice());
     std::vector<int> voices;
-    for (int i = 0; i < SdlAudioOutput::channelCount; ++i) voices.push_back(audio.play("Sound/click", 1, true));
+    for (int i = 0; i < SdlAudioOutput::channelCount; ++i)
+        voices.push_back(audio.play("Sound/click", 1, true));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(audio.play("Sound/click", 1, true), -1);
     ::testing::internal::GetCapturedStderr();
-    for (int v : voices) EXPECT_TRUE(audio.isPlaying(v));
+    for (int v : voices)
+        EXPECT_TRUE(audio.isPlaying(v));
 }
 
 } // namespace

@@ -104,6 +104,33 @@ TEST_F(SoftwareRendererTest, AnSvgIsRasterisedToTheDrawnRectangleAndSavedAsPng) 
     EXPECT_EQ(shot->h, 100);
 }
 
+TEST_F(SoftwareRendererTest, SvgsOfEveryRootFormStretchToTheRectangle) {
+    const char* roots[] = {
+        R"(<svg width="100" height="100" xmlns="http://www.w3.org/2000/svg">)",
+        R"(<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' preserveAspectRatio='xMidYMid meet'>)",
+        R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="50px" height="25px"
+           viewBox="0 0 100 100">)",
+    };
+    for (const char* root : roots) {
+        SCOPED_TRACE(root);
+        std::ofstream(dir / "assets/Game/Root.svg")
+            << root << R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000" stroke-width="0"/>)"
+            << R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+        auto fresh = createSoftwareRenderer(200, 100, (dir / "assets").string());
+        renderer.swap(fresh);
+        PictureDraw d;
+        d.picture = "Game/Root";
+        d.dst = {0, 20, 200, 60};
+        drawOnly(d);
+        EXPECT_EQ(at(2, 22), red);
+        EXPECT_EQ(at(98, 77), red);
+        EXPECT_EQ(at(102, 22), blue);
+        EXPECT_EQ(at(197, 77), blue);
+        EXPECT_EQ(at(100, 10), none);
+        EXPECT_EQ(at(100, 90), none);
+    }
+}
+
 TEST_F(SoftwareRendererTest, TintMultipliesColoursAndAlphaZeroDrawsNothing) {
     PictureDraw d;
     d.picture = "Game/White";
@@ -245,22 +272,27 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsBoxWithItsAlignment) {
     t.box = {10, 20, 180, 60};
     t.sizePx = 24;
     t.color = {1, 1, 0, 1};
-    int lastMin = -1;
-    for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
-        t.align = align;
-        renderer->beginFrame(black);
-        renderer->drawText(t);
-        renderer->endFrame();
-        snapshot();
-        int minX = 0, maxX = 0;
-        EXPECT_GT(litPixels(shot, {10, 20, 180, 60}, minX, maxX), 50) << "text outside its box or missing";
-        EXPECT_GT(minX, lastMin) << "alignment moves the text right";
-        lastMin = minX;
-        if (align == TextAlign::Left) {
-            EXPECT_LT(minX, 20);
-        }
-        if (align == TextAlign::Right) {
-            EXPECT_GT(maxX, 180);
+    for (const char* text : {"Grill 12", "Crème ✓", "Two\nlines"}) {
+        SCOPED_TRACE(text);
+        t.text = text;
+        int lastMin = -1;
+        for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+            t.align = align;
+            renderer->beginFrame(black);
+            renderer->drawText(t);
+            renderer->endFrame();
+            snapshot();
+            int minX = 0, maxX = 0;
+            EXPECT_GT(litPixels(shot, {10, 20, 180, 60}, minX, maxX), 50)
+                << "text outside its box or missing";
+            EXPECT_GT(minX, lastMin) << "alignment moves the text right";
+            lastMin = minX;
+            if (align == TextAlign::Left) {
+                EXPECT_LT(minX, 20);
+            }
+            if (align == TextAlign::Right) {
+                EXPECT_GT(maxX, 180);
+            }
         }
     }
 }
@@ -343,20 +375,50 @@ TEST_F(SoftwareRendererTest, PicturesAreRasterisedOncePerSizeAndTheCacheStaysBou
         renderer->endFrame();
     }
     EXPECT_EQ(renderer->stats().rasterised, 1);
-    // A scale tween asks for a new size every frame.
-    for (int size = 1; size <= 400; ++size) {
-        d.dst = {0, 0, float(size), float(size)};
+    // Three hundred sizes on screen at once, for two frames so that each is rasterised.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame(black);
+        for (int size = 1; size <= 300; ++size) {
+            d.dst = {0, 0, float(size), float(size)};
+            renderer->drawPicture(d);
+        }
+        renderer->endFrame();
+    }
+    const SdlRenderer::Stats after = renderer->stats();
+    EXPECT_GE(after.rasterised, 300);
+    EXPECT_LE(after.textures, 256u);
+    EXPECT_LE(after.textureBytes, std::size_t(128) << 20);
+    renderer->beginFrame(black);
+    renderer->drawPicture(d);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().rasterised, after.rasterised) << "the latest size stays cached";
+}
+
+TEST_F(SoftwareRendererTest, AGrowingPictureScalesItsLastRasterUntilItsSizeSettles) {
+    PictureDraw d;
+    d.picture = "Game/Halves";
+    for (int frame = 0; frame <= 50; ++frame) { // a scale tween from 100 to 200 pixels
+        const float size = 100 + 2.f * frame;
+        d.dst = {0, 0, size, size / 2};
         renderer->beginFrame(black);
         renderer->drawPicture(d);
         renderer->endFrame();
     }
-    EXPECT_LE(renderer->stats().textures, 256u);
-    EXPECT_LE(renderer->stats().textureBytes, std::size_t(128) << 20);
-    d.dst = {0, 0, 400, 400};
+    const SdlRenderer::Stats moving = renderer->stats();
+    EXPECT_LE(moving.rasterised, 4);
+    EXPECT_GE(moving.standIns, 45);
+    snapshot();
+    EXPECT_EQ(at(5, 50), red) << "the stand-in fills the rectangle";
+    EXPECT_EQ(at(195, 50), blue);
+
     renderer->beginFrame(black);
     renderer->drawPicture(d);
     renderer->endFrame();
-    EXPECT_EQ(renderer->stats().rasterised, 400) << "the latest size stays cached";
+    EXPECT_EQ(renderer->stats().rasterised, moving.rasterised + 1) << "settled: rasterised at its size";
+    renderer->beginFrame(black);
+    renderer->drawPicture(d);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().rasterised, moving.rasterised + 1);
 }
 
 } // namespace

@@ -50,9 +50,9 @@ TEST_F(WindowTest, TheWindowKeepsItsLastFrameForAScreenshot) {
     r.beginFrame({0, 0, 0, 1});
     r.drawRect({0, 0, 160, 180}, {0, 1, 0, 1});
     r.endFrame();
-    const std::string png =
-        (std::filesystem::temp_directory_path() / ("sizzlemoor_window_" + std::to_string(::getpid()) + ".png"))
-            .string();
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("sizzlemoor_window_" + std::to_string(::getpid()) + ".png"))
+                                .string();
     ASSERT_TRUE(r.saveFrame(png, &error)) << error;
     SDL_Surface* shot = IMG_Load(png.c_str());
     ASSERT_NE(shot, nullptr);

@@ -12,9 +12,13 @@ namespace engine {
 namespace {
 
 // A voice id carries its channel and the channel's generation, so an old id never reaches a newer sound.
-int voiceId(int channel, int generation) { return generation * SdlAudioOutput::channelCount + channel; }
+int voiceId(int channel, int generation) {
+    return generation * SdlAudioOutput::channelCount + channel;
+}
 
-int mixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int mixVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
@@ -63,7 +67,9 @@ const std::string& SdlAudioOutput::fileFor(const std::string& clip) const {
     return files_.emplace(clip, std::move(file)).first->second;
 }
 
-bool SdlAudioOutput::hasClip(const std::string& clip) const { return !fileFor(clip).empty(); }
+bool SdlAudioOutput::hasClip(const std::string& clip) const {
+    return !fileFor(clip).empty();
+}
 
 Mix_Chunk* SdlAudioOutput::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
@@ -83,7 +89,8 @@ int SdlAudioOutput::play(const std::string& clip, float volume, bool loop) {
     Mix_Chunk* c = chunk(clip);
     if (!c) return -1;
     int channel = 0;
-    while (channel < channelCount && Mix_Playing(channel)) ++channel;
+    while (channel < channelCount && Mix_Playing(channel))
+        ++channel;
     if (channel == channelCount) {
         report("channels", "all sound channels busy; a sound was dropped");
         return -1;

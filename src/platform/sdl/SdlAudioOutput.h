@@ -42,7 +42,7 @@ private:
     bool open_ = false;
     mutable std::unordered_map<std::string, std::string> files_; ///< clip → file, "" when none
     std::unordered_map<std::string, Mix_Chunk*> chunks_;         ///< null for clips that failed to load
-    std::vector<int> generations_;                                ///< per channel, bumped by every play
+    std::vector<int> generations_;                               ///< per channel, bumped by every play
     std::unordered_set<std::string> reported_;
 };
 

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,7 +32,9 @@ constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 2
 constexpr std::size_t maxFonts = 48;
 constexpr float pi = std::numbers::pi_v<float>;
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 // Rounding both edges keeps neighbouring pictures seamless and the size equal to the raster size.
 SDL_Rect pixelRect(const RectF& r) {
@@ -70,6 +74,46 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
     return fan;
 }
 
+// The SVG with its root element sized to w×h and told to stretch: SDL_image keeps the picture's aspect
+// ratio, but a picture drawn into a rectangle of another shape must fill it and still be sharp.
+std::string stretchedSvg(const std::string& svg, int w, int h) {
+    static const std::regex rootStart(R"(<svg[\s>])");
+    std::smatch root;
+    if (!std::regex_search(svg, root, rootStart)) return svg;
+    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
+    if (end == std::string::npos) return svg;
+    std::string attributes = svg.substr(begin, end - begin);
+
+    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
+        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=)"),
+        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
+    std::string viewBox;
+    std::smatch ow, oh;
+    // Without a viewBox the content is in units of the original width and height, which are replaced.
+    if (!std::regex_search(attributes, viewBoxAttr) && std::regex_search(attributes, ow, widthAttr) &&
+        std::regex_search(attributes, oh, heightAttr))
+        viewBox = " viewBox=\"0 0 " + std::to_string(std::strtod(ow[1].str().c_str(), nullptr)) + " " +
+                  std::to_string(std::strtod(oh[1].str().c_str(), nullptr)) + "\"";
+    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
+        attributes = std::regex_replace(attributes, *attr, "");
+    return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
+}
+
+// Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
+// swizzling every pixel, and at exactly w×h: SDL_image rounds a scaled SVG up, and a raster one pixel too
+// large would be drawn through the much slower scaling blit.
+SDL_Surface* toFrameFormat(SDL_Surface* s, int w, int h) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w == w && s->h == h) return s;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(s);
+    return exact;
+}
+
 } // namespace
 
 struct SdlRenderer::Impl {
@@ -85,7 +129,13 @@ struct SdlRenderer::Impl {
     std::unordered_set<std::string> reported;
     std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
     bool ttfReady = false;
-    int rasterised = 0;
+    int rasterised = 0, standIns = 0;
+    struct Raster {
+        std::string key;
+        int w, h;
+    };
+    std::unordered_map<std::string, Raster> lastRaster;             ///< per SVG picture path
+    std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -130,6 +180,12 @@ struct SdlRenderer::Impl {
         const bool svg = file.ends_with(".svg");
         const std::string key = svg ? path + '|' + std::to_string(w) + 'x' + std::to_string(h) : path;
         if (SDL_Texture* t = pictures.find(key)) return t;
+        if (svg) {
+            const bool settled = askedLastFrame.contains(key);
+            askedThisFrame.insert(key);
+            if (!settled)
+                if (SDL_Texture* t = standIn(path, w, h)) return t;
+        }
 
         SDL_Surface* s = nullptr;
         if (svg) {
@@ -139,13 +195,15 @@ struct SdlRenderer::Impl {
                 if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
             }
             if (src != svgSources.end()) {
-                SDL_RWops* rw = SDL_RWFromConstMem(src->second.data(), int(src->second.size()));
+                const std::string sized = stretchedSvg(src->second, w, h);
+                SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
                 s = IMG_LoadSizedSVG_RW(rw, w, h);
                 SDL_RWclose(rw);
             }
         } else {
             s = IMG_Load(file.c_str());
         }
+        if (s) s = toFrameFormat(s, svg ? w : s->w, svg ? h : s->h);
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
             report("picture|" + path, "cannot read picture " + file + ": " + IMG_GetError());
@@ -158,6 +216,21 @@ struct SdlRenderer::Impl {
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
+        if (svg) lastRaster[path] = {key, w, h};
+        return t;
+    }
+
+    // Rasterising an SVG takes milliseconds, too long to redo every frame for a picture whose size is
+    // animated. While the size moves, the picture's last raster is scaled instead if it is near enough in
+    // size; the exact size is rasterised once the same size is asked for on two frames in a row.
+    SDL_Texture* standIn(const std::string& path, int w, int h) {
+        auto it = lastRaster.find(path);
+        if (it == lastRaster.end()) return nullptr;
+        const Raster& r = it->second;
+        const bool near = r.w >= 0.7f * w && r.h >= 0.7f * h && r.w <= 2 * w && r.h <= 2 * h;
+        if (!near) return nullptr;
+        SDL_Texture* t = pictures.find(r.key);
+        if (t) ++standIns;
         return t;
     }
 
@@ -243,7 +316,8 @@ struct SdlRenderer::Impl {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         std::vector<int> indices;
-        for (int i = 1; i + 1 < int(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < int(fan.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
         SDL_RenderGeometry(renderer, t, vertices.data(), int(vertices.size()), indices.data(),
                            int(indices.size()));
     }
@@ -298,6 +372,8 @@ int SdlRenderer::height() const {
 void SdlRenderer::beginFrame(Color clear) {
     Impl& m = *impl_;
     m.frameFinished = false;
+    m.askedLastFrame.swap(m.askedThisFrame);
+    m.askedThisFrame.clear();
     if (!m.surface) {
         SDL_SetRenderTarget(m.renderer, nullptr);
         int w = 0, h = 0, fw = 0, fh = 0;
@@ -311,7 +387,8 @@ void SdlRenderer::beginFrame(Color clear) {
             m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
     }
-    SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b),
+                           channel(clear.a));
     SDL_RenderClear(m.renderer);
 }
 
@@ -410,8 +487,8 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return fail(std::string("cannot copy the frame: ") + SDL_GetError());
         SDL_SetRenderTarget(m.renderer, m.frame);
-        const bool read =
-            SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        const bool read = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                               shot->pitch) == 0;
         SDL_SetRenderTarget(m.renderer, nullptr);
         if (!read) {
             SDL_FreeSurface(shot);
@@ -424,10 +501,12 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
     return true;
 }
 
-bool SdlRenderer::hasPicture(const std::string& picture) const { return !impl_->fileFor(picture).empty(); }
+bool SdlRenderer::hasPicture(const std::string& picture) const {
+    return !impl_->fileFor(picture).empty();
+}
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {impl_->rasterised, impl_->pictures.size() + impl_->texts.size(),
+    return {impl_->rasterised, impl_->standIns, impl_->pictures.size() + impl_->texts.size(),
             impl_->pictures.bytes() + impl_->texts.bytes()};
 }
 
@@ -435,21 +514,24 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
-        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
-                                SDL_RENDERER_SOFTWARE};
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
         for (Uint32 flags : tries)
             if ((r = SDL_CreateRenderer(window, -1, flags))) break;
     }
     if (!r) {
-        if (error) *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
+        if (error)
+            *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
+    return std::make_unique<SdlRenderer>(
+        std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
 }
 
 std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,
                                                     const std::string& fontsDir) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         std::fprintf(stderr, "cannot make a %dx%d software renderer: %s\n", w, h, SDL_GetError());

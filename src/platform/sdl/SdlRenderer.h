@@ -16,6 +16,7 @@ public:
     /// Cache figures, for benchmarks and tests.
     struct Stats {
         int rasterised = 0;           ///< pictures loaded or rasterised since creation
+        int standIns = 0;             ///< draws that scaled another size while the size was moving
         std::size_t textures = 0;     ///< picture and text textures held now
         std::size_t textureBytes = 0; ///< their estimated size in bytes
     };

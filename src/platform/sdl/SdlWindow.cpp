@@ -7,10 +7,14 @@ namespace {
 
 Key keyOf(SDL_Keycode k) {
     switch (k) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_F11: return Key::F11;
-    case SDLK_SPACE: return Key::Space;
-    default: return Key::Other;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_F11:
+        return Key::F11;
+    case SDLK_SPACE:
+        return Key::Space;
+    default:
+        return Key::Other;
     }
 }
 
@@ -65,8 +69,12 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int SdlWindow::width() const { return renderer_->width(); }
-int SdlWindow::height() const { return renderer_->height(); }
+int SdlWindow::width() const {
+    return renderer_->width();
+}
+int SdlWindow::height() const {
+    return renderer_->height();
+}
 
 void SdlWindow::pixelScale(float& sx, float& sy) const {
     int ww = 0, wh = 0;
@@ -91,7 +99,7 @@ bool SdlWindow::pollEvents(std::vector<InputEvent>& events) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 events.push_back(pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
-                                                                      : InputEvent::Kind::PointerUp,
+                                                                       : InputEvent::Kind::PointerUp,
                                          e.button.x * sx, e.button.y * sy));
             break;
         case SDL_MOUSEMOTION:
@@ -126,7 +134,8 @@ bool SdlWindow::pollEvents(std::vector<InputEvent>& events) {
                 events.push_back(k);
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return open;

@@ -20,7 +20,7 @@ public:
         int width = 1280, height = 720; ///< window size in screen points
         bool fullscreen = false;        ///< fullscreen on the desktop's resolution
         std::string assetsDir = "assets";
-        std::string fontsDir;           ///< searched before the system DejaVu folder
+        std::string fontsDir; ///< searched before the system DejaVu folder
     };
 
     /// Opens the window "Sizzlemoor"; null with a one-line reason when it cannot.

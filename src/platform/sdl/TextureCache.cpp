@@ -7,7 +7,9 @@ namespace engine {
 TextureCache::TextureCache(std::size_t maxEntries, std::size_t maxBytes)
     : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 SDL_Texture* TextureCache::find(const std::string& key) {
     auto it = index_.find(key);
@@ -40,7 +42,8 @@ void TextureCache::evict() {
 }
 
 void TextureCache::clear() {
-    for (Entry& e : order_) SDL_DestroyTexture(e.texture);
+    for (Entry& e : order_)
+        SDL_DestroyTexture(e.texture);
     order_.clear();
     index_.clear();
     bytes_ = 0;
