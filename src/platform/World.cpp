@@ -255,6 +255,21 @@ void World::applySceneLoad(const std::string& name) {
         if (!r->persistent_) wake(r);
 }
 
+void World::buildSceneUnwoken(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return;
+    ++buildDepth_;
+    it->second(*this);
+    --buildDepth_;
+}
+
+Node* World::buildTemplateUnwoken(const std::string& path) {
+    ++buildDepth_;
+    Node* n = instantiate(path, nullptr);
+    --buildDepth_;
+    return n;
+}
+
 Node* World::instantiate(const std::string& path, Node* parent, Vec3 localPosition) {
     auto it = templates_.find(path);
     if (it == templates_.end()) {

@@ -95,6 +95,9 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
     /// A copy of the template at path under parent, named after the last part of the path.
     Node* instantiate(const std::string& path, Node* parent = nullptr, Vec3 localPosition = {});
+    /// Builds a scene or a template without waking anything: for checks of what the layouts use.
+    void buildSceneUnwoken(const std::string& name);
+    Node* buildTemplateUnwoken(const std::string& path);
     /// Builds a subtree without calling any hook, then wakes it: for scene and template builders.
     void buildThenWake(Node* root, const std::function<void()>& build);
 

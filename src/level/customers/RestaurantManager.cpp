@@ -76,7 +76,9 @@ void RestaurantManager::InitChar() {
         if (customer) {
             customer->setAsFirstSibling();
             if (auto* pc = customer->getComponent<PlayerController>()) {
-                pc->_target = OrderPlace[static_cast<size_t>(idx)]->worldPosition();
+                engine::Node* table = OrderPlace[static_cast<size_t>(idx)].get();
+                engine::Node* seat = table->find("Seat");
+                pc->_target = (seat ? seat : table)->worldPosition();
                 pc->invisiblePosition = place->invisiblePosition;
                 pc->spawnPoint = spawn ? spawn->worldPosition() : customer->worldPosition();
                 pc->orderPlaceId = idx;

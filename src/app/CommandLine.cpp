@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace {
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || a < 320 || b < 180 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+} // namespace
+
+std::string usageText() {
+    return "Usage: sizzlemoor [options]\n"
+           "A restaurant time-management game: serve the customers before their patience runs out.\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "  --fullscreen        play fullscreen\n"
+           "  --window WxH        window size in points (default 1280x720)\n"
+           "  --profile PATH      keep the player's profile in PATH\n"
+           "  --content DIR       load the game content from DIR\n"
+           "  --seed N            seed the game's randomness (same seed, same game)\n"
+           "  --verbose           print the debug log to standard error\n"
+           "  --validate          check the content and pictures, then exit\n"
+           "  --headless          no window: read driver commands, answer one JSON line each\n"
+           "  --script FILE       with --headless: read the commands from FILE\n";
+}
+
+bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--version") out.version = true;
+        else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--verbose") out.verbose = true;
+        else if (a == "--validate") out.validate = true;
+        else if (a == "--headless") out.headless = true;
+        else if (a == "--window") {
+            if (!value(v)) return false;
+            if (!parseSize(v, out.windowW, out.windowH)) {
+                error = "option --window expects WIDTHxHEIGHT, such as 1280x720, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--profile") {
+            if (!value(out.profilePath)) return false;
+        } else if (a == "--content") {
+            if (!value(out.contentDir)) return false;
+        } else if (a == "--script") {
+            if (!value(out.scriptPath)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || v[0] == '-') {
+                error = "option --seed expects a whole number, not '" + v + "'";
+                return false;
+            }
+            out.seed = n;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    if (!out.scriptPath.empty() && !out.headless) {
+        error = "option --script needs --headless";
+        return false;
+    }
+    return true;
+}

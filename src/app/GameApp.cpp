@@ -1,0 +1,115 @@
+#include "app/GameApp.h"
+
+#include "data/Content.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ProfileStore.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "scenes/Scenes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string programDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string defaultProfilePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".local" / "share";
+    return (base / "Sizzlemoor" / "profile.sqlite").string();
+}
+
+void collectPictures(engine::Node* n, const std::string& where, std::set<std::pair<std::string, std::string>>& out) {
+    for (auto& c : n->components())
+        if (auto* img = dynamic_cast<engine::Image*>(c.get()); img && !img->picture.empty())
+            out.insert({img->picture, where});
+    for (auto& ch : n->children()) collectPictures(ch.get(), where, out);
+}
+
+bool pictureExists(const std::string& assets, const std::string& picture) {
+    return fs::exists(fs::path(assets) / (picture + ".svg")) || fs::exists(fs::path(assets) / (picture + ".png"));
+}
+
+} // namespace
+
+GamePaths findGamePaths(const std::string& contentOverride) {
+    GamePaths p;
+    std::vector<fs::path> roots;
+    std::string exe = programDir();
+    if (!exe.empty()) {
+        roots.push_back(fs::path(exe) / "..");
+        roots.push_back(fs::path(exe));
+    }
+    roots.push_back(SIZZLEMOOR_SOURCE_DIR);
+    for (const fs::path& r : roots)
+        if (fs::exists(r / "content" / "levels.json") && fs::exists(r / "assets")) {
+            p.content = fs::weakly_canonical(r / "content").string();
+            p.assets = fs::weakly_canonical(r / "assets").string();
+            break;
+        }
+    if (!contentOverride.empty()) p.content = contentOverride;
+    return p;
+}
+
+std::vector<std::string> missingPictures(const std::string& assetsDir) {
+    std::set<std::pair<std::string, std::string>> used;
+    {
+        engine::World scratch;
+        scenes::registerAll(scratch);
+        for (const char* scene : {"Start", "Map", "Restaurant1", "Restaurant5"}) {
+            scratch.buildSceneUnwoken(scene);
+            for (engine::Node* r : scratch.roots()) collectPictures(r, std::string("scene ") + scene, used);
+        }
+        for (const std::string& path : scratch.templatePaths()) {
+            engine::Node* root = scratch.buildTemplateUnwoken(path);
+            if (root) collectPictures(root, "template " + path, used);
+        }
+    }
+    std::vector<std::string> missing;
+    for (auto& [picture, where] : used)
+        if (!pictureExists(assetsDir, picture)) missing.push_back(where + ": no picture file for '" + picture + "'");
+    return missing;
+}
+
+bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
+    engine::Log::setVerbose(cl.verbose);
+    paths_ = findGamePaths(cl.contentDir);
+    if (paths_.content.empty() || paths_.assets.empty()) {
+        error = "cannot find the game's content and assets folders next to the program or in " +
+                std::string(SIZZLEMOOR_SOURCE_DIR);
+        return false;
+    }
+    if (!Content::load(paths_.content, error)) return false;
+
+    uint64_t seed = cl.seed ? *cl.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::seed(seed);
+
+    if (headless && cl.profilePath.empty()) {
+        engine::Prefs::setStore(engine::ProfileStore::inMemory());
+    } else {
+        std::string path = cl.profilePath.empty() ? defaultProfilePath() : cl.profilePath;
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        std::string notice;
+        engine::Prefs::setStore(engine::ProfileStore::openFile(path, &notice));
+        if (!notice.empty()) notices_.push_back(notice);
+    }
+    if (headless) engine::Services::reset(std::make_unique<engine::ManualClock>());
+    else engine::Services::reset(nullptr);
+
+    world_ = std::make_unique<engine::World>();
+    scenes::registerAll(*world_);
+    for (const std::string& n : notices_) engine::Log::write(n);
+    return true;
+}

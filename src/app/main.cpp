@@ -1,0 +1,74 @@
+// sizzlemoor: the game in a window, or headless for scripts and tests.
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+#include "app/WindowLoop.h"
+#include "platform/ProfileStore.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!parseCommandLine(argc, argv, cl, error)) {
+        std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("sizzlemoor %s\n", SIZZLEMOOR_VERSION);
+        return 0;
+    }
+    if (cl.validate) {
+        GamePaths paths = findGamePaths(cl.contentDir);
+        if (paths.content.empty()) {
+            std::fprintf(stderr, "sizzlemoor: cannot find the game's content folder\n");
+            return 1;
+        }
+        CommandLine check = cl;
+        check.headless = true;
+        GameApp app;
+        if (!app.boot(check, true, error)) {
+            std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+            return 1;
+        }
+        auto missing = missingPictures(app.paths().assets);
+        for (const std::string& m : missing) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
+        if (!missing.empty()) return 1;
+        std::printf("content and pictures are valid\n");
+        return 0;
+    }
+
+    GameApp app;
+    if (!app.boot(cl, cl.headless, error)) {
+        std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+        return 1;
+    }
+    int status;
+    if (cl.headless) {
+        HeadlessDriver driver(app, std::cout);
+        for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
+        if (cl.scriptPath.empty()) status = driver.run(std::cin);
+        else {
+            std::ifstream script(cl.scriptPath);
+            if (!script) {
+                std::fprintf(stderr, "sizzlemoor: cannot read the script '%s'\n", cl.scriptPath.c_str());
+                return 2;
+            }
+            status = driver.run(script);
+        }
+        app.world().quit();
+    } else {
+        auto missing = missingPictures(app.paths().assets);
+        for (const std::string& m : missing) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
+        if (!missing.empty()) return 1;
+        status = runWindow(app, cl);
+    }
+    engine::Prefs::store().commit();
+    return status;
+}

@@ -1,0 +1,61 @@
+// The world map: the eight restaurants on their plots and the wallet along the top.
+#include "audio/SoundMap.h"
+#include "data/GameConstant.h"
+#include "map/MapRestaurantButton.h"
+#include "map/TopMenuMap.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// Plot centres of the map picture, in its own pixels (origin top-left).
+constexpr engine::Vec2 kPlots[8] = {{170, 560}, {450, 585}, {745, 560}, {1065, 585},
+                                    {1085, 320}, {790, 295}, {495, 320}, {205, 290}};
+
+void topBar(engine::Node* canvas) {
+    engine::Node* bar = kit::node(canvas, "TopMenuMap", {0, 318}, {1280, 84});
+    kit::image(bar, "Bar", "TopBar/Bar", {0, 0}, {1280, 96});
+    struct Slot {
+        const char* stem;
+        const char* picture;
+        float x;
+    };
+    const Slot slots[] = {{"Coins", "UI/Coin", -420}, {"Gems", "UI/Gem", -180}, {"PinkGems", "UI/PinkGem", 40}};
+    for (const Slot& s : slots) {
+        engine::Node* c = kit::node(bar, std::string(s.stem) + "Container", {s.x, 0}, {200, 70});
+        kit::image(c, std::string(s.stem) + "Img", s.picture, {-70, 0}, {60, 60});
+        kit::text(c, std::string(s.stem) + "Text", "0", {30, 0}, {140, 56}, 34, kit::kCream, kit::kBrown);
+    }
+    engine::Node* xp = kit::node(bar, "XpContainer", {380, 0}, {300, 70});
+    kit::image(xp, "XpImg", "UI/XP", {-110, 0}, {64, 64});
+    kit::text(xp, "XpLevel", "1", {-110, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
+    kit::text(xp, "XpText", "0/125", {40, 0}, {220, 50}, 30, kit::kCream, kit::kBrown);
+    bar->addComponent<TopMenuMap>();
+}
+
+} // namespace
+
+namespace scenes {
+
+void registerMapScene(engine::World& w) {
+    w.registerScene("Map", [](engine::World& world) {
+        ensurePersistentObjects(world);
+        engine::Node* c = kit::canvas(world);
+        kit::image(c, "Background", "Map/Background", {0, 0}, {1280, 720});
+        engine::Node* restaurants = kit::node(c, "Restaurants");
+        for (int r = 1; r <= GameConstant::RestaurantsNumber; ++r) {
+            engine::Vec2 p = kPlots[r - 1];
+            engine::Node* b = kit::node(restaurants, "Restaurant" + std::to_string(r), {p.x - 640, 360 - p.y}, {220, 200});
+            b->addComponent<engine::Image>("Map/Restaurant" + std::to_string(r));
+            b->addComponent<MapRestaurantButton>()->restaurant = r;
+            kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
+                      kit::kCream, kit::kBrown);
+            kit::text(b, "LevelLabel", "", {0, 84}, {200, 34}, 24, kit::kGold, kit::kBrown);
+            kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
+        }
+        topBar(c);
+        world.createNode("MapMusic")->addComponent<SoundMap>();
+    });
+}
+
+} // namespace scenes

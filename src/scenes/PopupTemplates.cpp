@@ -1,0 +1,133 @@
+// Popups and effects created by resource path under the canvas.
+#include "audio/SoundManager.h"
+#include "map/MissionPopup.h"
+#include "platform/Slider.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using engine::Node;
+
+void click() {
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+}
+
+/// Popups grow in from a little below full size.
+void popIn(Node* n, bool realTime = false) {
+    n->localScale = {0.6f, 0.6f};
+    n->world().tweens().scale(n, {1, 1}, 0.35f).setEase(engine::Ease::OutBack).realTime(realTime);
+}
+
+void closeButton(Node* parent, Node* popup, engine::Vec2 pos) {
+    engine::Handle<Node> target(popup);
+    kit::button(parent, "Close", "UI/Close", pos, {72, 72}, "", [target] {
+        click();
+        if (Node* p = target.get()) p->destroy();
+    });
+}
+
+void loading(Node& root) {
+    root.size = {1280, 720};
+    root.sortingOrder = 1000; // above every popup of the scene it covers
+    root.addComponent<engine::Image>("Loading/Background")->raycastTarget = true;
+    kit::image(&root, "Logo", "Loading/Logo", {0, 90}, {720, 260});
+    kit::text(&root, "Title", "SIZZLEMOOR", {0, 90}, {600, 90}, 72, kit::kCream, kit::kBrown);
+    Node* slider = kit::node(&root, "Slider", {0, -170}, {520, 32});
+    kit::image(slider, "Back", "UI/SliderBack", {0, 0}, {520, 32});
+    kit::image(slider, "Fill", "UI/SliderFill", {0, 0}, {520, 32});
+    slider->addComponent<engine::Slider>()->setEnabled(false); // shows progress; not for the player to drag
+    kit::text(&root, "LoadingText", "", {0, -240}, {1100, 60}, 30, kit::kCream, kit::kBrown);
+}
+
+void levelUp(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "LEVEL UP!", {560, 400});
+    Node* level = kit::node(p, "Level", {0, 70}, {160, 140});
+    kit::image(level, "Badge", "UI/XP", {0, 0}, {140, 140});
+    kit::text(level, "LevelNbr", "1", {0, 0}, {120, 80}, 60, kit::kCream, kit::kBrown);
+    Node* coins = kit::node(p, "Coins", {-110, -60}, {200, 70});
+    kit::image(coins, "Icon", "UI/Coin", {-60, 0}, {60, 60});
+    kit::text(coins, "CoinsValue", "0", {30, 0}, {120, 56}, 36, kit::kGold, kit::kBrown);
+    Node* gems = kit::node(p, "Gems", {110, -60}, {200, 70});
+    kit::image(gems, "Icon", "UI/Gem", {-60, 0}, {60, 60});
+    kit::text(gems, "GemsValue", "0", {30, 0}, {120, 56}, 36, kit::kCream, kit::kBrown);
+    engine::Handle<Node> self(&root);
+    kit::button(p, "Collect", "UI/ButtonGreen", {0, -150}, {220, 82}, "COLLECT", [self] {
+        click();
+        if (Node* n = self.get()) n->destroy();
+    });
+    popIn(p);
+}
+
+void missionPopup(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "Level", {640, 440});
+    kit::text(p, "Goal", "", {0, 80}, {560, 60}, 30, kit::kBrown, {0, 0, 0, 0});
+    Node* types = kit::node(p, "LevelType", {0, 150}, {72, 72});
+    for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
+        kit::image(types, icon, std::string("UI/") + icon, {-250, -70}, {72, 72})->node()->setActive(false);
+    Node* stars = kit::node(p, "Stars", {0, -10}, {560, 120});
+    for (int i = 1; i <= 3; ++i) {
+        Node* s = kit::node(stars, "Star" + std::to_string(i), {(i - 2) * 170.f, 0}, {150, 120});
+        for (int k = 0; k < i; ++k)
+            kit::image(s, "Icon" + std::to_string(k + 1), "UI/Star", {(k - (i - 1) / 2.f) * 34, 20}, {40, 38});
+        kit::text(s, "Value", "0", {0, -30}, {140, 44}, 30, kit::kGold, kit::kBrown);
+    }
+    auto* popup = root.addComponent<MissionPopup>();
+    engine::Handle<MissionPopup> h(popup);
+    kit::button(p, "StartLevel", "UI/ButtonGreen", {0, -150}, {240, 90}, "PLAY", [h] {
+        if (MissionPopup* m = h.get()) m->StartLevel();
+    });
+    popIn(p);
+}
+
+void banner(Node& root, const std::string& picture, const std::string& title) {
+    root.size = {1280, 720};
+    kit::dim(&root, 0.35f);
+    Node* b = kit::node(&root, "Banner", {0, 40}, {700, 220});
+    b->addComponent<engine::Image>(picture);
+    kit::text(b, "Text", title, {0, 10}, {600, 90}, 58, kit::kCream, kit::kBrown);
+    popIn(b);
+}
+
+void fireworks(Node& root) {
+    for (int i = 0; i < 3; ++i) {
+        Node* burst = kit::node(&root, "Burst" + std::to_string(i + 1), {(i - 1) * 260.f, (i % 2) * 90.f - 380}, {200, 200});
+        burst->addComponent<engine::Image>("Game/Firework")->raycastTarget = false;
+        burst->localScale = {0.1f, 0.1f};
+        root.world().tweens().scale(burst, {1.2f, 1.2f}, 0.9f).setEase(engine::Ease::OutQuart).setDelay(i * 0.25f);
+    }
+    engine::Handle<Node> self(&root);
+    root.world().tweens().value(1.6f, &root).onComplete([self] {
+        if (Node* n = self.get()) n->destroy();
+    });
+}
+
+void unlockRestaurant(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "LOCKED", {520, 340});
+    kit::image(p, "Lock", "Map/Lock", {0, 40}, {80, 95});
+    kit::text(p, "Message", "Win more levels to open this restaurant", {0, -60}, {460, 50}, 24, kit::kBrown, {0, 0, 0, 0});
+    closeButton(p, &root, {230, 140});
+    popIn(p);
+}
+
+} // namespace
+
+namespace scenes {
+
+void registerPopupTemplates(engine::World& w) {
+    w.registerTemplate("Game/Loading", loading);
+    w.registerTemplate("Game/LevelUp", levelUp);
+    w.registerTemplate("Game/MissionPopup", missionPopup);
+    w.registerTemplate("Game/PreWin", [](Node& root) { banner(root, "Game/PreWinBanner", "WELL DONE!"); });
+    w.registerTemplate("Game/PreLose", [](Node& root) { banner(root, "Game/PreLoseBanner", "OH NO!"); });
+    w.registerTemplate("Game/fireworks", fireworks);
+    w.registerTemplate("Game/UnlockRestaurant", unlockRestaurant);
+}
+
+} // namespace scenes

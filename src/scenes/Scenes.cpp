@@ -1,0 +1,26 @@
+#include "scenes/Scenes.h"
+
+#include "audio/AudioTemplates.h"
+#include "audio/SoundManager.h"
+#include "profile/GlobalFunctions.h"
+
+namespace scenes {
+
+void registerAll(engine::World& w) {
+    ::registerAudioTemplates(w);
+    registerPopupTemplates(w);
+    registerCustomerTemplates(w);
+    registerStartScene(w);
+    registerMapScene(w);
+    registerRestaurantScenes(w);
+}
+
+void ensurePersistentObjects(engine::World& w) {
+    if (!GlobalFunctions::instance) {
+        engine::Node* n = w.createNode("GlobalFunctions");
+        w.buildThenWake(n, [&] { n->addComponent<GlobalFunctions>(); });
+    }
+    SoundManager::instance();
+}
+
+} // namespace scenes

@@ -1,0 +1,18 @@
+#pragma once
+// Every authored scene and popup template of the game.
+#include "platform/World.h"
+
+namespace scenes {
+
+/// Registers the scenes ("Start", "Map", "Restaurant1".."Restaurant8") and templates ("Game/...").
+void registerAll(engine::World& w);
+/// Creates the persistent objects of the start scene that do not exist yet.
+void ensurePersistentObjects(engine::World& w);
+
+void registerStartScene(engine::World& w);
+void registerMapScene(engine::World& w);
+void registerRestaurantScenes(engine::World& w);
+void registerPopupTemplates(engine::World& w);
+void registerCustomerTemplates(engine::World& w);
+
+} // namespace scenes
