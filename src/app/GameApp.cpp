@@ -6,6 +6,7 @@
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "profile/PlayerNotices.h"
 #include "scenes/Scenes.h"
 
 #include <chrono>
@@ -110,6 +111,6 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
 
     world_ = std::make_unique<engine::World>();
     scenes::registerAll(*world_);
-    for (const std::string& n : notices_) engine::Log::write(n);
+    for (const std::string& n : notices_) PlayerNotices::add(n);
     return true;
 }

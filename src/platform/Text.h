@@ -17,6 +17,7 @@ public:
     float outlineWidth = 0; ///< in the node's units, like fontSize
     TextAlign alignment = TextAlign::Center;
     bool bold = true;
+    bool wrap = false; ///< breaks long lines at spaces to fit the node's width
 
     void draw(Renderer& r, const RectF& rect, float rotationDeg) const override;
 };

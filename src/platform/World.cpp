@@ -120,11 +120,12 @@ void World::freeDead() {
 }
 
 std::vector<Node*> World::roots() const {
+    // Persistent managers first: their hooks run before the scene's in every frame.
     std::vector<Node*> out;
     out.reserve(sceneRoots_.size() + persistentRoots_.size());
-    for (auto& r : sceneRoots_)
-        if (r->alive()) out.push_back(r.get());
     for (auto& r : persistentRoots_)
+        if (r->alive()) out.push_back(r.get());
+    for (auto& r : sceneRoots_)
         if (r->alive()) out.push_back(r.get());
     return out;
 }

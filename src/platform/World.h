@@ -63,7 +63,7 @@ public:
     void dontDestroyOnLoad(Node* node);
     void destroy(Node* node);
     void destroy(Component* c);
-    std::vector<Node*> roots() const; ///< scene roots, then persistent roots
+    std::vector<Node*> roots() const; ///< persistent roots, then scene roots
     /// "A/B/C" from any root; first match in tree order, shown or not.
     Node* find(const std::string& path) const;
     Node* findByName(const std::string& name, bool shownOnly = true) const;

@@ -2,6 +2,7 @@
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
 #include "map/MapRestaurantButton.h"
+#include "map/NoticeBoard.h"
 #include "map/TopMenuMap.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -50,10 +51,11 @@ void registerMapScene(engine::World& w) {
             b->addComponent<MapRestaurantButton>()->restaurant = r;
             kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
                       kit::kCream, kit::kBrown);
-            kit::text(b, "LevelLabel", "", {0, 84}, {200, 34}, 24, kit::kGold, kit::kBrown);
+            kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
             kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
         }
         topBar(c);
+        c->addComponent<NoticeBoard>();
         world.createNode("MapMusic")->addComponent<SoundMap>();
     });
 }

@@ -65,7 +65,7 @@ void missionPopup(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "Level", {640, 440});
-    kit::text(p, "Goal", "", {0, 80}, {560, 60}, 30, kit::kBrown, {0, 0, 0, 0});
+    kit::text(p, "Goal", "", {30, 80}, {480, 60}, 28, kit::kBrown, {0, 0, 0, 0});
     Node* types = kit::node(p, "LevelType", {0, 150}, {72, 72});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         kit::image(types, icon, std::string("UI/") + icon, {-250, -70}, {72, 72})->node()->setActive(false);
@@ -116,6 +116,19 @@ void unlockRestaurant(Node& root) {
     popIn(p);
 }
 
+void notice(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "YOUR PROFILE", {1000, 360});
+    kit::text(p, "Message", "", {0, 20}, {900, 160}, 22, kit::kBrown, {0, 0, 0, 0})->wrap = true;
+    engine::Handle<Node> self(&root);
+    kit::button(p, "Ok", "UI/ButtonGreen", {0, -120}, {200, 80}, "OK", [self] {
+        click();
+        if (Node* n = self.get()) n->destroy();
+    });
+    popIn(p);
+}
+
 } // namespace
 
 namespace scenes {
@@ -128,6 +141,7 @@ void registerPopupTemplates(engine::World& w) {
     w.registerTemplate("Game/PreLose", [](Node& root) { banner(root, "Game/PreLoseBanner", "OH NO!"); });
     w.registerTemplate("Game/fireworks", fireworks);
     w.registerTemplate("Game/UnlockRestaurant", unlockRestaurant);
+    w.registerTemplate("Game/Notice", notice);
 }
 
 } // namespace scenes
