@@ -38,6 +38,13 @@ void MapRestaurantButton::onTap() {
         if (engine::Node* popup = w.instantiate("Game/UnlockRestaurant", w.findWithTag("Canvas"))) popup->setActive(true);
         return;
     }
+    if (!Prefs::HasKey("AlreadyStarted")) {
+        // A new player goes straight into the first level.
+        Prefs::SetInt("currentRestaurant", restaurant);
+        LevelsSet::SetCurrentRestaurantLevel(1);
+        if (engine::Node* first = world().find("Canvas/InitialLoading")) first->setActive(true);
+        return;
+    }
     int level = nextLevel(restaurant);
     if (LevelsSet::getCurrentRestaurant() == restaurant && Prefs::HasKey("currentRestaurantLevel"))
         level = LevelsSet::getCurrentLevelRestaurant();

@@ -4,6 +4,7 @@
 #include "map/MapRestaurantButton.h"
 #include "map/NoticeBoard.h"
 #include "map/TopMenuMap.h"
+#include "profile/InitialLoading.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -56,6 +57,9 @@ void registerMapScene(engine::World& w) {
         }
         topBar(c);
         c->addComponent<NoticeBoard>();
+        engine::Node* first = kit::node(c, "InitialLoading");
+        first->addComponent<InitialLoading>();
+        first->setActive(false);
         world.createNode("MapMusic")->addComponent<SoundMap>();
     });
 }

@@ -10,9 +10,12 @@
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TutorialController.h"
 #include "profile/GlobalFunctions.h"
+#include "profile/GoToScene.h"
 #include "profile/LevelsSet.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+
+#include <tuple>
 
 namespace {
 
@@ -75,8 +78,18 @@ void endPanels(Node* canvas, RestaurantManager* manager, const std::string& scen
         kit::text(p, "Message", spec.message, {0, 70}, {540, 50}, 28, kit::kBrown, {0, 0, 0, 0});
         kit::image(p, "CoinIcon", "UI/Coin", {-70, -10}, {64, 64});
         kit::text(p, "Coins", "0", {40, -10}, {160, 60}, 44, kit::kGold, kit::kBrown);
-        kit::button(p, "Map", "UI/ButtonBlue", {-130, -140}, {220, 84}, "MAP", leaveTo("Map"));
-        kit::button(p, "Replay", "UI/ButtonGreen", {130, -140}, {220, 84}, "REPLAY", leaveTo(sceneName));
+        for (auto [label, picture, x, target] : {std::tuple{"MAP", "UI/ButtonBlue", -130.f, std::string("Map")},
+                                                 std::tuple{"REPLAY", "UI/ButtonGreen", 130.f, sceneName}}) {
+            engine::Button* b = kit::button(p, label == std::string("MAP") ? "Map" : "Replay", picture, {x, -140},
+                                            {220, 84}, label, nullptr);
+            auto* go = b->node()->addComponent<GoToScene>();
+            go->sceneName = target;
+            engine::Handle<GoToScene> h(go);
+            b->addListener(go, [h] {
+                click();
+                if (GoToScene* g = h.get()) g->GoToSceneNow();
+            });
+        }
         root->setActive(false);
     }
     Node* pause = kit::node(canvas, "PopupPause", {0, 0}, {1280, 720});

@@ -40,7 +40,7 @@ engine::Button* button(Node* parent, const std::string& name, const std::string&
     Node* n = node(parent, name, pos, size);
     n->addComponent<engine::Image>(picture);
     auto* b = n->addComponent<engine::Button>();
-    b->addListener(b, std::move(fn));
+    if (fn) b->addListener(b, std::move(fn));
     if (!label.empty()) text(n, "Text", label, {0, 4}, {size.x - 16, size.y - 12}, size.y * 0.36f);
     return b;
 }

@@ -19,7 +19,7 @@ engine::Image* image(engine::Node* parent, const std::string& name, const std::s
 engine::Text* text(engine::Node* parent, const std::string& name, const std::string& s, engine::Vec2 pos,
                    engine::Vec2 size, float fontSize, engine::Color color = {1, 1, 1, 1},
                    engine::Color outline = {0.25f, 0.12f, 0.05f, 1});
-/// A picture button with a label child "Text"; fn is held by the button's own listener.
+/// A picture button with a label child "Text"; fn (when given) is the button's own listener.
 engine::Button* button(engine::Node* parent, const std::string& name, const std::string& picture, engine::Vec2 pos,
                        engine::Vec2 size, const std::string& label, std::function<void()> fn);
 /// A full-screen dim that covers taps on what lies behind a popup.
