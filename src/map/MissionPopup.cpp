@@ -7,10 +7,6 @@
 #include "profile/GlobalFunctions.h"
 
 namespace {
-void setText(engine::Node* root, const std::string& path, const std::string& value) {
-    if (engine::Node* n = root->find(path))
-        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
-}
 std::string goalText() {
     if (GameSetting::TIME_LEVEL > 0 || GameSetting::levelType == 2)
         return "Earn " + std::to_string(GameSetting::STAR1) + " coins in " + std::to_string(GameSetting::TIME_LEVEL) + " seconds";
@@ -24,11 +20,11 @@ std::string goalText() {
 void MissionPopup::awake() {
     GameSetting::_gameState = GameSetting::isPause;
     engine::Node* n = node();
-    setText(n, "Panel/Title", "Level " + std::to_string(GameSetting::currentLevel));
-    setText(n, "Panel/Goal", goalText());
+    engine::setTextAt(n, "Panel/Title", "Level " + std::to_string(GameSetting::currentLevel));
+    engine::setTextAt(n, "Panel/Goal", goalText());
     for (int i = 1; i <= 3; ++i) {
         int target = i == 1 ? GameSetting::STAR1 : i == 2 ? GameSetting::STAR2 : GameSetting::STAR3;
-        setText(n, "Panel/Stars/Star" + std::to_string(i) + "/Value", std::to_string(target));
+        engine::setTextAt(n, "Panel/Stars/Star" + std::to_string(i) + "/Value", std::to_string(target));
     }
     GlobalFunctions::ShowLevelTypes(n->find("Panel/LevelType"));
 }

@@ -5,20 +5,13 @@
 
 engine::Handle<TopMenuMap> TopMenuMap::instance;
 
-namespace {
-void setText(engine::Node* root, const std::string& path, const std::string& value) {
-    if (engine::Node* n = root->find(path))
-        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
-}
-} // namespace
-
 void TopMenuMap::awake() { instance = this; }
 void TopMenuMap::onEnable() { instance = this; }
 
 void TopMenuMap::updateCoinsGemsXp() {
-    setText(node(), "CoinsContainer/CoinsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
-    setText(node(), "GemsContainer/GemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetGems()));
-    setText(node(), "PinkGemsContainer/PinkGemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetPinkGems()));
-    setText(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
-    setText(node(), "XpContainer/XpLevel", std::to_string(GlobalFunctions::GetGameXpLvl()));
+    engine::setTextAt(node(), "CoinsContainer/CoinsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
+    engine::setTextAt(node(), "GemsContainer/GemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetGems()));
+    engine::setTextAt(node(), "PinkGemsContainer/PinkGemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetPinkGems()));
+    engine::setTextAt(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
+    engine::setTextAt(node(), "XpContainer/XpLevel", std::to_string(GlobalFunctions::GetGameXpLvl()));
 }

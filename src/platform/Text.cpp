@@ -44,4 +44,10 @@ void Text::draw(Renderer& r, const RectF& rect, float) const {
     r.drawText(d);
 }
 
+void setTextAt(Node* root, const std::string& path, const std::string& value) {
+    if (!root) return;
+    if (Node* n = root->find(path))
+        if (auto* t = n->getComponent<Text>()) t->text = value;
+}
+
 } // namespace engine

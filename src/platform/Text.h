@@ -22,4 +22,7 @@ public:
     void draw(Renderer& r, const RectF& rect, float rotationDeg) const override;
 };
 
+/// Sets the Text of root/path when both exist: authored labels are filled by path.
+void setTextAt(Node* root, const std::string& path, const std::string& value);
+
 } // namespace engine

@@ -24,10 +24,6 @@ int storedLevel() {
     return level;
 }
 
-void setText(engine::Node* root, const std::string& path, const std::string& value) {
-    if (engine::Node* n = root->find(path))
-        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
-}
 } // namespace
 
 int GlobalFunctions::threshold(int level) {
@@ -77,9 +73,9 @@ void GlobalFunctions::showLevelUp() {
     engine::Node* popup = w.instantiate("Game/LevelUp", w.findWithTag("Canvas"));
     if (popup) {
         popup->setActive(true);
-        setText(popup, "Level/LevelNbr", std::to_string(level));
-        setText(popup, "Coins/CoinsValue", std::to_string(coins));
-        setText(popup, "Gems/GemsValue", std::to_string(gems));
+        engine::setTextAt(popup, "Level/LevelNbr", std::to_string(level));
+        engine::setTextAt(popup, "Coins/CoinsValue", std::to_string(coins));
+        engine::setTextAt(popup, "Gems/GemsValue", std::to_string(gems));
     }
     Prefs::SetInt(kLevelUpPaidKey, level);
     AddCoins(coins);

@@ -61,10 +61,6 @@ Node* panel(Node* parent, const std::string& name, const std::string& title, Vec
     return p;
 }
 
-void setText(Node* root, const std::string& path, const std::string& value) {
-    if (!root) return;
-    if (Node* n = root->find(path))
-        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
-}
+void setText(Node* root, const std::string& path, const std::string& value) { engine::setTextAt(root, path, value); }
 
 } // namespace kit

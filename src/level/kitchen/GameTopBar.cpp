@@ -10,13 +10,6 @@
 
 engine::Handle<GameTopBar> GameTopBar::instance;
 
-namespace {
-void setText(engine::Node* root, const std::string& path, const std::string& value) {
-    if (engine::Node* n = root->find(path))
-        if (auto* t = n->getComponent<engine::Text>()) t->text = value;
-}
-} // namespace
-
 void GameTopBar::awake() { instance = this; }
 
 void GameTopBar::start() {
@@ -41,7 +34,7 @@ void GameTopBar::updateProcess() {
     float share = std::clamp(GameSetting::Current_Coins / target, 0.f, 1.f);
     if (engine::Node* fill = node()->find("CoinsBar/Fill"))
         if (auto* img = fill->getComponent<engine::Image>()) img->fillAmount = share;
-    setText(node(), "CoinsBar/CoinsText", std::to_string(GameSetting::Current_Coins) + " / " +
+    engine::setTextAt(node(), "CoinsBar/CoinsText", std::to_string(GameSetting::Current_Coins) + " / " +
                                              std::to_string(GameSetting::STAR1));
     const int stars[3] = {GameSetting::STAR1, GameSetting::STAR2, GameSetting::STAR3};
     for (int i = 0; i < 3; ++i) {
@@ -55,9 +48,9 @@ void GameTopBar::updateProcess() {
     bool timed = GameSetting::TIME_LEVEL > 0;
     if (engine::Node* c = node()->find("Customers")) c->setActive(!timed);
     if (engine::Node* t = node()->find("Timer")) t->setActive(timed);
-    setText(node(), "Customers/CustomersText", std::to_string(countCustomer));
+    engine::setTextAt(node(), "Customers/CustomersText", std::to_string(countCustomer));
     int secs = std::max(0, GameSetting::currentTimeLevel);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%d:%02d", secs / 60, secs % 60);
-    setText(node(), "Timer/TimerText", clock);
+    engine::setTextAt(node(), "Timer/TimerText", clock);
 }
