@@ -74,7 +74,8 @@ float seconds(const json& object, const char* field, const Place& at) {
 InteriorUpgradeInfo readRecord(const json& record, int level, const Place& at) {
     at.require(record.is_object(), "must be an object");
     onlyFields(record,
-               {"LevelNumber", "coins", "gems", "xp", "extracoins", "extratime", "tipamount", "waitingtime"}, at);
+               {"LevelNumber", "coins", "gems", "xp", "extracoins", "extratime", "tipamount", "waitingtime"},
+               at);
     InteriorUpgradeInfo info;
     info.LevelNumber = count(record, "LevelNumber", at);
     at.require(info.LevelNumber == level, "LevelNumber (" + std::to_string(info.LevelNumber) +
@@ -90,7 +91,8 @@ InteriorUpgradeInfo readRecord(const json& record, int level, const Place& at) {
 }
 
 /// A higher interior level never takes a bonus away.
-void requireRising(const InteriorUpgradeInfo& below, const InteriorUpgradeInfo& here, int level, const Place& at) {
+void requireRising(const InteriorUpgradeInfo& below, const InteriorUpgradeInfo& here, int level,
+                   const Place& at) {
     auto rising = [&](const char* field, double lower, double value) {
         at.require(value >= lower, std::string(field) + " (" + number(value) + ") is below level " +
                                        std::to_string(level - 1) + " (" + number(lower) + ")");
@@ -110,16 +112,16 @@ InteriorUpgradeLevel readItem(const json& entry, const Place& restaurantAt, std:
     const json& name = member(entry, "InteriorName", at);
     at.require(name.is_string(), "InteriorName must be a text");
     item.InteriorName = name.get<std::string>();
-    const bool known = std::find(std::begin(kInteriorItemNames), std::end(kInteriorItemNames), item.InteriorName) !=
-                       std::end(kInteriorItemNames);
+    const bool known = std::find(std::begin(kInteriorItemNames), std::end(kInteriorItemNames),
+                                 item.InteriorName) != std::end(kInteriorItemNames);
     at.require(known, "InteriorName \"" + item.InteriorName + "\" is not Aquarium, TV, Tables or Plants");
     restaurantAt.require(seen.insert(item.InteriorName).second, item.InteriorName + " appears twice");
 
     const Place itemAt = restaurantAt.inside(item.InteriorName);
     const json& levels = member(entry, "levelNumber", itemAt);
     itemAt.require(levels.is_array(), "levelNumber must be a list");
-    itemAt.require(levels.size() == kLevels,
-                   std::to_string(levels.size()) + " levels, expected " + std::to_string(kLevels) + " (0 to 3)");
+    itemAt.require(levels.size() == kLevels, std::to_string(levels.size()) + " levels, expected " +
+                                                 std::to_string(kLevels) + " (0 to 3)");
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const Place levelAt = itemAt.inside("level " + std::to_string(k));
         item.levelNumber.push_back(readRecord(levels[k], static_cast<int>(k), levelAt));
@@ -150,11 +152,11 @@ std::vector<InteriorUpgrade> readDatabase(const json& doc, const std::string& pa
         restaurant.RestaurantNumber = name.get<std::string>();
         const json& items = member(entry, "levelDB", at);
         at.require(items.is_array(), "levelDB must be a list");
-        at.require(items.size() == kItems,
-                   std::to_string(items.size()) + " items, expected " + std::to_string(kItems) +
-                       " (Aquarium, TV, Tables, Plants)");
+        at.require(items.size() == kItems, std::to_string(items.size()) + " items, expected " +
+                                               std::to_string(kItems) + " (Aquarium, TV, Tables, Plants)");
         std::set<std::string> seen;
-        for (std::size_t i = 0; i < items.size(); ++i) restaurant.levelDB.push_back(readItem(items[i], at, i, seen));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            restaurant.levelDB.push_back(readItem(items[i], at, i, seen));
         db.push_back(std::move(restaurant));
     }
     return db;
@@ -197,9 +199,10 @@ bool checkInteriorCookingTimes(const std::vector<InteriorUpgrade>& db, float sho
                 if (item.levelNumber[k].extratime > item.levelNumber[largest].extratime) largest = k;
             const float cut = item.levelNumber[largest].extratime;
             if (cut + 1.0f < shortestCookingSeconds) continue;
-            error = path + ": restaurant " + std::to_string(r + 1) + " Tables level " + std::to_string(largest) +
-                    ": extratime (" + number(cut) + ") plus 1 s is not below the shortest cooking time (" +
-                    number(shortestCookingSeconds) + " s)";
+            error = path + ": restaurant " + std::to_string(r + 1) + " Tables level " +
+                    std::to_string(largest) + ": extratime (" + number(cut) +
+                    ") plus 1 s is not below the shortest cooking time (" + number(shortestCookingSeconds) +
+                    " s)";
             return false;
         }
     return true;

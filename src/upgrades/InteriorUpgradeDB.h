@@ -46,7 +46,8 @@ public:
     /// The record of InteriorName at the given interior level in the current restaurant of the
     /// profile. A name the restaurant lacks yields its first item's level-1 record. A level outside
     /// 0..3 is clamped into it; a restaurant outside the database yields an empty record (no bonus).
-    InteriorUpgradeInfo getInteriorUpgrade(const std::string& InteriorName, int currentInteriorUpgradeLevel) const;
+    InteriorUpgradeInfo getInteriorUpgrade(const std::string& InteriorName,
+                                           int currentInteriorUpgradeLevel) const;
 
     /// Keeps the first instance across scene loads; a later copy destroys its own node.
     void awake() override;

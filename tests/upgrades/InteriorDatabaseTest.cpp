@@ -1,5 +1,5 @@
-#include "data/Content.h"
 #include "upgrades/InteriorDatabase.h"
+#include "data/Content.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,15 +21,19 @@ json real() {
 }
 
 /// Item i (from 1, in file order) of restaurant r.
-json& item(json& doc, int r, int i) { return doc["InteriorUpgrade"][r - 1]["levelDB"][i - 1]; }
+json& item(json& doc, int r, int i) {
+    return doc["InteriorUpgrade"][r - 1]["levelDB"][i - 1];
+}
 /// Record of interior level k of item i of restaurant r.
-json& record(json& doc, int r, int i, int k) { return item(doc, r, i)["levelNumber"][k]; }
+json& record(json& doc, int r, int i, int k) {
+    return item(doc, r, i)["levelNumber"][k];
+}
 
 /// A scratch folder for broken copies of the content, removed with the fixture.
 class BrokenInteriorFile : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("sizzlemoor-interior-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sizzlemoor-interior-" + std::to_string(::getpid()));
     std::string path = (dir / "interior.json").string();
 
     void SetUp() override { std::filesystem::create_directories(dir); }
@@ -89,7 +93,8 @@ TEST_F(BrokenInteriorFile, IsRefusedWithOneLineNamingRestaurantItemLevelAndField
         {"a restaurant missing", [](json& d) { d["InteriorUpgrade"].erase(7); }, "7 restaurants, expected 8"},
         {"an item missing", [](json& d) { d["InteriorUpgrade"][1]["levelDB"].erase(0); },
          "restaurant 2: 3 items, expected 4 (Aquarium, TV, Tables, Plants)"},
-        {"an item twice", [](json& d) { item(d, 4, 4)["InteriorName"] = "TV"; }, "restaurant 4: TV appears twice"},
+        {"an item twice", [](json& d) { item(d, 4, 4)["InteriorName"] = "TV"; },
+         "restaurant 4: TV appears twice"},
         {"an unknown item", [](json& d) { item(d, 1, 3)["InteriorName"] = "Sofa"; },
          "restaurant 1 item 3: InteriorName \"Sofa\" is not Aquarium, TV, Tables or Plants"},
         {"a name in another case", [](json& d) { item(d, 8, 4)["InteriorName"] = "plants"; },
@@ -154,7 +159,8 @@ TEST(InteriorCookingTimes, TheLargestTablesBonusPlusOneSecondMustStayBelowTheSho
     ASSERT_TRUE(loadInteriorDatabase(realInterior, db, error)) << error;
     // The shipped tables take at most 1.5 s off.
     EXPECT_TRUE(checkInteriorCookingTimes(db, 2.51f, "interior.json", error)) << error;
-    EXPECT_FALSE(checkInteriorCookingTimes(db, 2.5f, "interior.json", error)) << "exactly 1 s left is too little";
+    EXPECT_FALSE(checkInteriorCookingTimes(db, 2.5f, "interior.json", error))
+        << "exactly 1 s left is too little";
     EXPECT_EQ(error, "interior.json: restaurant 1 Tables level 3: extratime (1.5) plus 1 s is not below the "
                      "shortest cooking time (2.5 s)");
 
@@ -179,8 +185,9 @@ TEST_F(BrokenInteriorFile, ContentRefusesAFolderWhoseTablesLeaveTooLittleCooking
     write(doc.dump(1));
     std::string error;
     EXPECT_FALSE(Content::load(dir.string(), error));
-    EXPECT_EQ(error, path + ": restaurant 7 Tables level 3: extratime (2.5) plus 1 s is not below the shortest "
-                            "cooking time (3 s)");
+    EXPECT_EQ(error, path +
+                         ": restaurant 7 Tables level 3: extratime (2.5) plus 1 s is not below the shortest "
+                         "cooking time (3 s)");
 
     std::filesystem::remove(path);
     EXPECT_FALSE(Content::load(dir.string(), error));

@@ -20,7 +20,8 @@ InteriorUpgradeInfo tagged(int r, int item, int level) {
 
 InteriorUpgradeLevel itemOf(const std::string& name, int r, int item) {
     InteriorUpgradeLevel l{name, {}};
-    for (int k = 0; k < 4; ++k) l.levelNumber.push_back(tagged(r, item, k));
+    for (int k = 0; k < 4; ++k)
+        l.levelNumber.push_back(tagged(r, item, k));
     return l;
 }
 
@@ -43,7 +44,9 @@ struct InteriorLookup : ::testing::Test {
         db = &InteriorUpgradeDB::findOrCreate(world);
         db->InteriorUpgrade = twoRestaurants();
     }
-    int waiting(const std::string& name, int level) const { return db->getInteriorUpgrade(name, level).waitingtime; }
+    int waiting(const std::string& name, int level) const {
+        return db->getInteriorUpgrade(name, level).waitingtime;
+    }
 };
 
 TEST_F(InteriorLookup, ReadsTheCurrentRestaurantOfTheProfile) {
