@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct InteriorUpgrade;
+
 class Content {
 public:
     /// Loads and checks every content file of dir; false with one line in error when any is broken.
@@ -13,4 +15,6 @@ public:
     static bool loaded();
     static const std::string& dir();
     static const std::vector<RestaurantDB>& levels();
+    /// Interior bonus records, restaurant r at index r - 1.
+    static const std::vector<InteriorUpgrade>& interiorUpgrades();
 };

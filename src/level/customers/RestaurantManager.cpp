@@ -9,6 +9,7 @@
 #include "level/kitchen/TutorialController.h"
 #include "audio/SoundManager.h"
 #include "platform/Image.h"
+#include "platform/ProfileStore.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -35,6 +36,9 @@ void RestaurantManager::awake() {
 
 void RestaurantManager::start() {
     firstCusHasMoved = false;
+    const int plants = engine::Prefs::GetInt("Plants_" + std::to_string(GS::currentRestaurant));
+    customerWaitTimeInfo = InteriorUpgradeDB::findOrCreate(world()).getInteriorUpgrade("Plants", plants);
+    GS::TIME_CUS += customerWaitTimeInfo.waitingtime;
     InitChar();
 }
 

@@ -3,6 +3,7 @@
 // free tables at the level's intervals, runs down the combo window and decides the end of the level.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "upgrades/InteriorUpgradeDB.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     engine::Handle<engine::Node> PreWin, PreLose;
     std::vector<engine::Handle<engine::Node>> Coins;
     engine::Handle<engine::Node> ComboTimerContainer;
+    InteriorUpgradeInfo customerWaitTimeInfo; ///< the plants record applied at start
 
     void awake() override;
     void start() override;
