@@ -19,6 +19,7 @@ void TopMenuMap::updateCoinsGemsXp() {
     setText(node(), "CoinsContainer/CoinsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     setText(node(), "GemsContainer/GemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetGems()));
     setText(node(), "PinkGemsContainer/PinkGemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetPinkGems()));
-    setText(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
+    // The level check first, so the progress text shows the threshold of the level shown beside it.
     setText(node(), "XpContainer/XpLevel", std::to_string(GlobalFunctions::GetGameXpLvl()));
+    setText(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
 }
