@@ -12,6 +12,7 @@ void TopMenuMap::updateCoinsGemsXp() {
     engine::setTextAt(node(), "CoinsContainer/CoinsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     engine::setTextAt(node(), "GemsContainer/GemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetGems()));
     engine::setTextAt(node(), "PinkGemsContainer/PinkGemsText", GlobalFunctions::FormatAmount(GlobalFunctions::GetPinkGems()));
-    engine::setTextAt(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
+    // The level check first, so the progress text shows the threshold of the level shown beside it.
     engine::setTextAt(node(), "XpContainer/XpLevel", std::to_string(GlobalFunctions::GetGameXpLvl()));
+    engine::setTextAt(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
 }

@@ -8,6 +8,7 @@
 #include "profile/GlobalFunctions.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using engine::Prefs;
 
@@ -49,7 +50,8 @@ std::string GlobalFunctions::GetGameXpText() {
 }
 
 void GlobalFunctions::AddGameXP(int number) {
-    Prefs::SetInt("Current_Player_XP", static_cast<int>(std::max(0LL, 0LL + GetGameXP() + number)));
+    long long total = std::clamp<long long>(0LL + GetGameXP() + number, 0, INT32_MAX);
+    Prefs::SetInt("Current_Player_XP", static_cast<int>(total));
     GetGameXpLvl();
     if (TopMenuMap* bar = TopMenuMap::instance.get()) {
         showLevelUp();
@@ -77,9 +79,11 @@ void GlobalFunctions::showLevelUp() {
         engine::setTextAt(popup, "Coins/CoinsValue", std::to_string(coins));
         engine::setTextAt(popup, "Gems/GemsValue", std::to_string(gems));
     }
+    // Settled before paying: the payment's commit then carries them, so a restart never pays again,
+    // and a level risen by the top bar's refresh during the payment stays owed.
     Prefs::SetInt(kLevelUpPaidKey, level);
+    Prefs::SetInt("ShowLevelUp", 0);
     AddCoins(coins);
     AddGems(gems);
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
-    Prefs::SetInt("ShowLevelUp", 0);
 }

@@ -40,25 +40,35 @@ void loading(Node& root) {
     kit::text(&root, "LoadingText", "", {0, -240}, {1100, 60}, 30, kit::kCream, kit::kBrown);
 }
 
+/// Pops a child of the popup in as if it sat on the centred panel: it grows out of the panel's centre.
+void popInOnPanel(Node* n) {
+    engine::Vec3 place = n->localPosition;
+    n->localPosition = {place.x * 0.6f, place.y * 0.6f, place.z};
+    n->world().tweens().moveLocal(n, place, 0.35f).setEase(engine::Ease::OutBack);
+    popIn(n);
+}
+
 void levelUp(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "LEVEL UP!", {560, 400});
-    Node* level = kit::node(p, "Level", {0, 70}, {160, 140});
-    kit::image(level, "Badge", "UI/XP", {0, 0}, {140, 140});
-    kit::text(level, "LevelNbr", "1", {0, 0}, {120, 80}, 60, kit::kCream, kit::kBrown);
-    Node* coins = kit::node(p, "Coins", {-110, -60}, {200, 70});
-    kit::image(coins, "Icon", "UI/Coin", {-60, 0}, {60, 60});
-    kit::text(coins, "CoinsValue", "0", {30, 0}, {120, 56}, 36, kit::kGold, kit::kBrown);
-    Node* gems = kit::node(p, "Gems", {110, -60}, {200, 70});
-    kit::image(gems, "Icon", "UI/Gem", {-60, 0}, {60, 60});
-    kit::text(gems, "GemsValue", "0", {30, 0}, {120, 56}, 36, kit::kCream, kit::kBrown);
     engine::Handle<Node> self(&root);
     kit::button(p, "Collect", "UI/ButtonGreen", {0, -150}, {220, 82}, "COLLECT", [self] {
         click();
         if (Node* n = self.get()) n->destroy();
     });
     popIn(p);
+    // The level and the rewards are children of the popup itself, where the game fills them in.
+    Node* level = kit::node(&root, "Level", {0, 70}, {160, 140});
+    kit::image(level, "Badge", "UI/XP", {0, 0}, {140, 140});
+    kit::text(level, "LevelNbr", "1", {0, 0}, {120, 80}, 60, kit::kCream, kit::kBrown);
+    Node* coins = kit::node(&root, "Coins", {-110, -60}, {200, 70});
+    kit::image(coins, "Icon", "UI/Coin", {-60, 0}, {60, 60});
+    kit::text(coins, "CoinsValue", "0", {30, 0}, {120, 56}, 36, kit::kGold, kit::kBrown);
+    Node* gems = kit::node(&root, "Gems", {110, -60}, {200, 70});
+    kit::image(gems, "Icon", "UI/Gem", {-60, 0}, {60, 60});
+    kit::text(gems, "GemsValue", "0", {30, 0}, {120, 56}, 36, kit::kCream, kit::kBrown);
+    for (Node* n : {level, coins, gems}) popInOnPanel(n);
 }
 
 void missionPopup(Node& root) {

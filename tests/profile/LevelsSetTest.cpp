@@ -1,0 +1,259 @@
+// The progress store: the selected restaurant and level, the records of won levels, the per-restaurant
+// counters, the taps on the map's restaurants and the load of a level into the level state.
+#include "ProfileFixture.h"
+
+#include "data/GameLevelsDB.h"
+#include "map/MapRestaurantButton.h"
+#include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
+
+using engine::Prefs;
+
+namespace {
+
+using Progress = ProfileFixture;
+using ProgressFile = ProfileFileFixture;
+
+/// The level state at the end of a 2-star win: 340 coins, 25 experience, 3 gems, 12 customers, 15 dishes.
+void endTwoStarWin() {
+    GameSetting::Current_Stars = 2;
+    GameSetting::Current_Coins = 340;
+    GameSetting::Current_XP = 25;
+    GameSetting::Current_Gems = 3;
+    GameSetting::customersServed = 12;
+    GameSetting::dishesServed = 15;
+}
+
+TEST_F(Progress, AFreshProfileIsAtLevelOneOfRestaurantOneWithNoRecord) {
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 1);
+    EXPECT_TRUE(LevelsSet::getCurrentLevelRestaurantArray().empty());
+    // Stored zeros read as 1 too.
+    Prefs::SetInt("currentRestaurant", 0);
+    Prefs::SetInt("currentRestaurantLevel", 0);
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 1);
+}
+
+TEST_F(Progress, TheRecordOfAWinIsStoredUnderTheCurrentPairAndReadBack) {
+    Prefs::SetInt("currentRestaurant", 3);
+    Prefs::SetInt("currentRestaurantLevel", 7);
+    endTwoStarWin();
+    LevelsSet::setCurrentLevelRestaurantArray();
+    const std::vector<int> expected{1, 2, 340, 25, 3, 12, 15};
+    EXPECT_EQ(Prefs::GetIntArray("Restaurant3_level_7"), expected);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurantArray(), expected);
+
+    // Another level of the same restaurant has no record yet.
+    LevelsSet::SetCurrentRestaurantLevel(8);
+    EXPECT_TRUE(LevelsSet::getCurrentLevelRestaurantArray().empty());
+
+    // A better win replaces the record as a whole.
+    LevelsSet::SetCurrentRestaurantLevel(7);
+    GameSetting::Current_Stars = 3;
+    GameSetting::Current_Coins = 410;
+    LevelsSet::setCurrentLevelRestaurantArray();
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurantArray(), (std::vector<int>{1, 3, 410, 25, 3, 12, 15}));
+}
+
+TEST_F(ProgressFile, TheLevelAndTheRecordSurviveARestartOnceTheWinScreenPays) {
+    Prefs::SetInt("currentRestaurant", 2);
+    LevelsSet::SetCurrentRestaurantLevel(4);
+    reopen();
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 4) << "setting the level commits";
+
+    endTwoStarWin();
+    LevelsSet::setCurrentLevelRestaurantArray();
+    LevelsSet::setStarsNbrLevels(2);
+    LevelsSet::setNbrCompletedLevelsPerRestaurant();
+    LevelsSet::setTotalDishesServed(15);
+    LevelsSet::setTotalCustomersServed(12);
+    GlobalFunctions::AddCoins(340); // the win screen's payment commits what came before it
+    reopen();
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurantArray(), (std::vector<int>{1, 2, 340, 25, 3, 12, 15}));
+    EXPECT_EQ(LevelsSet::getStarsNbrLevels(2), 1);
+    EXPECT_EQ(LevelsSet::getNbrCompletedLevelsPerRestaurant(), 1);
+    EXPECT_EQ(LevelsSet::getTotalDishesServed(), 15);
+    EXPECT_EQ(LevelsSet::getTotalCustomersServed(), 12);
+}
+
+TEST_F(Progress, CountersAddUpForTheSelectedRestaurantOnly) {
+    Prefs::SetInt("currentRestaurant", 3);
+    LevelsSet::setStarsNbrLevels(3);
+    LevelsSet::setStarsNbrLevels(3);
+    LevelsSet::setStarsNbrLevels(0);
+    LevelsSet::setNbrCompletedLevelsPerRestaurant();
+    LevelsSet::setNbrCompletedLevelsPerRestaurant();
+    LevelsSet::setTotalDishesServed(15);
+    LevelsSet::setTotalDishesServed(9);
+    LevelsSet::setTotalCustomersServed(12);
+    EXPECT_EQ(Prefs::GetInt("Restaurant3_Stars_3"), 2);
+    EXPECT_EQ(Prefs::GetInt("Restaurant3_Stars_0"), 1);
+    EXPECT_EQ(Prefs::GetInt("Restaurant3_NbrLevelsCompleted"), 2);
+    EXPECT_EQ(Prefs::GetInt("Restaurant3_totalDishes"), 24);
+    EXPECT_EQ(Prefs::GetInt("Restaurant3_totalCustomers"), 12);
+    EXPECT_EQ(LevelsSet::getStarsNbrLevels(3), 2);
+    EXPECT_EQ(LevelsSet::getStarsNbrLevels(1), 0);
+
+    Prefs::SetInt("currentRestaurant", 4);
+    EXPECT_EQ(LevelsSet::getStarsNbrLevels(3), 0);
+    EXPECT_EQ(LevelsSet::getNbrCompletedLevelsPerRestaurant(), 0);
+    EXPECT_EQ(LevelsSet::getTotalDishesServed(), 0);
+    EXPECT_EQ(LevelsSet::getTotalCustomersServed(), 0);
+}
+
+TEST(RestaurantNumber, IsTheFirstRunOfDigitsInTheName) {
+    struct Case {
+        const char* name;
+        int number;
+    };
+    const Case cases[] = {
+        {"Restaurant3", 3}, {"Restaurant12", 12}, {"R3staurant7", 3}, {"3x7", 3}, {"Map_Res_8_Plot", 8},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelsSet::restaurantNumberOf(c.name), c.number) << c.name;
+}
+
+/// A restaurant of the map with the progress component that serves it.
+LevelsSet* mapRestaurant(engine::World& w, const std::string& name) {
+    engine::Node* plot = w.createNode(name);
+    auto* set = plot->addComponent<LevelsSet>();
+    set->MapRestaurant = plot;
+    return set;
+}
+
+TEST_F(ProgressFile, TappingALockedRestaurantRemembersItShowsTheLockAndKeepsTheSelection) {
+    Prefs::SetInt("UnlockedRestaurant", 2);
+    Prefs::SetInt("currentRestaurant", 1);
+    LevelsSet* third = mapRestaurant(world, "Restaurant3");
+    EXPECT_EQ(LevelsSet::instance.get(), third) << "the component last enabled is the instance";
+
+    third->SetTemporaryCurrentRestaurant();
+    EXPECT_FALSE(third->checkIfRestaurantIsOpened());
+    EXPECT_EQ(third->getTemporaryCurrentRestaurant(), 3);
+    engine::Node* popup = canvas->find("UnlockRestaurant");
+    ASSERT_NE(popup, nullptr) << "the unlock popup opens under the canvas";
+    EXPECT_TRUE(popup->activeInHierarchy());
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("TemporaryCurrentRestaurant"), 3) << "the tapped restaurant is committed";
+}
+
+TEST_F(ProgressFile, TappingAnOpenRestaurantSelectsItAndCommits) {
+    Prefs::SetInt("UnlockedRestaurant", 2);
+    LevelsSet* second = mapRestaurant(world, "Restaurant2");
+    second->SetTemporaryCurrentRestaurant();
+    EXPECT_TRUE(second->checkIfRestaurantIsOpened());
+    EXPECT_EQ(canvas->find("UnlockRestaurant"), nullptr);
+    second->SetCurrentRestaurant();
+    reopen();
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 2);
+}
+
+TEST_F(Progress, TheMapsLockedRestaurantTapOpensTheLockAndLeavesTheSelection) {
+    Prefs::SetInt("UnlockedRestaurant", 2);
+    Prefs::SetInt("currentRestaurant", 1);
+    Prefs::SetInt("currentRestaurantLevel", 4);
+    engine::Node* plot = world.createNode("Restaurant3", canvas);
+    plot->addComponent<MapRestaurantButton>()->restaurant = 3;
+    ASSERT_TRUE(world.tapNode(plot));
+    EXPECT_EQ(Prefs::GetInt("TemporaryCurrentRestaurant"), 3);
+    EXPECT_NE(canvas->find("UnlockRestaurant"), nullptr);
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 4);
+}
+
+struct LevelLoad : ProfileFixture {
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        loadContent();
+        world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
+    }
+};
+
+TEST_F(LevelLoad, LoadingALevelClearsTheTalliesOfTheLevelBeforeAndCopiesItsRecord) {
+    // Level 5 of restaurant 3 has been played to its end with every booster on.
+    Prefs::SetInt("currentRestaurant", 3);
+    Prefs::SetInt("currentRestaurantLevel", 5);
+    LevelsSet::loadLevelGameplayInfo();
+    GameSetting::Current_Coins = 480;
+    GameSetting::Current_XP = 30;
+    GameSetting::Current_Bonus = 55;
+    GameSetting::customersServed = 14;
+    GameSetting::dishesServed = 21;
+    GameSetting::foodBurned = 2;
+    GameSetting::customersLeftUnserved = 1;
+    GameSetting::fastCookBoostActive = GameSetting::profitBoostActive = GameSetting::burnBoostActive = true;
+    GameSetting::customerBuyTimeActivated = GameSetting::triggerHideCustomerBuyTime = true;
+    GameSetting::NoMoreChances = GameSetting::rollerActive = true;
+    GameSetting::countComboDishesServed = 2;
+    GameSetting::_gameState = GameSetting::isGameWin;
+
+    Prefs::SetInt("currentRestaurant", 1);
+    Prefs::SetInt("currentRestaurantLevel", 1);
+    LevelsSet::loadLevelGameplayInfo();
+
+    EXPECT_EQ(GameSetting::Current_Coins, 0);
+    EXPECT_EQ(GameSetting::Current_XP, 0);
+    EXPECT_EQ(GameSetting::Current_Bonus, 0);
+    EXPECT_EQ(GameSetting::customersServed, 0);
+    EXPECT_EQ(GameSetting::dishesServed, 0);
+    EXPECT_EQ(GameSetting::foodBurned, 0);
+    EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
+    EXPECT_FALSE(GameSetting::fastCookBoostActive);
+    EXPECT_FALSE(GameSetting::profitBoostActive);
+    EXPECT_FALSE(GameSetting::burnBoostActive);
+    EXPECT_FALSE(GameSetting::customerBuyTimeActivated);
+    EXPECT_FALSE(GameSetting::triggerHideCustomerBuyTime);
+    EXPECT_FALSE(GameSetting::NoMoreChances);
+    EXPECT_FALSE(GameSetting::rollerActive);
+    // The combo runs out on its own and the mission popup sets the state: the load leaves both.
+    EXPECT_EQ(GameSetting::countComboDishesServed, 2);
+    EXPECT_EQ(GameSetting::_gameState, GameSetting::isGameWin);
+}
+
+TEST_F(LevelLoad, EveryFieldOfTheRecordReachesTheLevelState) {
+    struct Pair {
+        int r, l;
+    };
+    for (Pair p : {Pair{1, 1}, Pair{3, 5}, Pair{8, 25}, Pair{5, 13}}) {
+        SCOPED_TRACE("restaurant " + std::to_string(p.r) + " level " + std::to_string(p.l));
+        Prefs::SetInt("currentRestaurant", p.r);
+        Prefs::SetInt("currentRestaurantLevel", p.l);
+        LevelsSet::loadLevelGameplayInfo();
+        const LevelDB& rec = Content::levels()[p.r - 1].levelDB[p.l - 1];
+        EXPECT_EQ(GameSetting::currentRestaurant, p.r);
+        EXPECT_EQ(GameSetting::currentLevel, p.l);
+        EXPECT_EQ(GameSetting::CUS_NUM, rec.customerNbr);
+        EXPECT_EQ(GameSetting::Current_Gems, rec.gems);
+        EXPECT_EQ(GameSetting::TIME_LEVEL, rec.levelTime);
+        EXPECT_EQ(GameSetting::TIME_CUS, rec.customerWaitingTime);
+        EXPECT_EQ(GameSetting::STAR1, rec.star1);
+        EXPECT_EQ(GameSetting::STAR2, rec.star2);
+        EXPECT_EQ(GameSetting::STAR3, rec.star3);
+        EXPECT_EQ(GameSetting::levelType, rec.levelType);
+        EXPECT_EQ(GameSetting::maxFoodId, rec.maxFoodId);
+        EXPECT_EQ(GameSetting::maxDishesPerCustomer, rec.maxDishesPerCustomer);
+        ASSERT_EQ(GameSetting::excludedFood.size(), rec.ExcludedFood.size());
+        for (size_t i = 0; i < rec.ExcludedFood.size(); ++i) {
+            EXPECT_EQ(GameSetting::excludedFood[i].DishName, rec.ExcludedFood[i].DishName);
+            EXPECT_EQ(GameSetting::excludedFood[i].removeAllLevels, rec.ExcludedFood[i].removeAllLevels);
+            EXPECT_EQ(GameSetting::excludedFood[i].maxLevelNumber, rec.ExcludedFood[i].maxLevelNumber);
+            EXPECT_EQ(GameSetting::excludedFood[i].maxFoodStageNumber, rec.ExcludedFood[i].maxFoodStageNumber);
+        }
+    }
+}
+
+TEST_F(LevelLoad, TheLevelDatabaseKeepsItsFirstLiveInstance) {
+    GameLevelsDB* first = GameLevelsDB::instance();
+    ASSERT_NE(first, nullptr);
+    engine::Node* second = world.createNode("GameLevelsDB2");
+    second->addComponent<GameLevelsDB>();
+    EXPECT_FALSE(second->alive()) << "a newcomer destroys its own object while one is held";
+    EXPECT_EQ(GameLevelsDB::instance(), first);
+    first->node()->destroy();
+    engine::Node* third = world.createNode("GameLevelsDB3");
+    auto* db = third->addComponent<GameLevelsDB>();
+    EXPECT_EQ(GameLevelsDB::instance(), db) << "with none held the newcomer becomes the instance";
+}
+
+} // namespace

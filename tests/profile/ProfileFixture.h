@@ -1,0 +1,92 @@
+#pragma once
+// A fresh world and an empty in-memory profile per test, the game's scenes and templates, a canvas for
+// popups and a sound output that records what was played.
+#include "data/Content.h"
+#include "data/GameSetting.h"
+#include "map/TopMenuMap.h"
+#include "platform/AudioOutput.h"
+#include "platform/ProfileStore.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+struct ProfileFixture : ::testing::Test {
+    engine::RecordingAudioOutput audio; // outlives the world, whose sources stop their voices when freed
+    engine::World world;
+    engine::Node* canvas = nullptr;
+
+    void SetUp() override {
+        engine::Prefs::setStore(engine::ProfileStore::inMemory());
+        GameSetting::resetForTests();
+        world.setAudio(&audio);
+        scenes::registerAll(world);
+        canvas = world.createNode("Canvas");
+        canvas->tag = "Canvas";
+    }
+    void TearDown() override {
+        GameSetting::resetForTests();
+        engine::Prefs::setStore(engine::ProfileStore::inMemory());
+    }
+
+    /// Stands for the map's top bar, with the texts its refresh fills.
+    TopMenuMap* addMapTopBar() {
+        engine::Node* bar = world.createNode("TopMenuMap", canvas);
+        for (const char* path : {"CoinsContainer/CoinsText", "GemsContainer/GemsText", "XpContainer/XpText",
+                                 "XpContainer/XpLevel"}) {
+            std::string p(path);
+            engine::Node* container = bar->find(p.substr(0, p.find('/')));
+            if (!container) container = world.createNode(p.substr(0, p.find('/')), bar);
+            world.createNode(p.substr(p.find('/') + 1), container)->addComponent<engine::Text>();
+        }
+        return bar->addComponent<TopMenuMap>();
+    }
+
+    std::string textAt(engine::Node* root, const std::string& path) const {
+        engine::Node* n = root ? root->find(path) : nullptr;
+        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
+    }
+
+    int playsOf(const std::string& clip) const {
+        return static_cast<int>(std::count_if(audio.plays.begin(), audio.plays.end(),
+                                              [&](const auto& p) { return p.clip == clip; }));
+    }
+
+    /// The shipped content, loaded once for the whole run.
+    static void loadContent() {
+        if (Content::loaded()) return;
+        std::string error;
+        ASSERT_TRUE(Content::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content", error)) << error;
+    }
+};
+
+/// A profile file in a scratch folder, removed with the fixture. reopen() drops the open store without
+/// committing, as a killed game would, and reads the file again.
+struct ProfileFileFixture : ProfileFixture {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("sizzlemoor-profile-" + std::to_string(::getpid()));
+    std::string path = (dir / "profile.db").string();
+
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        reopen();
+    }
+    void TearDown() override {
+        ProfileFixture::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    void reopen() {
+        engine::Prefs::setStore(nullptr);
+        std::string notice;
+        engine::Prefs::setStore(engine::ProfileStore::openFile(path, &notice));
+        ASSERT_EQ(notice, "");
+    }
+};
