@@ -14,6 +14,7 @@ struct State {
     std::string dir;
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<Restaurant> dishes;
 };
 State& state() {
     static State s;
@@ -24,14 +25,20 @@ State& state() {
 bool Content::load(const std::string& dir, std::string& error) {
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<Restaurant> dishes;
     if (!engine::Localisation::load(dir + "/localisation.json", error)) return false;
     if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
-    if (!loadLevelDatabase(dir + "/levels.json", levels, error)) return false;
+    const std::string levelsPath = dir + "/levels.json";
+    const std::string dishesPath = dir + "/dishes.json";
     const std::string interiorPath = dir + "/interior.json";
+    if (!loadLevelDatabase(levelsPath, levels, error)) return false;
+    if (!loadDishCatalogue(dishesPath, dishes, error)) return false;
+    if (!checkDishesFitLevels(dishes, dishesPath, levels, levelsPath, error)) return false;
     if (!loadInteriorDatabase(interiorPath, interior, error)) return false;
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
     State& s = state();
     s.levels = std::move(levels);
+    s.dishes = std::move(dishes);
     s.interior = std::move(interior);
     s.dir = dir;
     s.loaded = true;
@@ -42,3 +49,4 @@ bool Content::loaded() { return state().loaded; }
 const std::string& Content::dir() { return state().dir; }
 const std::vector<RestaurantDB>& Content::levels() { return state().levels; }
 const std::vector<InteriorUpgrade>& Content::interiorUpgrades() { return state().interior; }
+const std::vector<Restaurant>& Content::dishes() { return state().dishes; }

@@ -1,6 +1,7 @@
 #pragma once
 // The authored content of the game, loaded once at start from the content folder and checked as a
 // whole. A broken file is refused with one line naming the file, the record and the field.
+#include "data/DishCatalogue.h"
 #include "data/LevelDatabase.h"
 
 #include <string>
@@ -17,4 +18,6 @@ public:
     static const std::vector<RestaurantDB>& levels();
     /// Interior bonus records, restaurant r at index r - 1.
     static const std::vector<InteriorUpgrade>& interiorUpgrades();
+    /// The dish catalogue; its records stay where they are for the whole run.
+    static const std::vector<Restaurant>& dishes();
 };
