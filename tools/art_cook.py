@@ -101,8 +101,9 @@ def pasta(p, x, y, k, look):
         a = i * 52
         cx = x + 10 * k * math.cos(math.radians(a))
         cy = y + 4 * k * math.sin(math.radians(a))
-        p.ellipse(cx, cy, (16 - i) * k, (8 - i * 0.5) * k, fill="none", stroke=body, stroke_width=3.2 * k,
-                  transform="rotate(%d %.1f %.1f)" % (a % 40 - 20, cx, cy))
+        for col, sw in ((dark(detail, 0.25), 5.4), (body, 3.0)):
+            p.ellipse(cx, cy, (16 - i) * k, (8 - i * 0.5) * k, fill="none", stroke=col, stroke_width=sw * k,
+                      transform="rotate(%d %.1f %.1f)" % (a % 40 - 20, cx, cy))
     if look == "Burned":
         ash(p, x, y, k, ((-10, 0, 3), (12, -3, 2.5)))
     else:
@@ -132,9 +133,10 @@ def salmon(p, x, y, k, look):
            stroke_linecap="round")
 
 
-def spring_rolls(p, x, y, k, look):
+def spring_rolls(p, x, y, k, look, count=2):
     body, detail = colours("roll", look)
-    for i, (dx, dy) in enumerate(((-4, 6), (4, -6))):
+    offsets = ((-4, 6), (4, -6)) if count == 2 else ((-6, 10), (2, -2), (8, -12))
+    for dx, dy in offsets:
         cx, cy = x + dx * k, y + dy * k
         p.rect(cx - 30 * k, cy - 8 * k, 60 * k, 16 * k, 8 * k, fill=body, stroke=OUT, stroke_width=2.6 * k)
         for j in (-14, 0, 14):

@@ -270,7 +270,7 @@ def cup_shape(kind):
 DRINKS = {
     "Cola": {"cup": "#e5322a", "drink": "#5a2a14", "foam": "#c8946a"},
     "Coffee": {"cup": "#f3ece0", "drink": "#6a3a1a", "foam": "#d8a878"},
-    "Tea": {"cup": "#f3f0e4", "drink": "#c88a2a", "foam": None},
+    "Tea": {"cup": "#f3f0e4", "drink": "#a8b83a", "foam": None},
     "Shake": {"cup": "#dff2ff", "drink": "#ff9ac0", "foam": "#fffaf0"},
 }
 
@@ -278,6 +278,12 @@ DRINKS = {
 def drink_cup(kind, level):
     """level 0 empty, 0.5 filling, 1 full."""
     p = Pic(60, 96)
+    draw_cup(p, kind, level)
+    return p
+
+
+def draw_cup(p, kind, level):
+    """Draw a cup in a 60x96 box at the origin."""
     d, top, bottom = cup_shape(kind)
     c = DRINKS[kind]
     shadow(p, 30, 91, 22, 4)
@@ -333,7 +339,6 @@ def drink_cup(kind, level):
             p.path("M%d %dQ%d %d %d %dQ%d %d %d %d" % (x, top - 4, x - 5, top - 10, x, top - 16, x + 5, top - 22,
                                                        x, top - 28),
                    fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round", opacity=0.8)
-    return p
 
 
 # pans --------------------------------------------------------------------------------------------------
@@ -511,13 +516,10 @@ def bun_bottom(p, x, y, w, h):
            stroke_width=2.8)
 
 
-def hotdog_bun(p, x, y, w, open_=False):
+def hotdog_bun(p, x, y, w):
     p.rect(x - w / 2, y - 8, w, 18, 9, fill=p.lin([(0, "#f5b85a"), (1, "#d8862a")]), stroke=OUT,
            stroke_width=2.8)
-    if open_:
-        p.rect(x - w / 2 + 6, y - 10, w - 12, 8, 4, fill="#f7e0a8", stroke=OUT, stroke_width=2)
-    else:
-        p.line(x - w / 2 + 8, y - 1, x + w / 2 - 8, y - 1, stroke="#b8702a", stroke_width=2)
+    p.line(x - w / 2 + 8, y - 1, x + w / 2 - 8, y - 1, stroke="#b8702a", stroke_width=2)
     p.rect(x - w / 2 + 6, y - 6, w * 0.4, 3, 1.5, fill="#ffffff", opacity=0.35)
 
 
@@ -717,36 +719,42 @@ def sliced_cake(p, x, y, s, sponge="#f3d08a", icing="#ff9ac0"):
     ck.strawberry(p, x + s * 0.1, y - s * 0.35, s * 0.28)
 
 
-def fortune_cookie(p, x, y, s):
-    p.path("M%.1f %.1fQ%.1f %.1f %.1f %.1fQ%.1f %.1f %.1f %.1fQ%.1f %.1f %.1f %.1fZ" % (
-        x - s, y + s * 0.3, x - s * 0.7, y - s * 0.9, x, y - s * 0.5, x + s * 0.7, y - s * 0.9, x + s, y + s * 0.3,
-        x, y + s * 0.1, x - s, y + s * 0.3), fill="#f0b85a", stroke=OUT, stroke_width=2.5, stroke_linejoin="round")
-    p.path("M%.1f %.1fQ%.1f %.1f %.1f %.1f" % (x, y - s * 0.45, x - s * 0.1, y, x, y + s * 0.1), fill="none",
-           stroke="#b8782a", stroke_width=2)
-    p.rect(x + s * 0.2, y - s * 0.05, s * 0.6, s * 0.18, 1, fill="#ffffff", stroke="#c8b890", stroke_width=1,
-           transform="rotate(-10 %.1f %.1f)" % (x + s * 0.5, y))
+def moon_cake(p, x, y, s):
+    """A round golden moon cake seen from above at a slant, its top stamped with a flower."""
+    p.ellipse(x, y + s * 0.25, s, s * 0.6, fill="#b8701e", stroke=OUT, stroke_width=2.5)
+    p.ellipse(x, y, s, s * 0.6, fill=p.rad([(0, "#f7c86a"), (1, "#d8902a")]), stroke=OUT, stroke_width=2.5)
+    for i in range(8):
+        a = math.radians(i * 45)
+        p.ellipse(x + s * 0.45 * math.cos(a), y + s * 0.27 * math.sin(a), s * 0.2, s * 0.12, fill="none",
+                  stroke="#a8601a", stroke_width=1.6)
+    p.circle(x, y, s * 0.16, fill="#a8601a")
 
 
-def lamington(p, x, y, s):
-    p.rect(x - s, y - s * 0.8, s * 2, s * 1.6, s * 0.2, fill="#5a2a14", stroke=OUT, stroke_width=2.5)
-    for i in range(14):
-        gx = x - s * 0.85 + (i * 37 % 17) / 17 * s * 1.7
-        gy = y - s * 0.7 + (i * 23 % 13) / 13 * s * 1.4
-        p.rect(gx, gy, s * 0.14, s * 0.08, 0.8, fill="#fff8e6")
-    p.line(x - s + 2, y, x + s - 2, y, stroke="#e5283a", stroke_width=s * 0.1)
+def oat_cake(p, x, y, s):
+    """A square oat-and-coconut slice with a flaked top."""
+    p.rect(x - s, y - s * 0.45, s * 2, s * 1.1, s * 0.15, fill="#c8904a", stroke=OUT, stroke_width=2.5)
+    p.path("M%.1f %.1fL%.1f %.1fH%.1fL%.1f %.1fZ" % (x - s, y - s * 0.45, x - s * 0.7, y - s * 0.9, x + s * 1.3,
+                                                    x + s, y - s * 0.45),
+           fill="#e8c488", stroke=OUT, stroke_width=2.5, stroke_linejoin="round")
+    for i in range(12):
+        gx = x - s * 0.7 + (i * 37 % 17) / 17 * s * 1.8
+        gy = y - s * 0.8 + (i * 23 % 11) / 11 * s * 0.3
+        p.rect(gx, gy, s * 0.16, s * 0.07, 0.8, fill="#fffaf0")
+    for i in range(6):
+        p.circle(x - s * 0.7 + i * s * 0.3, y + s * (0.05 + (i % 2) * 0.3), s * 0.07, fill="#8a5a2a")
 
 
-def fortune_bowl(p):
-    for x, y in ((38, 50), (82, 50), (60, 42), (60, 56)):
-        fortune_cookie(p, x, y, 18)
+def moon_bowl(p):
+    for x, y in ((38, 48), (82, 48), (60, 40), (60, 54)):
+        moon_cake(p, x, y, 18)
 
 
-def lamington_plate():
+def oat_cake_plate():
     p = source_box()
     p.ellipse(60, 86, 54, 15, fill="#e8eef4", stroke=OUT, stroke_width=3.5)
     p.ellipse(60, 84, 44, 10, fill="#ffffff")
-    for x, y in ((38, 72), (82, 72), (60, 56), (60, 80)):
-        lamington(p, x, y, 17)
+    for x, y in ((38, 74), (80, 74), (58, 58), (60, 84)):
+        oat_cake(p, x, y, 16)
     return p
 
 
@@ -944,7 +952,7 @@ KITCHENS = {
             "Lettuce": lambda: bowl_source("#f5962a", lettuce_bowl, "#ffffff"),
             "CookieJar": cookie_jar,
         },
-        "plates": {"BurgerPlate": "burger", "HotDogPlate": "boat", "FriesCarton": "carton", "CookiePlate": "cookie"},
+        "plates": {"BurgerPlate": "burger", "HotDogPlate": "boat", "FriesCarton": "carton"},
     },
     2: {
         "stations": {"PastaStove": lambda: stove_station("#3a7ab0"), "SalmonStove": lambda: stove_station("#e5483b"),
@@ -961,7 +969,7 @@ KITCHENS = {
             "Mayo": lambda: bottle_source("#fff8e6", "#3a7ab0", bottle_mayo, "#ffe08a"),
             "CookieCake": cake_stand,
         },
-        "plates": {"PastaPlate": "pasta", "FishPlate": "fish", "SoupBowl": "soup", "CakePlate": "cookie"},
+        "plates": {"PastaPlate": "pasta", "FishPlate": "fish", "SoupBowl": "soup"},
     },
     3: {
         "stations": {"SpringRollsStove": wok_station, "ChickenWingsStove": lambda: grill_station("#4a4a52"),
@@ -979,10 +987,10 @@ KITCHENS = {
             "SoySauce": soy_sauce,
             "TomatoSauce": lambda: bowl_source("#f3f0e4", sauce_dish("#e5322a"), "#c8322a"),
             "ChineseMayo": lambda: bottle_source("#fff8e6", "#e5322a", bottle_chinese_mayo, "#ffd0c8"),
-            "FortuneCookies": lambda: bowl_source("#c8322a", fortune_bowl, "#f5b62a"),
+            "MoonCakes": lambda: bowl_source("#c8322a", moon_bowl, "#f5b62a"),
         },
         "plates": {"SpringRollsPlate": "rolls", "ChickenWingsPlate": "wings", "ShrimpsPlate": "shrimps",
-                   "ChineseSoupBowl": "chinesesoup", "FortuneCookiePlate": "cookie"},
+                   "ChineseSoupBowl": "chinesesoup"},
     },
     4: {
         "stations": {"SquareWaffleStation": lambda: waffle_station("#f5962a"),
@@ -999,32 +1007,11 @@ KITCHENS = {
             "Blueberry": lambda: bowl_source("#f5b62a", berry_bowl(ck.blueberry, 8), "#ffffff"),
             "Honey": honey_jar,
             "TubeCream": tube_cream,
-            "AustralianCookieCake": lamington_plate,
+            "AustralianCookieCake": oat_cake_plate,
         },
-        "plates": {"SquareWafflePlate": "squarewaffle", "RoundWafflePlate": "roundwaffle",
-                   "LamingtonPlate": "cookie"},
+        "plates": {"SquareWafflePlate": "squarewaffle", "RoundWafflePlate": "roundwaffle"},
     },
 }
-
-
-def side_item(n):
-    """The side-order treat of each kitchen, ready to hand over."""
-    p = Pic(90, 76)
-    shadow(p, 45, 70, 36, 4)
-    plate(p, "cookie", 45, 56)
-    if n == 1:
-        cookie(p, 36, 46, 16)
-        cookie(p, 54, 42, 16)
-    elif n == 2:
-        sliced_cake(p, 45, 40, 24)
-    elif n == 3:
-        fortune_cookie(p, 45, 44, 24)
-    else:
-        lamington(p, 45, 44, 19)
-    return p
-
-
-SIDE_NAMES = {1: "Cookie", 2: "CakeSlice", 3: "FortuneCookie", 4: "Lamington"}
 
 
 def build(root):
@@ -1044,5 +1031,4 @@ def build(root):
             fn().save(root, base + name)
         for name, kind in k["plates"].items():
             empty_plate(kind).save(root, base + name)
-        side_item(n).save(root, base + SIDE_NAMES[n])
     pan_locker().save(root, "Kitchen/PanLocker")
