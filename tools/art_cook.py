@@ -274,32 +274,6 @@ def lettuce_leaf(p, x, y, w, h, col="#7ccc3a"):
            stroke=light(col, 0.45), stroke_width=2, stroke_linecap="round")
 
 
-def cheese_slice(p, x, y, w, h):
-    p.path("M%.1f %.1fH%.1fL%.1f %.1fL%.1f %.1fL%.1f %.1fH%.1fZ" % (
-        x - w / 2, y - h / 2, x + w / 2, x + w / 2 - 4, y + h / 2, x + w * 0.1, y + h / 2 + h * 0.7,
-        x - w * 0.05, y + h / 2, x - w / 2 + 3), fill="#ffd23a", stroke="#a8780a", stroke_width=2,
-           stroke_linejoin="round")
-    for dx, dy, r in ((-0.25, -0.1, 0.12), (0.2, 0.05, 0.1), (0.0, 0.2, 0.08)):
-        p.circle(x + dx * w, y + dy * h * 2, r * h * 2, fill="#f0b21a")
-
-
-def sauce_zigzag(p, x, y, w, col):
-    d = "M%.1f %.1f" % (x - w / 2, y)
-    for i in range(1, 7):
-        d += "L%.1f %.1f" % (x - w / 2 + w * i / 6, y + (-4 if i % 2 else 4))
-    p.path(d, fill="none", stroke=dark(col, 0.35), stroke_width=7, stroke_linecap="round", stroke_linejoin="round")
-    p.path(d, fill="none", stroke=col, stroke_width=4.5, stroke_linecap="round", stroke_linejoin="round")
-
-
-def sauce_blob(p, x, y, r, col):
-    p.path("M%.1f %.1fC%.1f %.1f %.1f %.1f %.1f %.1fC%.1f %.1f %.1f %.1f %.1f %.1fC%.1f %.1f %.1f %.1f %.1f %.1fZ"
-           % (x - r, y, x - r, y - r * 0.8, x + r * 0.2, y - r * 0.9, x + r, y - r * 0.2,
-              x + r * 1.2, y + r * 0.5, x + r * 0.3, y + r * 0.8, x - r * 0.2, y + r * 0.6,
-              x - r * 0.7, y + r * 0.6, x - r * 1.1, y + r * 0.4, x - r, y),
-           fill=col, stroke=dark(col, 0.4), stroke_width=2)
-    p.ellipse(x - r * 0.3, y - r * 0.35, r * 0.35, r * 0.15, fill="#ffffff", opacity=0.5)
-
-
 def herb_leaf(p, x, y, s, rot=0, col="#3a9a3a"):
     p.path("M%.1f %.1fQ%.1f %.1f %.1f %.1fQ%.1f %.1f %.1f %.1fZ" % (x - s, y, x, y - s * 0.8, x + s, y, x,
                                                                    y + s * 0.8, x - s, y),

@@ -5,7 +5,7 @@ wide, a pan about 100, a plate about 96, a food item about 70."""
 import math
 
 import art_cook as ck
-from svgart import OUT, Pic, dark, light, mix
+from svgart import OUT, Pic, dark, light
 
 STEEL = "#b8c2cc"
 STEEL_DARK = "#6a7682"
@@ -692,8 +692,8 @@ def cake(p, cx, base, w, h, sponge="#f3d08a", icing="#ff9ac0", top=None):
     p.rect(cx - w / 2, base - h, w, h, 6, fill=sponge, stroke=OUT, stroke_width=3)
     p.rect(cx - w / 2, base - h * 0.55, w, h * 0.14, 0, fill=icing, opacity=0.9)
     p.path("M%.1f %.1fH%.1fV%.1f" % (cx - w / 2, base - h + 8, cx + w / 2, base - h + 12) +
-           "".join("Q%.1f %.1f %.1f %.1f" % (cx + w / 2 - w * (i + 0.5) / 6, base - h + 20, cx + w / 2 - w * (i + 1) / 6,
-                                             base - h + 12) for i in range(6)) + "Z",
+           "".join("Q%.1f %.1f %.1f %.1f" % (cx + w / 2 - w * (i + 0.5) / 6, base - h + 20,
+                                             cx + w / 2 - w * (i + 1) / 6, base - h + 12) for i in range(6)) + "Z",
            fill=icing, stroke=OUT, stroke_width=2.5, stroke_linejoin="round")
     if top:
         top(p, cx, base - h - 4)

@@ -236,7 +236,8 @@ def star_burst():
     for i in range(16):
         a = math.radians(i * 22.5)
         r1 = 74 if i % 2 == 0 else 56
-        p.poly([(80 + 16 * math.cos(a - 0.12), 80 + 16 * math.sin(a - 0.12)), (80 + r1 * math.cos(a), 80 + r1 * math.sin(a)),
+        p.poly([(80 + 16 * math.cos(a - 0.12), 80 + 16 * math.sin(a - 0.12)),
+                (80 + r1 * math.cos(a), 80 + r1 * math.sin(a)),
                 (80 + 16 * math.cos(a + 0.12), 80 + 16 * math.sin(a + 0.12))], fill="#fff4b0", opacity=0.75)
     p.poly(star_points(80, 82, 30, 13), fill=p.lin([(0, "#fff07a"), (1, "#f5a21a")]), stroke="#a85a00",
            stroke_width=3.5, stroke_linejoin="round")
