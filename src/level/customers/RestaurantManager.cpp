@@ -108,7 +108,7 @@ void RestaurantManager::resetComboDisplay() {
     engine::Node* c = ComboTimerContainer.get();
     if (!c) return;
     if (engine::Node* t = c->find("ComboCount"))
-        if (auto* text = t->getComponent<engine::Text>()) text->text = "0";
+        if (auto* text = t->getComponent<engine::Text>()) text->text = std::to_string(0);
     for (const char* name : {"ComboLoadingBar", "timerFull"})
         if (engine::Node* n = c->find(name))
             if (auto* img = n->getComponent<engine::Image>()) img->fillAmount = 0;
