@@ -110,6 +110,16 @@ TEST_F(Driver, SceneFirstCreatesThePersistentObjectsOfANormalStart) {
     EXPECT_NE(failure("scene Restaurant9").find("Restaurant9"), std::string::npos);
 }
 
+TEST_F(Driver, ALevelEnteredBeforeTheStartReachedTheMapCanStillBeLeft) {
+    ok("scene Start");
+    ok("scene Restaurant1");
+    ok("tap Canvas/MissionPopup/Panel/StartLevel");
+    ok("tap Canvas/GameTopBar/PauseGame");
+    ok("tap Canvas/PopupPause/Panel/Leave");
+    EXPECT_EQ(ok("until Canvas/Restaurants 5")["found"], true);
+    EXPECT_EQ(ok("state")["scene"], "Map");
+}
+
 TEST_F(Driver, UntilWaitsForAnObjectToShowOrForItsTimeLimit) {
     ok("scene Start");
     json a = ok("until Canvas/Restaurants 10");

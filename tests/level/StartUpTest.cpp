@@ -149,6 +149,18 @@ TEST_F(SceneChange, TwoRequestsInTheSameFrameLoadOnlyTheFirstScene) {
     EXPECT_FALSE(GlobalFunctions::isLoadingScene);
 }
 
+TEST_F(SceneChange, AChangeCutShortByADirectLoadDoesNotBlockTheNextOne) {
+    runner->startRoutine(GlobalFunctions::LoadNewScene("First"));
+    run(0.5);
+    world.loadScene("Second"); // the runner of the change goes with the old scene
+    run(5);
+    ASSERT_EQ(world.sceneName(), "Second");
+
+    world.find("Runner")->getComponent<engine::Component>()->startRoutine(GlobalFunctions::LoadNewScene("First"));
+    run(5);
+    EXPECT_EQ(world.sceneName(), "First");
+}
+
 TEST_F(SceneChange, TheOverlayShowsForThreeSecondsWithOneOfTheFourTips) {
     const auto& tips = GameConstant::LoadingDescriptions();
     ASSERT_EQ(tips.size(), 4u);
