@@ -292,6 +292,22 @@ TEST_F(EndOfLevel, OnceTheEndingHasBegunNoLaterCheckStartsAnother) {
     expectFinalLoss(3);
 }
 
+TEST_F(EndOfLevel, NoCustomerComesInBehindTheEndBanner) {
+    // Restaurant 1 releases a customer on a timed level every 10 seconds, the first one a second
+    // after the start: a 10-second level ends just before the next release is due.
+    for (int coins : {25, 5}) {
+        SCOPED_TRACE(coins >= 20 ? "won" : "lost");
+        freshWorld(2);
+        play(record(14, 10, 2));
+        GS::Current_Coins = coins;
+        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 11));
+        int released = manager().CountCus;
+        run(3);
+        EXPECT_EQ(manager().CountCus, released);
+        EXPECT_TRUE(customers().empty());
+    }
+}
+
 struct Combo : LevelFixture {
     engine::Image* timerFull = nullptr;
     engine::Image* loadingBar = nullptr;

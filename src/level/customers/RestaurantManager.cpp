@@ -43,7 +43,8 @@ void RestaurantManager::InitChar() {
         _CusBuyTime->setActive(false);
         GS::triggerHideCustomerBuyTime = false;
     }
-    if (shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
+    // A decided level releases nobody, also during the banner before its end screen shows.
+    if (endStarted_ || shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
 
     auto placeAt = [&](int i) -> ::OrderPlace* {
         engine::Node* n = i < static_cast<int>(OrderPlace.size()) ? OrderPlace[static_cast<size_t>(i)].get() : nullptr;
