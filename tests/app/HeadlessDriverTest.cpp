@@ -130,6 +130,7 @@ TEST_F(Driver, UntilWaitsForAnObjectToShowOrForItsTimeLimit) {
     a = ok("until Canvas/Nowhere 0.5");
     EXPECT_EQ(a["found"], false);
     EXPECT_DOUBLE_EQ(a["waited"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(ok("until Canvas/Nowhere")["waited"].get<double>(), 30) << "at most 30 seconds by default";
     failure("until Canvas/Nowhere soon");
 }
 

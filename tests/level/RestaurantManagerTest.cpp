@@ -4,6 +4,7 @@
 
 #include "level/customers/OrderPlace.h"
 #include "level/kitchen/CoinsEffect.h"
+#include "level/kitchen/TutorialController.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "scenes/SceneKit.h"
@@ -105,6 +106,21 @@ TEST_F(Release, NothingIsReleasedWhileTheMissionPopupIsUp) {
     EXPECT_EQ(manager().CountCus, 0);
     ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
     EXPECT_TRUE(runUntil([&] { return customers().size() == 1; }, 1 + 1.5 / 60)) << "the next try is a second later";
+}
+
+TEST_F(Release, ARunningTutorialLetsInOneCustomerAtATime) {
+    open(record(5));
+    TutorialController::instance->isTutorial = true;
+    ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+    ASSERT_TRUE(runUntil([&] { return manager().CountCus == 1; }, 2));
+    EXPECT_TRUE(RestaurantManager::firstCusHasMoved);
+    run(10);
+    EXPECT_EQ(manager().CountCus, 1) << "the tutorial holds the next one";
+
+    RestaurantManager::firstCusHasMoved = false;
+    double letGo = now();
+    ASSERT_TRUE(runUntil([&] { return manager().CountCus == 2; }, 2));
+    EXPECT_LE(now() - letGo, 1 + 1.5 / 60);
 }
 
 /// A level with more customers than tables, all four tables taken and nobody leaving.
