@@ -1,6 +1,6 @@
 // The headless driver: scripts in, one JSON line per command out, and a level played through it.
-#include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/GameApp.h"
 #include "data/GameSetting.h"
 #include "level/customers/PlayerController.h"
 #include "profile/GlobalFunctions.h"
@@ -63,7 +63,8 @@ struct Driver : ::testing::Test {
 std::vector<json> answersOf(const std::string& text) {
     std::vector<json> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(json::parse(line));
     return lines;
 }
 
@@ -105,7 +106,8 @@ TEST_F(Driver, SceneFirstCreatesThePersistentObjectsOfANormalStart) {
     ok("scene Map");
     json roots = ok("tree")["tree"];
     int startUpObjects = 0;
-    for (const json& root : roots) startUpObjects += root["name"] == "GlobalFunctions";
+    for (const json& root : roots)
+        startUpObjects += root["name"] == "GlobalFunctions";
     EXPECT_EQ(startUpObjects, 1) << "a second scene keeps the one start-up object";
     EXPECT_NE(failure("scene Restaurant9").find("Restaurant9"), std::string::npos);
 }
@@ -130,7 +132,8 @@ TEST_F(Driver, UntilWaitsForAnObjectToShowOrForItsTimeLimit) {
     a = ok("until Canvas/Nowhere 0.5");
     EXPECT_EQ(a["found"], false);
     EXPECT_DOUBLE_EQ(a["waited"].get<double>(), 0.5);
-    EXPECT_DOUBLE_EQ(ok("until Canvas/Nowhere")["waited"].get<double>(), 30) << "at most 30 seconds by default";
+    EXPECT_DOUBLE_EQ(ok("until Canvas/Nowhere")["waited"].get<double>(), 30)
+        << "at most 30 seconds by default";
     failure("until Canvas/Nowhere soon");
 }
 
@@ -157,10 +160,13 @@ TEST_F(Driver, ObjectsAreFoundByPathByNameAndReadForTextAndTree) {
     json tree = ok("tree Canvas/Tables/OrderPlace1")["tree"];
     EXPECT_EQ(tree["name"], "OrderPlace1");
     EXPECT_EQ(tree["shown"], true);
-    EXPECT_NE(std::find(tree["components"].begin(), tree["components"].end(), "OrderPlace"), tree["components"].end());
+    EXPECT_NE(std::find(tree["components"].begin(), tree["components"].end(), "OrderPlace"),
+              tree["components"].end());
     std::map<std::string, bool> children;
-    for (const json& c : tree["children"]) children[c["name"]] = c["shown"];
-    EXPECT_EQ(children, (std::map<std::string, bool>{{"InvisiblePosition", true}, {"Seat", true}, {"Coins", false}}));
+    for (const json& c : tree["children"])
+        children[c["name"]] = c["shown"];
+    EXPECT_EQ(children,
+              (std::map<std::string, bool>{{"InvisiblePosition", true}, {"Seat", true}, {"Coins", false}}));
 }
 
 TEST_F(Driver, PrefsAreWrittenReadAndDeletedByType) {
@@ -205,7 +211,8 @@ TEST_F(Driver, TheStartSchedulesThreeRemindersCountedFromTheWallClock) {
     json list = ok("notifications")["notifications"];
     ASSERT_EQ(list.size(), 3u);
     const double after[] = {86400, 172800, 259200};
-    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(list[i]["inSeconds"].get<double>(), after[i]);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(list[i]["inSeconds"].get<double>(), after[i]);
     EXPECT_EQ(list[2]["text"], "You Left your Restaurant Burning! Come & serve your customers!");
     ok("clock 3600");
     EXPECT_DOUBLE_EQ(ok("notifications")["notifications"][0]["inSeconds"].get<double>(), 86400 - 3600);
@@ -214,7 +221,8 @@ TEST_F(Driver, TheStartSchedulesThreeRemindersCountedFromTheWallClock) {
 TEST_F(Driver, TheLogGivesTheLinesWrittenSinceItWasLastRead) {
     ok("scene Start");
     json lines = ok("log")["lines"];
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Failed to Initialize the social SDK"), lines.end()) << lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Failed to Initialize the social SDK"), lines.end())
+        << lines;
     EXPECT_TRUE(ok("log")["lines"].empty());
 }
 

@@ -73,7 +73,8 @@ struct LevelFixture : ::testing::Test {
         engine::Node* n = world->createNode("LevelsUnderTest");
         world->buildThenWake(n, [&] {
             auto* db = n->addComponent<GameLevelsDB>();
-            db->restaurantDB[static_cast<size_t>(r - 1)].levelDB[static_cast<size_t>(rec.LevelNumber - 1)] = rec;
+            db->restaurantDB[static_cast<size_t>(r - 1)].levelDB[static_cast<size_t>(rec.LevelNumber - 1)] =
+                rec;
         });
         world->dontDestroyOnLoad(n);
         world->loadScene("Restaurant" + std::to_string(r));
@@ -98,11 +99,11 @@ struct LevelFixture : ::testing::Test {
     }
     void frame() { world->step(1.f / 60.f); }
     void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) frame();
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            frame();
     }
     /// Runs frames until pred holds, at most seconds; answers whether it held.
-    template <class Pred>
-    bool runUntil(Pred pred, double seconds) {
+    template <class Pred> bool runUntil(Pred pred, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
             if (pred()) return true;
             frame();

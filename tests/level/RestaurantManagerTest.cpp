@@ -31,7 +31,8 @@ struct Release : LevelFixture {
                 if (h.get() == pc->node()) isNew = false;
             if (!isNew) continue;
             known.emplace_back(pc->node());
-            auto* text = world->find("Canvas/GameTopBar/Customers/CustomersText")->getComponent<engine::Text>();
+            auto* text =
+                world->find("Canvas/GameTopBar/Customers/CustomersText")->getComponent<engine::Text>();
             out.push_back({now(), text->text});
         }
     }
@@ -39,8 +40,10 @@ struct Release : LevelFixture {
     void serveSeatedCustomers() {
         for (PlayerController* pc : customers())
             if (pc->isOrder) {
-                manager().OrderPlace[static_cast<size_t>(pc->orderPlaceId)]->getComponent<OrderPlace>()->customerInPlace =
-                    false;
+                manager()
+                    .OrderPlace[static_cast<size_t>(pc->orderPlaceId)]
+                    ->getComponent<OrderPlace>()
+                    ->customerInPlace = false;
                 pc->node()->destroy();
             }
     }
@@ -71,7 +74,8 @@ TEST_F(Release, ACustomerCountLevelReleasesExactlyItsCustomersAtWholeSecondInter
 
             ASSERT_EQ(seen.size(), 5u) << "seed " << seed;
             EXPECT_EQ(manager().CountCus, 5);
-            for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].customersLeft, std::to_string(4 - i));
+            for (size_t i = 0; i < seen.size(); ++i)
+                EXPECT_EQ(seen[i].customersLeft, std::to_string(4 - i));
             for (size_t i = 1; i < seen.size(); ++i) {
                 double gap = seen[i].at - seen[i - 1].at;
                 int whole = static_cast<int>(std::lround(gap));
@@ -95,7 +99,8 @@ TEST_F(Release, ATimedLevelReleasesAtItsFixedIntervalBeyondItsCustomerCount) {
         freshWorld(3);
         std::vector<Seen> seen = playAndWatch(record(2, 200, 2), c.restaurant, 5 * c.gap + 1);
         ASSERT_EQ(seen.size(), 6u) << "one at the start and one every " << c.gap << " seconds";
-        for (size_t i = 1; i < seen.size(); ++i) EXPECT_NEAR(seen[i].at - seen[i - 1].at, c.gap, 1.5 / 60);
+        for (size_t i = 1; i < seen.size(); ++i)
+            EXPECT_NEAR(seen[i].at - seen[i - 1].at, c.gap, 1.5 / 60);
     }
 }
 
@@ -105,7 +110,8 @@ TEST_F(Release, NothingIsReleasedWhileTheMissionPopupIsUp) {
     EXPECT_TRUE(customers().empty());
     EXPECT_EQ(manager().CountCus, 0);
     ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
-    EXPECT_TRUE(runUntil([&] { return customers().size() == 1; }, 1 + 1.5 / 60)) << "the next try is a second later";
+    EXPECT_TRUE(runUntil([&] { return customers().size() == 1; }, 1 + 1.5 / 60))
+        << "the next try is a second later";
 }
 
 TEST_F(Release, ARunningTutorialLetsInOneCustomerAtATime) {
@@ -128,25 +134,27 @@ struct FullHouse : LevelFixture {
     void fillEveryTable() {
         play(record(10));
         ASSERT_TRUE(runUntil([&] { return manager().CountCus == 4; }, 60));
-        ASSERT_TRUE(runUntil([&] { return customers().size() == 4 && customerAt(3) && customerAt(3)->isOrder; }, 30));
+        ASSERT_TRUE(
+            runUntil([&] { return customers().size() == 4 && customerAt(3) && customerAt(3)->isOrder; }, 30));
     }
     /// Runs frames checking that no table ever holds two waiting customers; stops when pred holds.
-    template <class Pred>
-    bool runKeepingOnePerTable(Pred pred, double seconds) {
+    template <class Pred> bool runKeepingOnePerTable(Pred pred, double seconds) {
         return runUntil(
             [&] {
                 std::multiset<int> tables;
                 for (PlayerController* pc : customers())
                     if (!pc->isLeaving) tables.insert(pc->orderPlaceId);
                 EXPECT_LE(tables.size(), 4u);
-                for (int t : tables) EXPECT_EQ(tables.count(t), 1u) << "table " << t + 1 << " holds two customers";
+                for (int t : tables)
+                    EXPECT_EQ(tables.count(t), 1u) << "table " << t + 1 << " holds two customers";
                 return pred();
             },
             seconds);
     }
     int countNotLeaving() const {
         int n = 0;
-        for (PlayerController* pc : customers()) n += !pc->isLeaving;
+        for (PlayerController* pc : customers())
+            n += !pc->isLeaving;
         return n;
     }
 };
@@ -240,12 +248,15 @@ TEST_F(EndOfLevel, WhenTheLastCustomerHasLeftTheCoinsIncludingThoseOnTheTablesDe
             pile->getComponent<CoinsEffect>()->id = 3;
             pile->setActive(true);
         }
-        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 5)) << "the customer leaves angry";
+        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 5))
+            << "the customer leaves angry";
         EXPECT_EQ(manager().CustomersLeftTableNbr, 1);
         EXPECT_EQ(GS::Current_Coins, c.coins + c.pile);
         EXPECT_FALSE(pile->activeInHierarchy()) << "the pile is collected by the decision";
-        if (c.wins) expectWin();
-        else expectFinalLoss(1);
+        if (c.wins)
+            expectWin();
+        else
+            expectFinalLoss(1);
     }
 }
 
@@ -270,14 +281,17 @@ TEST_F(EndOfLevel, ATimedNoBurningLevelIsDecidedByTheClockOrByTheFirstBurn) {
             run(c.burnAt);
             ++GS::foodBurned;
             manager().checkGameWinGameLose();
-            EXPECT_EQ(GS::currentTimeLevel, 5 - static_cast<int>(c.burnAt)) << "the level ends before its time";
+            EXPECT_EQ(GS::currentTimeLevel, 5 - static_cast<int>(c.burnAt))
+                << "the level ends before its time";
         } else {
             EXPECT_FALSE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 4.9));
             EXPECT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 0.2));
             EXPECT_EQ(GS::currentTimeLevel, 0);
         }
-        if (c.wins) expectWin();
-        else expectFinalLoss(c.loseType);
+        if (c.wins)
+            expectWin();
+        else
+            expectFinalLoss(c.loseType);
         run(6);
         EXPECT_EQ(GS::_gameState, c.wins ? GS::isGameWin : GS::isGameover) << "the decision stands";
     }
@@ -392,8 +406,10 @@ TEST_F(Combo, AFullComboOrAnExpiredOneIsClearedAtTheNextFrame) {
         frame();
         EXPECT_EQ(GS::countComboTimer, 0);
         EXPECT_EQ(GS::countComboDishesServed, c.dishesAfter);
-        if (c.reset) expectDisplayReset();
-        else EXPECT_EQ(count->text, std::to_string(c.dishes));
+        if (c.reset)
+            expectDisplayReset();
+        else
+            EXPECT_EQ(count->text, std::to_string(c.dishes));
     }
 }
 
