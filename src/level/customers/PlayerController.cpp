@@ -60,7 +60,6 @@ void PlayerController::leave() {
             if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
                 if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = false;
     }
-    engine::Handle<engine::Node> self(node());
     invoke(0.6, [this] {
         play("Moving");
         world().tweens().movePath(node(), {spawnPoint}, GameConstant::CUSTOMER_SPEED).onComplete([this] {
