@@ -30,6 +30,15 @@ void scheduleReminders() {
     n.schedule(259200, "Sizzlemoor", "You Left your Restaurant Burning! Come & serve your customers!");
 }
 
+/// Clears isLoadingScene when a change ends before releasing its scene: a routine whose component went
+/// with a scene loaded directly must not block every later change.
+struct LoadingFlag {
+    bool held = true;
+    ~LoadingFlag() {
+        if (held) GlobalFunctions::isLoadingScene = false;
+    }
+};
+
 } // namespace
 
 void GlobalFunctions::awake() {
@@ -105,6 +114,7 @@ void GlobalFunctions::start() {
 engine::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
     if (isLoadingScene) co_return;
     isLoadingScene = true;
+    LoadingFlag flag;
     engine::World& w = engine::World::current();
     engine::Handle<engine::Node> overlay(w.instantiate("Game/Loading", w.findWithTag("Canvas")));
     if (engine::Node* o = overlay.get()) o->setActive(true);
@@ -137,6 +147,7 @@ engine::Routine GlobalFunctions::LoadNewScene(std::string SceneName) {
             co_await engine::WaitSeconds{2};
             load->allowSceneActivation = true;
             isLoadingScene = false;
+            flag.held = false;
             co_await engine::NextFrame{};
         } else {
             co_await engine::NextFrame{};

@@ -30,7 +30,9 @@ struct StartUp : ::testing::Test {
     }
     void TearDown() override { GlobalFunctions::isLoadingScene = false; }
 
-    static engine::ManualClock& clock() { return dynamic_cast<engine::ManualClock&>(engine::Services::clock()); }
+    static engine::ManualClock& clock() {
+        return dynamic_cast<engine::ManualClock&>(engine::Services::clock());
+    }
 
     /// One run of the game up to its first frame, on the store that is in place.
     static void startGame() {
@@ -58,7 +60,8 @@ TEST_F(StartUp, AFreshProfileHoldsExactlyWhatTheFirstStartSeeds) {
     std::vector<std::string> stems = KitchenItems::allStems();
     ASSERT_EQ(stems.size(), 50u);
     EXPECT_EQ(std::set<std::string>(stems.begin(), stems.end()).size(), 50u) << "every item key is its own";
-    for (const std::string& stem : stems) EXPECT_EQ(Prefs::GetInt(stem + "Upgrade", -1), 1) << stem;
+    for (const std::string& stem : stems)
+        EXPECT_EQ(Prefs::GetInt(stem + "Upgrade", -1), 1) << stem;
     for (const char* key : {"CokeMachineUpgrade", "ShrimpsPanUpgrade", "RoundWaffleGrillPan1Upgrade"})
         EXPECT_EQ(Prefs::GetInt(key, -1), 1) << key;
 
@@ -69,7 +72,8 @@ TEST_F(StartUp, AFreshProfileHoldsExactlyWhatTheFirstStartSeeds) {
             EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
         }
 
-    for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"}) EXPECT_EQ(Prefs::GetInt(key), 2) << key;
+    for (const char* key : {"noBurnBoost", "profitBoost", "fastCookBoost"})
+        EXPECT_EQ(Prefs::GetInt(key), 2) << key;
     for (const char* key : {"PowerBoosterCandy", "PowerBoosterFastBoots", "PowerBoosterUniversalFood"})
         EXPECT_EQ(Prefs::GetInt(key), 3) << key;
     EXPECT_TRUE(Prefs::HasKey("showKitchenUpgrade"));
@@ -97,7 +101,8 @@ TEST_F(StartUp, ASecondStartAddsNothingToTheWalletAndCountsTheRemindersFromItsOw
     EXPECT_FALSE(engine::Services::lives().hasInfiniteLives()) << "the free infinite lives come once";
 
     auto reminders = engine::Services::notifications().scheduled();
-    ASSERT_EQ(reminders.size(), 3u) << "the first start's reminders are cancelled, not kept beside the new ones";
+    ASSERT_EQ(reminders.size(), 3u)
+        << "the first start's reminders are cancelled, not kept beside the new ones";
     const struct {
         double after;
         const char* text;
@@ -131,7 +136,8 @@ struct SceneChange : StartUp {
         runner = world.find("Runner")->getComponent<engine::Component>();
     }
     void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world.step(kFrame);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            world.step(kFrame);
     }
 };
 
@@ -149,6 +155,19 @@ TEST_F(SceneChange, TwoRequestsInTheSameFrameLoadOnlyTheFirstScene) {
     EXPECT_FALSE(GlobalFunctions::isLoadingScene);
 }
 
+TEST_F(SceneChange, AChangeCutShortByADirectLoadDoesNotBlockTheNextOne) {
+    runner->startRoutine(GlobalFunctions::LoadNewScene("First"));
+    run(0.5);
+    world.loadScene("Second"); // the runner of the change goes with the old scene
+    run(5);
+    ASSERT_EQ(world.sceneName(), "Second");
+
+    world.find("Runner")->getComponent<engine::Component>()->startRoutine(
+        GlobalFunctions::LoadNewScene("First"));
+    run(5);
+    EXPECT_EQ(world.sceneName(), "First");
+}
+
 TEST_F(SceneChange, TheOverlayShowsForThreeSecondsWithOneOfTheFourTips) {
     const auto& tips = GameConstant::LoadingDescriptions();
     ASSERT_EQ(tips.size(), 4u);
@@ -160,10 +179,13 @@ TEST_F(SceneChange, TheOverlayShowsForThreeSecondsWithOneOfTheFourTips) {
         engine::Node* overlay = world.find("Canvas/Loading");
         ASSERT_TRUE(overlay && overlay->activeInHierarchy());
         std::string tip = overlay->find("LoadingText")->getComponent<engine::Text>()->text;
-        EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end()) << "'" << tip << "' is not a loading tip";
+        EXPECT_NE(std::find(tips.begin(), tips.end(), tip), tips.end())
+            << "'" << tip << "' is not a loading tip";
         seen.insert(tip);
 
-        auto slider = [&] { return world.find("Canvas/Loading/Slider")->getComponent<engine::Slider>()->value(); };
+        auto slider = [&] {
+            return world.find("Canvas/Loading/Slider")->getComponent<engine::Slider>()->value();
+        };
         EXPECT_FLOAT_EQ(slider(), 0.3f) << "a load that has barely begun shows 0.3";
         int shownFrames = 0;
         for (int f = 0; f < 5 * 60; ++f) {

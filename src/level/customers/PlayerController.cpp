@@ -14,9 +14,13 @@ void PlayerController::play(const char* state) {
     if (auto* a = node()->getComponent<engine::Animator>()) a->Play(state);
 }
 
-void PlayerController::start() {
+void PlayerController::awake() {
+    // Hidden from creation, not from the first frame: a customer is drawn once before it starts walking.
     node()->tag = "Player";
     if (engine::Node* p = node()->find("Patience")) p->setActive(false);
+}
+
+void PlayerController::start() {
     play("Moving");
     world().tweens().movePath(node(), {_target}, GameConstant::CUSTOMER_SPEED).onComplete([this] { arrive(); });
 }
@@ -56,7 +60,6 @@ void PlayerController::leave() {
             if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
                 if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = false;
     }
-    engine::Handle<engine::Node> self(node());
     invoke(0.6, [this] {
         play("Moving");
         world().tweens().movePath(node(), {spawnPoint}, GameConstant::CUSTOMER_SPEED).onComplete([this] {

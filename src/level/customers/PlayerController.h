@@ -14,6 +14,7 @@ public:
     bool isLeaving = false;
     float _timeLeft = 0;      ///< seconds waited since arrival
 
+    void awake() override;
     void start() override;
     void update() override;
 

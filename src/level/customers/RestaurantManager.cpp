@@ -47,7 +47,8 @@ void RestaurantManager::InitChar() {
         _CusBuyTime->setActive(false);
         GS::triggerHideCustomerBuyTime = false;
     }
-    if (shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
+    // A decided level releases nobody, also during the banner before its end screen shows.
+    if (endStarted_ || shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
 
     auto placeAt = [&](int i) -> ::OrderPlace* {
         engine::Node* n = i < static_cast<int>(OrderPlace.size()) ? OrderPlace[static_cast<size_t>(i)].get() : nullptr;
@@ -112,7 +113,7 @@ void RestaurantManager::resetComboDisplay() {
     engine::Node* c = ComboTimerContainer.get();
     if (!c) return;
     if (engine::Node* t = c->find("ComboCount"))
-        if (auto* text = t->getComponent<engine::Text>()) text->text = "0";
+        if (auto* text = t->getComponent<engine::Text>()) text->text = std::to_string(0);
     for (const char* name : {"ComboLoadingBar", "timerFull"})
         if (engine::Node* n = c->find(name))
             if (auto* img = n->getComponent<engine::Image>()) img->fillAmount = 0;
