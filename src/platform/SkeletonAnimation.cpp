@@ -119,7 +119,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int track, const Animat
 }
 
 void SkeletonAnimation::endEntry(std::shared_ptr<TrackEntry> e) {
-    e->ended_ = true;
+    // Ended by a callback: completions it still had queued from this frame are void.
+    if (draining_) e->endedInCallback_ = true;
     raise(std::move(e), EventKind::End);
 }
 
@@ -216,8 +217,7 @@ void SkeletonAnimation::drain() {
     draining_ = true;
     for (size_t i = 0; i < events_.size() && alive(); ++i) {
         Event ev = events_[i];
-        // A loop that completed twice in a frame and was replaced by the first callback stays quiet.
-        if (ev.kind == EventKind::Complete && ev.entry->ended_) continue;
+        if (ev.kind == EventKind::Complete && ev.entry->endedInCallback_) continue;
         std::function<void()> fn = ev.kind == EventKind::Complete ? ev.entry->onComplete : ev.entry->onEnd;
         if (fn) fn();
     }

@@ -43,7 +43,7 @@ private:
     const Animation* animation_ = nullptr;
     float startAt_ = 0;      ///< for a queued entry: its predecessor's trackTime at which it starts
     float delay_ = 0;
-    bool ended_ = false;
+    bool endedInCallback_ = false;
 };
 
 class Image;

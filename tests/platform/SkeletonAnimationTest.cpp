@@ -139,8 +139,10 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
                    Case{"Walk", true, 0.7f, 0, 1.0f}, Case{"Nod", false, 2.0f, 0, 2.0f}}) {
         SCOPED_TRACE(std::string(c.first) + " queued at " + std::to_string(c.queuedAt));
         skel->clearTracks();
-        int firstEnded = 0;
-        skel->setAnimation(0, c.first, c.firstLoops)->onEnd = [&] { ++firstEnded; };
+        int firstEnded = 0, firstCompleted = 0;
+        TrackEntry* first = skel->setAnimation(0, c.first, c.firstLoops);
+        first->onEnd = [&] { ++firstEnded; };
+        first->onComplete = [&] { ++firstCompleted; };
         play(c.queuedAt);
         TrackEntry* next = skel->addAnimation(0, "Frown", false, c.delay);
         ASSERT_NE(next, nullptr);
@@ -154,6 +156,7 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
         EXPECT_EQ(skel->currentAnimation(0), "Frown");
         EXPECT_EQ(skel->current(0), next);
         EXPECT_EQ(firstEnded, 1);
+        EXPECT_EQ(firstCompleted, c.firstLoops ? 2 : 1) << "its last play still completes";
     }
 }
 
@@ -233,6 +236,18 @@ TEST_F(SkeletonTest, CallbacksMaySetAnimationsAndTheirOwnEventsFollowInOrder) {
     EXPECT_LT(part("Body")->localPosition.y, 5) << "the new loop starts from its beginning";
     play(1.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"nod complete", "walk set", "nod end", "walk loop", "walk again"}));
+}
+
+TEST_F(SkeletonTest, ALoopReplacedByItsFirstCompletionInALongFrameCompletesNoMore) {
+    int completes = 0;
+    skel->setAnimation(0, "Walk", true)->onComplete = [&] {
+        ++completes;
+        skel->setAnimation(0, "Nod", false);
+    };
+    world.step(1 / 60.f);
+    world.step(1.2f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(skel->currentAnimation(0), "Nod");
 }
 
 TEST_F(SkeletonTest, TimeScaleZeroFreezesAndUnscaledTimeIgnoresIt) {
