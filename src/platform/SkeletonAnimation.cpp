@@ -356,6 +356,8 @@ void SkeletonAnimation::writePose(const std::vector<Pose>& pose) {
         n->localScale = {sx, sy};
         if (auto* img = n->getComponent<Image>()) {
             img->picture = data_->pictureFor(static_cast<int>(i), q.variant, skin);
+            // An Image without a picture would draw a plain rectangle; a part without one shows nothing.
+            img->setEnabled(!img->picture.empty());
             img->flipX = flipX_;
         }
     }

@@ -26,7 +26,8 @@ struct SkeletonPart {
 };
 
 /// Pictures that replace the parts' own. Keys are a part name for its setup picture, or "part/variant"
-/// for one of its variants; what a skin leaves out stays the part's own picture.
+/// for one of its variants; what a skin leaves out stays the part's own picture. An empty picture hides
+/// the part.
 struct SkeletonSkin {
     std::string name;
     std::map<std::string, std::string> pictures;

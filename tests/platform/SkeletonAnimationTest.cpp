@@ -19,6 +19,7 @@ std::shared_ptr<SkeletonData> testRig() {
     d->addPart("Arm", "Body", {50, 40}, {20, 80}, "Rig/Arm");
     d->addSkin("skin1");
     d->addSkin("skin2").pictures = {{"Head", "Rig/Head2"}, {"Head/Angry", "Rig/Head2Angry"}};
+    d->addSkin("armless").pictures = {{"Arm", ""}};
     d->addAnimation("Nod", 1.0f, false).part("Head").rotation = {{0, 0}, {0.5f, 20}, {1.0f, 10}};
     d->addAnimation("Walk", 0.5f, true).part("Body").offset = {{0, {0, 0}}, {0.25f, {0, 10}}, {0.5f, {0, 0}}};
     Animation& wave = d->addAnimation("Wave", 1.0f, false);
@@ -193,6 +194,11 @@ TEST_F(SkeletonTest, ASkinSwapsThePicturesItNamesAndLeavesTheRest) {
     EXPECT_EQ(skel->partImage("Head")->picture, "Rig/Head2Angry") << "the skin's own angry face";
     skel->setSkin("skin1");
     EXPECT_EQ(skel->partImage("Head")->picture, "Rig/HeadAngry");
+
+    skel->setSkin("armless");
+    EXPECT_FALSE(skel->partImage("Arm")->enabled()) << "no picture draws nothing, not a blank rectangle";
+    skel->setSkin("skin1");
+    EXPECT_TRUE(skel->partImage("Arm")->enabled());
 
     skel->setSkin("skin9");
     EXPECT_TRUE(Log::contains("Skeleton \"Tester\": no skin \"skin9\""));
