@@ -35,7 +35,9 @@ const Kitchen& kitchenOf(int r) {
           {"Chilli", GC::chilliUnlockLevel},
           {"Lemon", GC::lemonUnlockLevel},
           {"Mayo", GC::mayoUnlockLevel}},
-         {{"SoupDish", GC::soupUnlockLevel}, {"CoffeeDish", 1}, {"CookieCakeDish", GC::cookieCakeUnlockLevel}}},
+         {{"SoupDish", GC::soupUnlockLevel},
+          {"CoffeeDish", 1},
+          {"CookieCakeDish", GC::cookieCakeUnlockLevel}}},
         {{{"SpringRolls", 1},
           {"ChickenWings", GC::chickenWingsUnlockLevel},
           {"Shrimps", GC::shrimpsUnlockLevel},
@@ -67,7 +69,8 @@ protected:
         const std::string dir = std::string(SIZZLEMOOR_SOURCE_DIR) + "/content";
         ASSERT_TRUE(loadDishCatalogue(dir + "/dishes.json", dishes(), error)) << error;
         ASSERT_TRUE(loadLevelDatabase(dir + "/levels.json", levels(), error)) << error;
-        for (int r = 1; r <= 8; ++r) buildAll(r);
+        for (int r = 1; r <= 8; ++r)
+            buildAll(r);
     }
     static std::vector<Restaurant>& dishes() {
         static std::vector<Restaurant> d;
@@ -157,7 +160,8 @@ TEST_F(ShippedDishes, EveryStageCanBeBuiltFromItsKitchensItemsFromTheLevelTheLev
             ASSERT_EQ(dish.LevelsNumber.size(), want->second.size());
             for (std::size_t k = 0; k < dish.LevelsNumber.size(); ++k) {
                 std::vector<int> got;
-                for (const ItemStage& s : dish.LevelsNumber[k].FoodStages) got.push_back(buildableFrom(s));
+                for (const ItemStage& s : dish.LevelsNumber[k].FoodStages)
+                    got.push_back(buildableFrom(s));
                 EXPECT_EQ(got, want->second[k]) << "dish level " << k + 1 << " (0: never buildable)";
             }
         }
@@ -176,8 +180,8 @@ TEST_F(ShippedDishes, EveryOrderALevelCanDrawCanBeCookedWithWhatTheLevelsKitchen
                         const int from = buildableFrom(stages[s]);
                         EXPECT_TRUE(from >= 1 && from <= l.LevelNumber)
                             << "restaurant " << r + 1 << " level " << l.LevelNumber << ": " << dish->DishName
-                            << " dish level " << choice.dishLevel << " stage " << s + 1 << " is buildable from level "
-                            << from;
+                            << " dish level " << choice.dishLevel << " stage " << s + 1
+                            << " is buildable from level " << from;
                     }
                 }
             }
@@ -197,8 +201,8 @@ TEST_F(ShippedDishes, EveryScriptedTutorialOrderCanBeCookedInItsLevel) {
             ASSERT_NE(dish, nullptr);
             const int from = buildableFrom(dish->LevelsNumber[row.dishLevel - 1].FoodStages[row.stageIndex]);
             EXPECT_TRUE(from >= 1 && from <= row.firstLevel)
-                << "restaurant " << r << " level " << row.firstLevel << ": " << row.dishName << " is buildable from "
-                << from;
+                << "restaurant " << r << " level " << row.firstLevel << ": " << row.dishName
+                << " is buildable from " << from;
         }
     }
 }
@@ -216,9 +220,12 @@ TEST_F(ShippedDishes, PricesAreThoseTheStarTargetsWereSetFrom) {
         for (const Dish& dish : dishes()[r - 1].dish) {
             for (const Levels& level : dish.LevelsNumber) {
                 int price = 10 + 2 * (r - 1) + 4 * (level.levelNumber - 1);
-                if (dish.foodType == Dish::FoodType::Drink) price = 8 + 2 * (r - 1);
-                else if (dish.foodType == Dish::FoodType::CookieType) price = 5 + (r - 1);
-                else if (dish.LevelsNumber.size() == 1) price = 12 + 2 * (r - 1);
+                if (dish.foodType == Dish::FoodType::Drink)
+                    price = 8 + 2 * (r - 1);
+                else if (dish.foodType == Dish::FoodType::CookieType)
+                    price = 5 + (r - 1);
+                else if (dish.LevelsNumber.size() == 1)
+                    price = 12 + 2 * (r - 1);
                 EXPECT_EQ(level.levelCoins, price)
                     << "restaurant " << r << " " << dish.DishName << " dish level " << level.levelNumber;
             }
