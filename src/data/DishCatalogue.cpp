@@ -123,7 +123,8 @@ Dish readDish(const json& entry, const Place& restaurantAt, std::size_t position
     const Place at = restaurantAt.in(d.DishName);
     const json& type = member(entry, "foodType", at);
     auto known = type.is_string() ? foodTypes.find(type.get<std::string>()) : foodTypes.end();
-    at.require(known != foodTypes.end(), "foodType " + type.dump() + " is not Food, Drink, CompletedFood or CookieType");
+    at.require(known != foodTypes.end(),
+               "foodType " + type.dump() + " is not Food, Drink, CompletedFood or CookieType");
     d.foodType = known->second;
 
     const json& levels = list(entry, "LevelsNumber", at);
@@ -133,7 +134,8 @@ Dish readDish(const json& entry, const Place& restaurantAt, std::size_t position
         d.LevelsNumber.push_back(readLevel(levels[k], static_cast<int>(k + 1), levelAt));
         const auto& stages = d.LevelsNumber.back().FoodStages;
         for (std::size_t s = 0; s < stages.size(); ++s) {
-            const std::string here = "dish level " + std::to_string(k + 1) + " stage " + std::to_string(s + 1);
+            const std::string here =
+                "dish level " + std::to_string(k + 1) + " stage " + std::to_string(s + 1);
             auto [seen, fresh] = pictures.emplace(stages[s].stageImage, here);
             // Served plates are matched to their order by picture.
             levelAt.in("stage " + std::to_string(s + 1))
@@ -195,8 +197,8 @@ void checkTutorialOrders(const std::vector<Restaurant>& dishes, const std::strin
             const Place at{path, "restaurant " + std::to_string(r) + " "};
             const Restaurant& restaurant = dishes[r - 1];
             const std::string order = "the tutorial order of level " + std::to_string(row.firstLevel) + " (" +
-                                      row.dishName + ", dish level " + std::to_string(row.dishLevel) + ", stage " +
-                                      std::to_string(row.stageIndex + 1) + ")";
+                                      row.dishName + ", dish level " + std::to_string(row.dishLevel) +
+                                      ", stage " + std::to_string(row.stageIndex + 1) + ")";
             const Dish* dish = dishForOrder(restaurant, row.dishName, row.dishLevel);
             if (!dish) {
                 const bool named = std::any_of(restaurant.dish.begin(), restaurant.dish.end(),
@@ -204,7 +206,8 @@ void checkTutorialOrders(const std::vector<Restaurant>& dishes, const std::strin
                 at.refuse(order + (named ? ": the dish has no such dish level" : ": no such dish"));
             }
             const auto& stages = dish->LevelsNumber[row.dishLevel - 1].FoodStages;
-            at.require(row.stageIndex < static_cast<int>(stages.size()), order + ": the dish level has no such stage");
+            at.require(row.stageIndex < static_cast<int>(stages.size()),
+                       order + ": the dish level has no such stage");
         }
     }
 }
@@ -222,8 +225,8 @@ void checkLevels(const std::vector<Restaurant>& dishes, const std::string& dishe
                                                [&](const Dish& d) { return d.DishName == name; });
                 const Place entryAt{levelsPath, at.where.substr(0, at.where.size() - 1) + ": ExcludedFood " +
                                                     std::to_string(e + 1) + " "};
-                entryAt.require(known, "DishName " + name + " is not a dish of " + restaurant.RestaurantName + " in " +
-                                        dishesPath);
+                entryAt.require(known, "DishName " + name + " is not a dish of " + restaurant.RestaurantName +
+                                           " in " + dishesPath);
             }
             for (int k = 1; k <= level.maxFoodId; ++k)
                 at.require(!orderCandidates(restaurant, k, level.ExcludedFood).empty(),
@@ -265,7 +268,8 @@ bool loadDishCatalogue(const std::string& path, std::vector<Restaurant>& out, st
 }
 
 bool checkDishesFitLevels(const std::vector<Restaurant>& dishes, const std::string& dishesPath,
-                          const std::vector<RestaurantDB>& levels, const std::string& levelsPath, std::string& error) {
+                          const std::vector<RestaurantDB>& levels, const std::string& levelsPath,
+                          std::string& error) {
     try {
         checkLevels(dishes, dishesPath, levels, levelsPath);
         checkTutorialOrders(dishes, dishesPath);
@@ -291,7 +295,8 @@ const Dish* sideDish(const Restaurant& restaurant) {
 
 const Dish* dishForOrder(const Restaurant& restaurant, const std::string& dishName, int dishLevel) {
     for (const Dish& d : restaurant.dish)
-        if (d.DishName == dishName && dishLevel >= 1 && static_cast<int>(d.LevelsNumber.size()) >= dishLevel) return &d;
+        if (d.DishName == dishName && dishLevel >= 1 && static_cast<int>(d.LevelsNumber.size()) >= dishLevel)
+            return &d;
     return nullptr;
 }
 
@@ -299,7 +304,8 @@ std::vector<const Dish*> orderCandidates(const Restaurant& restaurant, int dishL
                                          const std::vector<ExcludedFood>& excluded) {
     std::vector<const Dish*> candidates;
     for (const Dish& d : restaurant.dish) {
-        if (static_cast<int>(d.LevelsNumber.size()) < dishLevel || d.foodType == Dish::FoodType::CookieType) continue;
+        if (static_cast<int>(d.LevelsNumber.size()) < dishLevel || d.foodType == Dish::FoodType::CookieType)
+            continue;
         const bool removed = std::any_of(excluded.begin(), excluded.end(), [&](const ExcludedFood& e) {
             return e.DishName == d.DishName && e.removeAllLevels;
         });
@@ -310,7 +316,9 @@ std::vector<const Dish*> orderCandidates(const Restaurant& restaurant, int dishL
 
 OrderChoice orderChoice(const Dish& dish, int dishLevel, const std::vector<ExcludedFood>& excluded) {
     int k = dishLevel;
-    auto stagesOf = [&](int level) { return static_cast<int>(dish.LevelsNumber[level - 1].FoodStages.size()); };
+    auto stagesOf = [&](int level) {
+        return static_cast<int>(dish.LevelsNumber[level - 1].FoodStages.size());
+    };
     for (const ExcludedFood& e : excluded) {
         if (e.DishName != dish.DishName) continue;
         if (e.maxLevelNumber >= 1 && e.maxLevelNumber < k) k = e.maxLevelNumber;
@@ -320,8 +328,8 @@ OrderChoice orderChoice(const Dish& dish, int dishLevel, const std::vector<Exclu
     return {k, stagesOf(k)};
 }
 
-PlateResult putOnPlate(const std::vector<Restaurant>& catalogue, int currentRestaurant, const std::string& itemName,
-                       DishPlate& plate) {
+PlateResult putOnPlate(const std::vector<Restaurant>& catalogue, int currentRestaurant,
+                       const std::string& itemName, DishPlate& plate) {
     auto& combos = plate.lastLevelComboName;
     if (combos.empty()) combos.emplace_back();
     const Restaurant* restaurant = restaurantNamed(catalogue, currentRestaurant);
@@ -333,13 +341,13 @@ PlateResult putOnPlate(const std::vector<Restaurant>& catalogue, int currentRest
         if (dish.DishName != plate.foodID) continue;
         for (const Levels& level : dish.LevelsNumber) {
             // Only the next dish level: a plate holding k items may become dish level k + 1.
-            if (level.levelNumber != static_cast<int>(combos.size()) || level.levelNumber == plate.levelNumber ||
-                plate.levelNumber - level.levelNumber < -1)
+            if (level.levelNumber != static_cast<int>(combos.size()) ||
+                level.levelNumber == plate.levelNumber || plate.levelNumber - level.levelNumber < -1)
                 continue;
             for (const ItemStage& stage : level.FoodStages) {
                 if (stage.comboName != itemName && stage.comboName != path) continue;
-                const bool onPlate =
-                    std::find(combos.begin(), combos.end(), itemName) != combos.end() || contains(last, itemName);
+                const bool onPlate = std::find(combos.begin(), combos.end(), itemName) != combos.end() ||
+                                     contains(last, itemName);
                 if (onPlate) return PlateResult::AlreadyAdded;
                 combos.push_back(stage.comboName == path ? path : itemName);
                 plate.levelComplete = true;
@@ -369,7 +377,8 @@ const std::string* setReadyMadeStage(const std::vector<Restaurant>& catalogue, i
                     plate.levelNumber = level.levelNumber;
                     plate.levelCoins = level.levelCoins;
                     // A cup keeps its own picture, which shows it filling.
-                    if (!plate.dish || plate.dish->foodType != Dish::FoodType::Drink) picture = &stage.stageImage;
+                    if (!plate.dish || plate.dish->foodType != Dish::FoodType::Drink)
+                        picture = &stage.stageImage;
                     plate.dish = &dish;
                     plate.foodStage = &stage;
                 }

@@ -41,7 +41,8 @@ bool loadDishCatalogue(const std::string& path, std::vector<Restaurant>& out, st
 /// Checks that the catalogue and the level database fit together: every dish level up to a level's
 /// maxFoodId can be ordered, every excluded dish exists, every scripted tutorial order exists.
 bool checkDishesFitLevels(const std::vector<Restaurant>& dishes, const std::string& dishesPath,
-                          const std::vector<RestaurantDB>& levels, const std::string& levelsPath, std::string& error);
+                          const std::vector<RestaurantDB>& levels, const std::string& levelsPath,
+                          std::string& error);
 
 /// The plate fields the catalogue reads and writes; the plate component carries them.
 struct DishPlate {
@@ -62,8 +63,8 @@ enum class PlateResult {
 
 /// Puts the item named itemName on the plate, matching it against the plate's dish in the catalogue
 /// entry named for currentRestaurant.
-PlateResult putOnPlate(const std::vector<Restaurant>& catalogue, int currentRestaurant, const std::string& itemName,
-                       DishPlate& plate);
+PlateResult putOnPlate(const std::vector<Restaurant>& catalogue, int currentRestaurant,
+                       const std::string& itemName, DishPlate& plate);
 
 /// Sets a ready-made plate (drink, portion, side order) to the stage whose combo name is its foodID; the
 /// last such stage wins. Returns the picture the plate is to show, or nullptr when it keeps its own

@@ -56,14 +56,16 @@ const std::vector<TutorialOrder> script = {
 
 } // namespace
 
-const std::vector<TutorialOrder>& tutorialOrders() { return script; }
+const std::vector<TutorialOrder>& tutorialOrders() {
+    return script;
+}
 
 const TutorialOrder* tutorialOrder(int restaurant, int level, int step) {
     if (restaurant < 1 || restaurant > 8) return nullptr;
     const int kitchen = (restaurant - 1) % 4 + 1;
     for (const TutorialOrder& row : script) {
-        if (row.kitchen != kitchen || level < row.firstLevel || level > row.lastLevel || step < row.firstStep ||
-            step > row.lastStep)
+        if (row.kitchen != kitchen || level < row.firstLevel || level > row.lastLevel ||
+            step < row.firstStep || step > row.lastStep)
             continue;
         return row.dishName ? &row : nullptr;
     }

@@ -11,7 +11,7 @@ struct TutorialOrder {
     int firstLevel = 0;
     int lastLevel = 0; ///< inclusive; andAbove for open rows
     int firstStep = 0;
-    int lastStep = 0;                ///< inclusive; andAbove for open rows
+    int lastStep = 0;               ///< inclusive; andAbove for open rows
     const char* dishName = nullptr; ///< nullptr: the customer orders nothing
     int dishLevel = 0;
     int stageIndex = 0; ///< 0-based, within the dish level

@@ -9,24 +9,30 @@ using Strings = std::vector<std::string>;
 
 Levels level(int number, int coins, std::vector<std::pair<std::string, std::string>> stages) {
     Levels l{number, false, coins, {}};
-    for (auto& [combo, picture] : stages) l.FoodStages.push_back({combo, picture, false});
+    for (auto& [combo, picture] : stages)
+        l.FoodStages.push_back({combo, picture, false});
     return l;
 }
 
 // A burger built patty first: level 2 has a full-path stage (TomatoPatty) and item-only stages (Salad,
 // Onion); level 3 has one full-path stage and two item-only ones.
 std::vector<Restaurant> makeCatalogue() {
-    Dish burger{"burgerDish", Dish::FoodType::Food,
+    Dish burger{"burgerDish",
+                Dish::FoodType::Food,
                 {level(1, 10, {{"Patty", "p/patty"}}),
                  level(2, 14, {{"TomatoPatty", "p/tomato"}, {"Salad", "p/salad"}, {"Onion", "p/onion"}}),
-                 level(3, 18, {{"SaladTomatoPatty", "p/tomatoSalad"}, {"Tomato", "p/saladTomato"},
-                               {"Salad", "p/tomatoSalad2"}})}};
+                 level(3, 18,
+                       {{"SaladTomatoPatty", "p/tomatoSalad"},
+                        {"Tomato", "p/saladTomato"},
+                        {"Salad", "p/tomatoSalad2"}})}};
     Dish cola{"ColaDish", Dish::FoodType::Drink, {level(1, 8, {{"ColaDish", "p/cola"}})}};
-    Dish twice{"Twice", Dish::FoodType::CompletedFood,
+    Dish twice{"Twice",
+               Dish::FoodType::CompletedFood,
                {level(1, 5, {{"Twice", "p/twice1"}}), level(2, 7, {{"Twice", "p/twice2"}})}};
     Dish cookie{"CookieDish", Dish::FoodType::CookieType, {level(1, 5, {{"CookieDish", "p/cookie"}})}};
     Dish otherBurger{"burgerDish", Dish::FoodType::Food, {level(1, 12, {{"Bun", "q/bun"}})}};
-    return {Restaurant{"Restaurant1", {burger, cola, twice, cookie}}, Restaurant{"Restaurant2", {otherBurger}}};
+    return {Restaurant{"Restaurant1", {burger, cola, twice, cookie}},
+            Restaurant{"Restaurant2", {otherBurger}}};
 }
 
 class PlateAssembly : public ::testing::Test {
@@ -46,7 +52,8 @@ protected:
     /// A plate that has taken the items in order, each of which must be taken.
     DishPlate built(const Strings& items) const {
         DishPlate p = plate();
-        for (const std::string& item : items) EXPECT_EQ(put(p, item), PlateResult::Taken) << item;
+        for (const std::string& item : items)
+            EXPECT_EQ(put(p, item), PlateResult::Taken) << item;
         return p;
     }
 };
@@ -183,7 +190,8 @@ TEST_F(PlateAssembly, OrdersPickAmongDishesWithEnoughLevelsThatAreNeitherSideOrd
     const Restaurant& r = catalogue[0];
     auto names = [](const std::vector<const Dish*>& dishes) {
         Strings out;
-        for (const Dish* d : dishes) out.push_back(d->DishName);
+        for (const Dish* d : dishes)
+            out.push_back(d->DishName);
         return out;
     };
     EXPECT_EQ(names(orderCandidates(r, 1, {})), (Strings{"burgerDish", "ColaDish", "Twice"}));
