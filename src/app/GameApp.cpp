@@ -76,6 +76,11 @@ std::vector<std::string> missingPictures(const std::string& assetsDir) {
             if (root) collectPictures(root, "template " + path, used);
         }
     }
+    for (const Restaurant& r : Content::dishes())
+        for (const Dish& d : r.dish)
+            for (const Levels& l : d.LevelsNumber)
+                for (const ItemStage& st : l.FoodStages)
+                    used.insert({st.stageImage, "dish " + r.RestaurantName + "/" + d.DishName});
     std::vector<std::string> missing;
     for (auto& [picture, where] : used)
         if (!pictureExists(assetsDir, picture)) missing.push_back(where + ": no picture file for '" + picture + "'");
