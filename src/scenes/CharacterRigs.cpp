@@ -107,7 +107,49 @@ void animate(const std::string& name, Keys k) {
     }
 }
 
+// The chef's poses: the walking ones bob, the standing ones breathe.
+constexpr const char* kChefWalks[] = {"walk", "OneHand", "OneHandRight", "BothHands"};
+constexpr const char* kChefStands[] = {"Idle", "OneHandIdle", "OneHandRightIdle", "BothHandIdle"};
+constexpr float kChefStepSeconds = 0.5f;   // two steps
+constexpr float kChefBreathSeconds = 2.0f; // one breath
+constexpr int kChefSkins = 3;
+
 } // namespace
+
+std::shared_ptr<const engine::SkeletonData> chefRig() {
+    auto data = std::make_shared<engine::SkeletonData>("Chef");
+    engine::SkeletonPart& body = data->addPart("Body", "", {0, 0}, {170, 260}, "Chef/skin1/Idle");
+    for (int skin = 1; skin <= kChefSkins; ++skin) {
+        engine::SkeletonSkin& s = data->addSkin("skin" + std::to_string(skin));
+        s.pictures["Body"] = "Chef/skin" + std::to_string(skin) + "/Idle";
+        for (const char* pose : kChefWalks) s.pictures[std::string("Body/") + pose] = "Chef/skin" + std::to_string(skin) + "/" + pose;
+        for (const char* pose : kChefStands) s.pictures[std::string("Body/") + pose] = "Chef/skin" + std::to_string(skin) + "/" + pose;
+    }
+    for (const char* pose : kChefWalks) body.variants[pose] = std::string("Chef/skin1/") + pose;
+    for (const char* pose : kChefStands) body.variants[pose] = std::string("Chef/skin1/") + pose;
+    for (const char* pose : kChefWalks) {
+        engine::Animation& clip = data->addAnimation(pose, kChefStepSeconds, true);
+        Keys k{clip, clip.part("Body")};
+        k.picture(0, pose);
+        for (float step : {0.f, 0.5f}) {
+            k.offset(step, 0, Ease::OutQuad);
+            k.offset(step + 0.25f, 8, Ease::InQuad);
+        }
+        k.offset(1, 0);
+        k.rotation(0, -2.5f, Ease::InOutSine);
+        k.rotation(0.5f, 2.5f, Ease::InOutSine);
+        k.rotation(1, -2.5f);
+    }
+    for (const char* pose : kChefStands) {
+        engine::Animation& clip = data->addAnimation(pose, kChefBreathSeconds, true);
+        Keys k{clip, clip.part("Body")};
+        k.picture(0, pose);
+        k.stretch(0, 1, 1, Ease::InOutSine);
+        k.stretch(0.5f, 0.99f, 1.02f, Ease::InOutSine);
+        k.stretch(1, 1, 1);
+    }
+    return data;
+}
 
 std::shared_ptr<const engine::SkeletonData> customerRig(int look) {
     if (look < 1 || look > 4) {

@@ -11,4 +11,10 @@ namespace scenes {
 /// and "Hello", "Angry", "Happy" (one-shots). Another look number is logged and look 1 is built.
 std::shared_ptr<const engine::SkeletonData> customerRig(int look);
 
+/// The chef: one part "Body" (170x260) whose picture is the pose of each animation, walking poses
+/// "walk", "OneHand", "OneHandRight", "BothHands" (bobbing loops) and standing poses "Idle",
+/// "OneHandIdle", "OneHandRightIdle", "BothHandIdle" (breathing loops); skins "skin1".."skin3" are the
+/// chef's outfits (pictures "Chef/skinN/<pose>").
+std::shared_ptr<const engine::SkeletonData> chefRig();
+
 } // namespace scenes

@@ -102,3 +102,17 @@ TEST(CharacterRigs, ACustomerWalksGreetsAndBreathesWithItsFeetOnTheGround) {
     }
     EXPECT_GT(deepest, 1.02f) << "a full breath in";
 }
+
+TEST(ChefRig, EveryPoseOfEverySkinHasItsPictureAndTheRigIsClean) {
+    auto rig = scenes::chefRig();
+    EXPECT_TRUE(rig->problems().empty());
+    for (const char* pose : {"walk", "OneHand", "OneHandRight", "BothHands", "Idle", "OneHandIdle",
+                             "OneHandRightIdle", "BothHandIdle"}) {
+        ASSERT_NE(rig->findAnimation(pose), nullptr) << pose;
+        for (int skin = 1; skin <= 3; ++skin) {
+            std::string picture = "Chef/skin" + std::to_string(skin) + "/" + pose;
+            EXPECT_TRUE(std::filesystem::exists(std::string(SIZZLEMOOR_SOURCE_DIR) + "/assets/" + picture + ".svg"))
+                << picture;
+        }
+    }
+}
