@@ -2,6 +2,8 @@
 // Every authored scene and popup template of the game.
 #include "platform/World.h"
 
+class RestaurantManager;
+
 namespace scenes {
 
 /// Registers the scenes ("Start", "Map", "Restaurant1".."Restaurant8") and templates ("Game/...").
@@ -14,5 +16,7 @@ void registerMapScene(engine::World& w);
 void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
+/// The win and lose screens and the pause popup of a level, wired to its controller.
+void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 
 } // namespace scenes
