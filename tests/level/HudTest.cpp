@@ -45,7 +45,8 @@ struct WorldFixture : ::testing::Test {
     void TearDown() override { GS::resetForTests(); }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.step(kFrame);
     }
     void seconds(float s) { frames(static_cast<int>(std::ceil(s * 60 - 1e-3f))); }
 };
@@ -79,10 +80,12 @@ struct Hud : WorldFixture {
         return n && n->activeInHierarchy();
     }
     CoinsEffect& pile(int table) {
-        return *world.find("Canvas/Tables/OrderPlace" + std::to_string(table + 1) + "/Coins")->getComponent<CoinsEffect>();
+        return *world.find("Canvas/Tables/OrderPlace" + std::to_string(table + 1) + "/Coins")
+                    ->getComponent<CoinsEffect>();
     }
     OrderPlace& place(int table) {
-        return *world.find("Canvas/Tables/OrderPlace" + std::to_string(table + 1))->getComponent<OrderPlace>();
+        return *world.find("Canvas/Tables/OrderPlace" + std::to_string(table + 1))
+                    ->getComponent<OrderPlace>();
     }
     /// A paying customer's pile on the last table, which the first customers do not reach in a test.
     CoinsEffect& pay(int coins, int tip) {
@@ -118,8 +121,9 @@ TEST_F(Hud, TheCoinBarFillsToEachStarAndTheLabelNamesTheTargetBeingPassed) {
         int earned;
     };
     // In rising order, as a level earns them: an earned star keeps its picture.
-    for (const Case& c : {Case{50, 0.3f, "50/100", 0}, Case{150, 0.675f, "150/100", 1}, Case{250, 0.825f, "250/200", 2},
-                          Case{299, 0.8985f, "299/200", 2}, Case{300, 1.f, "300/300", 3}, Case{420, 1.f, "420/300", 3}}) {
+    for (const Case& c :
+         {Case{50, 0.3f, "50/100", 0}, Case{150, 0.675f, "150/100", 1}, Case{250, 0.825f, "250/200", 2},
+          Case{299, 0.8985f, "299/200", 2}, Case{300, 1.f, "300/300", 3}, Case{420, 1.f, "420/300", 3}}) {
         SCOPED_TRACE(c.coins);
         GS::Current_Coins = c.coins;
         bar().updateProgressCoin();
@@ -457,7 +461,8 @@ TEST_F(Effects, AnEffectTakesItsParentsPlaceInTheSiblingOrderAndItsDrawingLayer)
     group->sortingOrder = 7;
     world.createNode("Before", group);
     Node* parent = world.createNode("Parent", group);
-    for (const char* name : {"A", "B", "C"}) world.createNode(name, parent);
+    for (const char* name : {"A", "B", "C"})
+        world.createNode(name, parent);
     Node* fx = world.createNode("Fx", parent);
     fx->addComponent<SetLayerParticles>();
     engine::Log::take();
