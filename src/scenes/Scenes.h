@@ -15,6 +15,8 @@ void registerStartScene(engine::World& w);
 void registerMapScene(engine::World& w);
 void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
+/// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
+void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
