@@ -114,9 +114,10 @@ TEST_F(Driver, SceneFirstCreatesThePersistentObjectsOfANormalStart) {
 
 TEST_F(Driver, ALevelEnteredBeforeTheStartReachedTheMapCanStillBeLeft) {
     ok("scene Start");
+    ok("pref set int currentRestaurantLevel 3"); // levels 1 and 2 of restaurant 1 have no pause button
     ok("scene Restaurant1");
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
-    ok("tap Canvas/GameTopBar/PauseGame");
+    ok("tap Canvas/GameTopBar/PauseBtn");
     ok("tap Canvas/PopupPause/Panel/Leave");
     EXPECT_EQ(ok("until Canvas/Restaurants 5")["found"], true);
     EXPECT_EQ(ok("state")["scene"], "Map");
@@ -153,7 +154,7 @@ TEST_F(Driver, ObjectsAreFoundByPathByNameAndReadForTextAndTree) {
     EXPECT_TRUE(ok("find Nobody")["path"].is_null());
 
     EXPECT_EQ(ok("text Canvas/MissionPopup/Panel/Goal")["text"], "Earn 35 coins from 5 customers");
-    EXPECT_EQ(ok("text Canvas/GameTopBar/Customers/CustomersText")["text"], "5");
+    EXPECT_EQ(ok("text Canvas/GameTopBar/LevelProgress/TxtCUS_NUM")["text"], "5");
     failure("text Canvas/Tables");
     failure("text Canvas/Missing");
 
@@ -238,7 +239,10 @@ TEST_F(Driver, StateNamesTheGameStateAndGivesTheSceneAndTimeScale) {
 
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
     EXPECT_EQ(ok("state")["_gameState"], "isPlaying");
-    ok("tap Canvas/GameTopBar/PauseGame");
+    ok("pref set int currentRestaurantLevel 3"); // levels 1 and 2 of restaurant 1 have no pause button
+    ok("scene Restaurant1");
+    ok("tap Canvas/MissionPopup/Panel/StartLevel");
+    ok("tap Canvas/GameTopBar/PauseBtn");
     s = ok("state");
     EXPECT_EQ(s["_gameState"], "isPause");
     EXPECT_EQ(s["timeScale"], 0);
@@ -293,7 +297,7 @@ TEST_F(Driver, FromTheMapIntoALevelWhereCustomersWalkToTheTables) {
     EXPECT_NEAR(customer->worldPosition().y, seat->worldPosition().y, 1e-3);
 
     ASSERT_EQ(ok("until @Player[1] 10")["found"], true) << "the next customer follows";
-    EXPECT_EQ(ok("text Canvas/GameTopBar/Customers/CustomersText")["text"], "2");
+    EXPECT_EQ(ok("text Canvas/GameTopBar/LevelProgress/TxtCUS_NUM")["text"], "2");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ struct Release : LevelFixture {
             if (!isNew) continue;
             known.emplace_back(pc->node());
             auto* text =
-                world->find("Canvas/GameTopBar/Customers/CustomersText")->getComponent<engine::Text>();
+                world->find("Canvas/GameTopBar/LevelProgress/TxtCUS_NUM")->getComponent<engine::Text>();
             out.push_back({now(), text->text});
         }
     }
@@ -182,7 +182,8 @@ TEST_F(FullHouse, ATableWithCoinsOnItStaysTakenUntilTheCoinsAreCollected) {
     engine::Node* pile = world->find("Canvas/Tables/OrderPlace3/Coins");
     pile->getComponent<CoinsEffect>()->coinValue = 12;
     pile->setActive(true);
-    EXPECT_FALSE(runKeepingOnePerTable([] { return false; }, 10));
+    // A pile collects itself after 3 seconds; until then the table stays taken.
+    EXPECT_FALSE(runKeepingOnePerTable([] { return false; }, 2.5));
     EXPECT_EQ(manager().CountCus, 4);
 
     ASSERT_TRUE(tap("Canvas/Tables/OrderPlace3/Coins"));
@@ -416,12 +417,12 @@ TEST_F(Combo, AFullComboOrAnExpiredOneIsClearedAtTheNextFrame) {
 struct Pause : LevelFixture {};
 
 TEST_F(Pause, ThePauseButtonFreezesTheLevelBehindThePausePopup) {
-    play(record(5));
+    play(record(5), 2); // the first levels of restaurant 1 have no pause button
     ASSERT_TRUE(runUntil([&] { return customerAt(0) && customerAt(0)->isOrder; }, 30));
     PlayerController* waiting = customerAt(0);
     EXPECT_FALSE(shown("Canvas/PopupPause"));
 
-    ASSERT_TRUE(tap("Canvas/GameTopBar/PauseGame"));
+    ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
     EXPECT_EQ(GS::_gameState, GS::isPause);
     EXPECT_EQ(world->time().timeScale, 0);
     EXPECT_TRUE(shown("Canvas/PopupPause"));
