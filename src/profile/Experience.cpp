@@ -1,6 +1,7 @@
 // Experience levels of GlobalFunctions and the level-up popup.
 #include "audio/SoundManager.h"
 #include "data/GameConstant.h"
+#include "level/kitchen/StarEffect.h"
 #include "map/TopMenuMap.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -23,6 +24,19 @@ int storedLevel() {
         level = 1;
     }
     return level;
+}
+
+/// A reward flying from its label on the popup to its icon on the map's top bar.
+void flyReward(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
+    if (!from) return;
+    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
+    if (!flight) return;
+    engine::Vec3 at = from->worldPosition();
+    flight->setWorldPosition({at.x, at.y, -100});
+    flight->localScale = {1, 1};
+    flight->setActive(true);
+    if (!flight->children().empty())
+        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
 }
 
 } // namespace
@@ -86,4 +100,8 @@ void GlobalFunctions::showLevelUp() {
     AddCoins(coins);
     AddGems(gems);
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+    if (popup) {
+        flyReward(w, "Game/CoinEffect", popup->find("Coins/CoinsValue"), bar->node()->find("CoinsContainer/CoinsImg"));
+        flyReward(w, "Game/GemsEffect", popup->find("Gems/GemsValue"), bar->node()->find("GemsContainer/GemsImg"));
+    }
 }

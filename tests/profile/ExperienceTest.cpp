@@ -2,6 +2,7 @@
 // restaurant and shown on the map, paying every level risen since the last popup.
 #include "ProfileFixture.h"
 
+#include "level/kitchen/StarEffect.h"
 #include "profile/GlobalFunctions.h"
 
 #include <climits>
@@ -12,6 +13,7 @@ namespace {
 
 using Experience = ProfileFixture;
 using ExperienceFile = ProfileFileFixture;
+using ExperienceFlights = ProfileFixture;
 
 void setExperience(int total, int level) {
     Prefs::SetInt("Current_Player_XP", total);
@@ -213,3 +215,25 @@ TEST_F(ExperienceFile, APaidPopupIsNotPaidAgainAfterARestart) {
 }
 
 } // namespace
+
+TEST_F(ExperienceFlights, TheRewardsOfTheLevelUpFlyToTheWalletOfTheMapBar) {
+    GlobalFunctions::AddGameXP(130); // level 2, owed
+    TopMenuMap* bar = addMapTopBar();
+    engine::Node* coinsImg = world.createNode("CoinsImg", bar->node()->find("CoinsContainer"));
+    engine::Node* gemsImg = world.createNode("GemsImg", bar->node()->find("GemsContainer"));
+    GlobalFunctions::AddGameXP(1);
+    ASSERT_NE(canvas->find("LevelUp"), nullptr);
+    engine::Node* coinFlight = canvas->find("CoinEffect");
+    engine::Node* gemFlight = canvas->find("GemsEffect");
+    ASSERT_NE(coinFlight, nullptr);
+    ASSERT_NE(gemFlight, nullptr);
+    auto targetOf = [](engine::Node* flight) {
+        return flight->children().front()->getComponent<StarEffect>()->_target.get();
+    };
+    EXPECT_EQ(targetOf(coinFlight), coinsImg);
+    EXPECT_EQ(targetOf(gemFlight), gemsImg);
+    EXPECT_NEAR(coinFlight->worldPosition().x, canvas->find("LevelUp/Coins/CoinsValue")->worldPosition().x, 1e-4)
+        << "the coins start from their label on the popup";
+    for (int i = 0; i < 90; ++i) world.step(1 / 60.f);
+    EXPECT_EQ(canvas->find("CoinEffect"), nullptr) << "a flight ends at its target";
+}
