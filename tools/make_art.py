@@ -6,15 +6,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_chef  # noqa: E402
 import art_customers  # noqa: E402
+import art_dishes  # noqa: E402
 import art_hall  # noqa: E402
+import art_kitchen  # noqa: E402
 import art_map  # noqa: E402
 import art_screens  # noqa: E402
+import art_service  # noqa: E402
 import art_ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
 
 if __name__ == "__main__":
-    for module in (art_ui, art_customers, art_map, art_hall, art_screens):
+    for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
+                   art_dishes):
         module.build(ROOT)
     print("pictures written to", ROOT)

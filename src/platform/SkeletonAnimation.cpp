@@ -15,11 +15,14 @@ namespace {
 
 const std::string kNoName;
 
-float lerpValue(float a, float b, float u) { return a + (b - a) * u; }
-Vec2 lerpValue(Vec2 a, Vec2 b, float u) { return lerp(a, b, u); }
+float lerpValue(float a, float b, float u) {
+    return a + (b - a) * u;
+}
+Vec2 lerpValue(Vec2 a, Vec2 b, float u) {
+    return lerp(a, b, u);
+}
 
-template <class T>
-T sample(const std::vector<Key<T>>& keys, float t) {
+template <class T> T sample(const std::vector<Key<T>>& keys, float t) {
     if (t <= keys.front().time) return keys.front().value;
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         const Key<T>& k = keys[i];
@@ -53,13 +56,19 @@ float animationTime(const TrackEntry& e) {
 
 } // namespace
 
-const std::string& TrackEntry::animationName() const { return animation_ ? animation_->name : kNoName; }
+const std::string& TrackEntry::animationName() const {
+    return animation_ ? animation_->name : kNoName;
+}
 
-float TrackEntry::duration() const { return animation_ ? animation_->duration : 0; }
+float TrackEntry::duration() const {
+    return animation_ ? animation_->duration : 0;
+}
 
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
-void SkeletonAnimation::awake() { build(); }
+void SkeletonAnimation::awake() {
+    build();
+}
 
 void SkeletonAnimation::build() {
     if (built_ || !node()) return;
@@ -245,7 +254,8 @@ void SkeletonAnimation::advance(Track& t, float dt) {
             float a0 = std::max(t0, 0.f), a1 = std::max(reached, 0.f);
             if (e->loop && d > 0) {
                 auto loops = static_cast<long>(std::floor(a1 / d) - std::floor(a0 / d));
-                for (long i = 0; i < std::min(loops, 64L); ++i) raise(e, EventKind::Complete);
+                for (long i = 0; i < std::min(loops, 64L); ++i)
+                    raise(e, EventKind::Complete);
             } else if (a1 >= d && (a0 < d || (d <= 0 && t0 <= 0 && t1 > t0))) {
                 raise(e, EventKind::Complete);
             }
@@ -268,7 +278,8 @@ void SkeletonAnimation::advance(Track& t, float dt) {
 void SkeletonAnimation::update() {
     const Time& time = world().time();
     float dt = (unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * timeScale;
-    for (Track& t : tracks_) advance(t, dt);
+    for (Track& t : tracks_)
+        advance(t, dt);
     drain();
     if (alive()) applyPose();
 }
@@ -345,6 +356,8 @@ void SkeletonAnimation::writePose(const std::vector<Pose>& pose) {
         n->localScale = {sx, sy};
         if (auto* img = n->getComponent<Image>()) {
             img->picture = data_->pictureFor(static_cast<int>(i), q.variant, skin);
+            // An Image without a picture would draw a plain rectangle; a part without one shows nothing.
+            img->setEnabled(!img->picture.empty());
             img->flipX = flipX_;
         }
     }

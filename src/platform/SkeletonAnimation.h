@@ -41,8 +41,7 @@ private:
     friend class SkeletonAnimation;
     int track_ = 0;
     const Animation* animation_ = nullptr;
-    float startAt_ = 0;      ///< for a queued entry: its predecessor's trackTime at which it starts
-    float delay_ = 0;
+    float startAt_ = 0; ///< for a queued entry: its predecessor's trackTime at which it starts
     bool endedInCallback_ = false;
 };
 

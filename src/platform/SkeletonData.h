@@ -16,32 +16,32 @@ namespace engine {
 
 struct SkeletonPart {
     std::string name;
-    std::string parent;     ///< empty: the character's node
-    Vec2 offset;            ///< setup position in the parent part's units (the node's units for a root part)
-    float rotation = 0;     ///< setup degrees, counter-clockwise
-    Vec2 scale{1, 1};       ///< setup scale
-    Vec2 size;              ///< the picture's rectangle, centred on the part
-    std::string picture;    ///< setup picture; empty: the part shows nothing
+    std::string parent;  ///< empty: the character's node
+    Vec2 offset;         ///< setup position in the parent part's units (the node's units for a root part)
+    float rotation = 0;  ///< setup degrees, counter-clockwise
+    Vec2 scale{1, 1};    ///< setup scale
+    Vec2 size;           ///< the picture's rectangle, centred on the part
+    std::string picture; ///< setup picture; empty: the part shows nothing
     std::map<std::string, std::string> variants; ///< named pictures animations swap in ("Angry" -> a face)
 };
 
 /// Pictures that replace the parts' own. Keys are a part name for its setup picture, or "part/variant"
-/// for one of its variants; what a skin leaves out stays the part's own picture.
+/// for one of its variants; what a skin leaves out stays the part's own picture. An empty picture hides
+/// the part.
 struct SkeletonSkin {
     std::string name;
     std::map<std::string, std::string> pictures;
 };
 
-template <class T>
-struct Key {
-    float time = 0;          ///< seconds from the start of the animation
+template <class T> struct Key {
+    float time = 0; ///< seconds from the start of the animation
     T value{};
-    Ease ease = Ease::Linear;///< the curve from this key to the next
+    Ease ease = Ease::Linear; ///< the curve from this key to the next
 };
 
 struct PictureKey {
     float time = 0;
-    std::string variant;     ///< empty: back to the setup picture
+    std::string variant; ///< empty: back to the setup picture
 };
 
 /// What one animation does to one part. A channel without keys leaves that channel to lower tracks.
@@ -54,8 +54,8 @@ struct PartTimeline {
 
 struct Animation {
     std::string name;
-    float duration = 0;      ///< seconds of one play
-    bool loopable = false;   ///< authored to repeat seamlessly (its last keys meet its first)
+    float duration = 0;    ///< seconds of one play
+    bool loopable = false; ///< authored to repeat seamlessly (its last keys meet its first)
     std::map<std::string, PartTimeline> parts;
 
     /// The timeline of a part, created empty on first use; list its keys in time order.
@@ -78,7 +78,7 @@ public:
     const std::vector<SkeletonPart>& parts() const { return parts_; }
     SkeletonPart* findPart(const std::string& partName);
     const SkeletonPart* findPart(const std::string& partName) const;
-    int partIndex(const std::string& partName) const; ///< -1 when absent
+    int partIndex(const std::string& partName) const;                               ///< -1 when absent
     int parentIndex(int part) const { return parents_[static_cast<size_t>(part)]; } ///< -1 for a root
     const SkeletonSkin* findSkin(const std::string& skinName) const;
     const Animation* findAnimation(const std::string& animationName) const;
@@ -90,6 +90,10 @@ public:
     std::vector<std::string> drawOrder;
     /// Part indices from back to front.
     std::vector<int> resolvedDrawOrder() const;
+
+    /// One line per authoring fault: timelines of unknown parts, picture keys naming no variant, keys out of
+    /// time order or outside the animation, unknown parts in drawOrder. Empty when the data is sound.
+    std::vector<std::string> problems() const;
 
     /// The picture a part shows for a variant ("" for its setup picture) in a skin (null: no skin).
     /// A variant that neither the skin nor the part names shows the setup picture.

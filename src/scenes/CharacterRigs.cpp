@@ -19,25 +19,29 @@ struct Clip {
     bool loops;
 };
 constexpr Clip kCustomerClips[] = {
-    {"Idle", 2.4f, true},    // one slow breath
-    {"Moving", 0.6f, true},  // two steps
-    {"Eating", 1.2f, true},  // two bites
-    {"Hello", 0.9f, false},  // a hop, then a wave
-    {"Angry", 0.6f, false},  // a shake
-    {"Happy", 0.7f, false},  // a squash and a hop
+    {"Idle", 2.4f, true},   // one slow breath
+    {"Moving", 0.6f, true}, // two steps
+    {"Eating", 1.2f, true}, // two bites
+    {"Hello", 0.9f, false}, // a hop, then a wave
+    {"Angry", 0.6f, false}, // a shake
+    {"Happy", 0.7f, false}, // a squash and a hop
 };
 
 constexpr Vec2 kBodySize{150, 220};
 constexpr float kHalfHeight = kBodySize.y / 2;
 
 /// The lift that keeps the feet on the ground while the body is stretched to sy.
-float planted(float sy) { return kHalfHeight * (sy - 1); }
+float planted(float sy) {
+    return kHalfHeight * (sy - 1);
+}
 
 struct Keys {
     engine::Animation& clip;
     engine::PartTimeline& body;
 
-    void offset(float share, float y, Ease e = Ease::Linear) { body.offset.push_back({clip.duration * share, {0, y}, e}); }
+    void offset(float share, float y, Ease e = Ease::Linear) {
+        body.offset.push_back({clip.duration * share, {0, y}, e});
+    }
     void rotation(float share, float deg, Ease e = Ease::Linear) {
         body.rotation.push_back({clip.duration * share, deg, e});
     }
@@ -46,7 +50,9 @@ struct Keys {
         body.scale.push_back({clip.duration * share, {sx, sy}, e});
         offset(share, planted(sy), e);
     }
-    void picture(float share, const std::string& variant) { body.pictures.push_back({clip.duration * share, variant}); }
+    void picture(float share, const std::string& variant) {
+        body.pictures.push_back({clip.duration * share, variant});
+    }
 };
 
 void animate(const std::string& name, Keys k) {
@@ -86,7 +92,8 @@ void animate(const std::string& name, Keys k) {
     } else if (name == "Angry") {
         k.picture(0, "Angry");
         float swing[] = {0, 5, -5, 5, -5, 4, -3, 0};
-        for (int i = 0; i < 8; ++i) k.rotation(i / 7.f, swing[i]);
+        for (int i = 0; i < 8; ++i)
+            k.rotation(i / 7.f, swing[i]);
     } else if (name == "Happy") {
         k.picture(0, "Happy");
         k.body.scale = {{0, {1, 1}, Ease::OutQuad},
@@ -110,7 +117,8 @@ std::shared_ptr<const engine::SkeletonData> customerRig(int look) {
     std::string picture = "Customers/Customer" + std::to_string(look);
     auto data = std::make_shared<engine::SkeletonData>("Customer" + std::to_string(look));
     engine::SkeletonPart& body = data->addPart("Body", "", {0, 0}, kBodySize, picture);
-    for (const char* v : {"Walk", "Happy", "Angry"}) body.variants[v] = picture + "_" + v;
+    for (const char* v : {"Walk", "Happy", "Angry"})
+        body.variants[v] = picture + "_" + v;
     for (const Clip& c : kCustomerClips) {
         engine::Animation& clip = data->addAnimation(c.name, c.seconds, c.loops);
         animate(c.name, {clip, clip.part("Body")});

@@ -18,8 +18,7 @@ bool pictureExists(const std::string& picture) {
     return std::filesystem::exists(std::string(SIZZLEMOOR_SOURCE_DIR) + "/assets/" + picture + ".svg");
 }
 
-template <class T>
-void expectSeamless(const std::vector<Key<T>>& keys, const std::string& what) {
+template <class T> void expectSeamless(const std::vector<Key<T>>& keys, const std::string& what) {
     if (keys.empty()) return;
     EXPECT_FLOAT_EQ(keys.front().time, 0) << what;
     if constexpr (std::is_same_v<T, float>) {
@@ -51,15 +50,12 @@ TEST(CharacterRigs, EveryCustomerLookDrawsExistingPicturesAndItsLoopsMeetThemsel
             EXPECT_GT(a->duration, 0) << name;
             ASSERT_EQ(a->parts.count("Body"), 1u) << name;
             const PartTimeline& tl = a->parts.at("Body");
-            for (const PictureKey& k : tl.pictures) EXPECT_EQ(body.variants.count(k.variant), 1u) << name;
-            auto inRange = [&](float t) { return t >= 0 && t <= a->duration + 1e-4f; };
-            for (auto& k : tl.offset) EXPECT_TRUE(inRange(k.time)) << name;
-            for (auto& k : tl.rotation) EXPECT_TRUE(inRange(k.time)) << name;
             if (!a->loopable) continue;
             expectSeamless(tl.offset, name + " offset");
             expectSeamless(tl.rotation, name + " rotation");
             expectSeamless(tl.scale, name + " scale");
         }
+        EXPECT_EQ(rig->problems(), std::vector<std::string>{});
         EXPECT_TRUE(rig->findAnimation("Idle")->loopable);
         EXPECT_FALSE(rig->findAnimation("Hello")->loopable);
     }
@@ -78,7 +74,8 @@ TEST(CharacterRigs, ACustomerWalksGreetsAndBreathesWithItsFeetOnTheGround) {
     Image* body = skel->partImage("Body");
     Node* bodyNode = skel->partNode("Body");
     auto play = [&](float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) world.step(1 / 60.f);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
+            world.step(1 / 60.f);
     };
 
     skel->setAnimation(0, "Moving", true);

@@ -1,8 +1,8 @@
 // Skeletal characters: parts built as image nodes, tracks with once/looped entries and callbacks, queued
 // animations, skins, the setup pose and facing.
+#include "platform/SkeletonAnimation.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/SkeletonAnimation.h"
 #include "platform/World.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ std::shared_ptr<SkeletonData> testRig() {
     d->addPart("Arm", "Body", {50, 40}, {20, 80}, "Rig/Arm");
     d->addSkin("skin1");
     d->addSkin("skin2").pictures = {{"Head", "Rig/Head2"}, {"Head/Angry", "Rig/Head2Angry"}};
+    d->addSkin("armless").pictures = {{"Arm", ""}};
     d->addAnimation("Nod", 1.0f, false).part("Head").rotation = {{0, 0}, {0.5f, 20}, {1.0f, 10}};
     d->addAnimation("Walk", 0.5f, true).part("Body").offset = {{0, {0, 0}}, {0.25f, {0, 10}}, {0.5f, {0, 0}}};
     Animation& wave = d->addAnimation("Wave", 1.0f, false);
@@ -46,7 +47,8 @@ struct SkeletonTest : ::testing::Test {
         skel = character->addComponent<SkeletonAnimation>(testRig());
     }
     void play(float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) world.step(1 / 60.f);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
+            world.step(1 / 60.f);
     }
     Node* part(const std::string& name) { return skel->partNode(name); }
     float headRotation() { return part("Head")->localRotation; }
@@ -193,6 +195,11 @@ TEST_F(SkeletonTest, ASkinSwapsThePicturesItNamesAndLeavesTheRest) {
     skel->setSkin("skin1");
     EXPECT_EQ(skel->partImage("Head")->picture, "Rig/HeadAngry");
 
+    skel->setSkin("armless");
+    EXPECT_FALSE(skel->partImage("Arm")->enabled()) << "no picture draws nothing, not a blank rectangle";
+    skel->setSkin("skin1");
+    EXPECT_TRUE(skel->partImage("Arm")->enabled());
+
     skel->setSkin("skin9");
     EXPECT_TRUE(Log::contains("Skeleton \"Tester\": no skin \"skin9\""));
     EXPECT_EQ(skel->skin(), "skin1");
@@ -235,7 +242,8 @@ TEST_F(SkeletonTest, CallbacksMaySetAnimationsAndTheirOwnEventsFollowInOrder) {
     EXPECT_EQ(skel->currentAnimation(0), "Walk");
     EXPECT_LT(part("Body")->localPosition.y, 5) << "the new loop starts from its beginning";
     play(1.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"nod complete", "walk set", "nod end", "walk loop", "walk again"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"nod complete", "walk set", "nod end", "walk loop", "walk again"}));
 }
 
 TEST_F(SkeletonTest, ALoopReplacedByItsFirstCompletionInALongFrameCompletesNoMore) {
@@ -289,7 +297,7 @@ TEST_F(SkeletonTest, AnUnknownAnimationIsLoggedAndLeavesTheTrackAsItWas) {
     EXPECT_EQ(skel->setAnimation(0, "Dance", true), nullptr);
     EXPECT_EQ(skel->addAnimation(0, "Dance", true, 0), nullptr);
     EXPECT_EQ(Log::take(), (std::vector<std::string>{"Skeleton \"Tester\": no animation \"Dance\"",
-                                                      "Skeleton \"Tester\": no animation \"Dance\""}));
+                                                     "Skeleton \"Tester\": no animation \"Dance\""}));
     EXPECT_EQ(skel->currentAnimation(0), "Nod");
     play(2);
     EXPECT_EQ(skel->currentAnimation(0), "Nod") << "nothing was queued";
@@ -345,4 +353,30 @@ TEST_F(SkeletonTest, ATapOnAPartReachesTheCharactersHandler) {
     world.queueTap(pixel);
     play(1 / 60.f);
     EXPECT_EQ(tapper->taps, 1);
+}
+
+TEST(SkeletonData, ProblemsNameEachAuthoringFault) {
+    auto d = testRig();
+    EXPECT_EQ(d->problems(), std::vector<std::string>{}) << "skin2's own angry face counts as a variant";
+    d->addAnimation("Bad", 1.0f, false).part("Tail").rotation = {{0, 1}};
+    Animation& late = d->addAnimation("Late", 1.0f, false);
+    late.part("Arm").rotation = {{0.5f, 1}, {0.2f, 2}};
+    late.part("Body").offset = {{1.5f, {0, 1}}};
+    late.part("Body").pictures = {{0, "Sad"}};
+    d->drawOrder = {"Wing"};
+    EXPECT_EQ(
+        d->problems(),
+        (std::vector<std::string>{
+            "Skeleton \"Tester\": draw order names no part \"Wing\"",
+            "Skeleton \"Tester\": animation \"Bad\" keys no part \"Tail\"",
+            "Skeleton \"Tester\": animation \"Late\" part \"Arm\" rotation has keys out of time order",
+            "Skeleton \"Tester\": animation \"Late\" part \"Body\" offset has a key outside the animation",
+            "Skeleton \"Tester\": animation \"Late\" part \"Body\" shows no variant \"Sad\"",
+        }));
+
+    Log::take();
+    SkeletonData orphan("Orphan");
+    orphan.addPart("Hand", "Arm", {}, {}, "");
+    EXPECT_EQ(orphan.parentIndex(0), -1);
+    EXPECT_TRUE(Log::contains("Skeleton \"Orphan\": part \"Hand\" has no parent \"Arm\""));
 }
