@@ -95,6 +95,7 @@ struct CustomerFixture : ::testing::Test {
         manager->OrderPlace.emplace_back(table);
         manager->CountCus = 1;
         RestaurantManager::instance = manager;
+        pile->getComponent<CoinsEffect>()->_manage = manager;
     }
 
     /// A customer released onto the table, started by one frame.
