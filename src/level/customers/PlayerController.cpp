@@ -4,6 +4,8 @@
 #include "data/GameSetting.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/customers/mainCharacter.h"
+#include "level/kitchen/TappableDish.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/World.h"
@@ -64,4 +66,31 @@ void PlayerController::leave() {
         });
     });
     if (m) m->checkGameWinGameLose();
+}
+
+void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish*, engine::Node* theDish) {
+    auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
+    if (!plate) return;
+    size_t served = randomFoodStage.size();
+    for (size_t i = 0; i < randomFoodStage.size() && served == randomFoodStage.size(); ++i)
+        if (plate->isUniversal ||
+            (randomFoodStage[i] && matchingfoodStage && randomFoodStage[i]->stageImage == matchingfoodStage->stageImage))
+            served = i;
+    if (served == randomFoodStage.size()) return;
+    plate->customerFound = true;
+    ++completedDishesNbr;
+    _timeLeft = 0;
+    randomFoodStage.erase(randomFoodStage.begin() + static_cast<long>(served));
+    if (served < randomDish.size()) randomDish.erase(randomDish.begin() + static_cast<long>(served));
+    plate->ResetDish();
+}
+
+void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, engine::Node* theDish) {
+    auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
+    if (!plate || !matchingfoodStage || smallFoodStage != matchingfoodStage) return;
+    plate->ResetDish();
+    if (auto* chef = mainCharacter::find()) chef->SetCharacterAnimation();
+    smallDish = nullptr;
+    smallFoodStage = nullptr;
+    if (smallOrderBanner) smallOrderBanner->setActive(false);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A customer: walks from its spawn point to its table, waits there while its patience runs down and,
 // with nobody serving it, leaves angry the way it came. Orders and payment build on this cycle.
+#include "data/DishCatalogue.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+
+#include <vector>
 
 class PlayerController : public engine::Component {
 public:
@@ -13,6 +16,19 @@ public:
     bool isOrder = false;     ///< at its table, waiting
     bool isLeaving = false;
     float _timeLeft = 0;      ///< seconds waited since arrival
+
+    // The order: parallel lists of the dishes and stages still to serve, and the side order.
+    std::vector<const Dish*> randomDish;
+    std::vector<const ItemStage*> randomFoodStage;
+    const Dish* smallDish = nullptr;
+    const ItemStage* smallFoodStage = nullptr;
+    engine::Handle<engine::Node> _OrderBanner, smallOrderBanner;
+    int completedDishesNbr = 0;
+
+    /// A plate handed over for the main order: a matching ordered stage is served and the plate emptied.
+    void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish);
+    /// The same for the side order.
+    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish);
 
     void start() override;
     void update() override;
