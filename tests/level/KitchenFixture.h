@@ -7,6 +7,7 @@
 #include "level/customers/PlayerController.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
+#include "level/kitchen/DishItemStage.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"
@@ -133,22 +134,37 @@ struct KitchenFixture : ::testing::Test {
         return n;
     }
 
-    /// A seated customer with its order banner shown, ordering the given stages of the given dishes.
+    /// A seated customer who has ordered the given stages of the given dishes (and a side order when
+    /// sideStage is set), with its banners shown: "OrderBanner/Food<n>/Dish<i>" and
+    /// "SmallOrderBanner/Food1/Dish1", each icon a DishItemStage showing its stage's picture.
     PlayerController* addCustomer(const std::string& name, float x, std::vector<const Dish*> dishes,
-                                  std::vector<const ItemStage*> stagesOrdered) {
+                                  std::vector<const ItemStage*> stagesOrdered, const ItemStage* sideStage = nullptr) {
         GameSetting::TIME_CUS = 1000; // patient enough to wait out every test
         engine::Node* n = nullptr;
         PlayerController* customer = nullptr;
+        auto icon = [](engine::Node* container, int i, const ItemStage* ordered) {
+            engine::Node* d = container->addChild("Dish" + std::to_string(i));
+            d->addComponent<engine::Image>(ordered->stageImage);
+            d->addComponent<DishItemStage>()->itemStage = ordered;
+        };
         world.buildThenWake(level, [&] {
             n = level->addChild(name);
             n->localPosition = {x, 2, 0};
             customer = n->addComponent<PlayerController>();
             customer->_target = {x, 2, 0};
             customer->spawnPoint = {x, 2, 0};
+            customer->isOrder = true;
+            customer->dishesNbr = customer->maxDishesPerCustomer = static_cast<int>(stagesOrdered.size());
             customer->randomDish = std::move(dishes);
-            customer->randomFoodStage = std::move(stagesOrdered);
-            customer->_OrderBanner = n->addChild("OrderBanner");
-            customer->smallOrderBanner = n->addChild("SmallOrderBanner");
+            customer->randomFoodStage = stagesOrdered;
+            engine::Node* banner = n->addChild("OrderBanner");
+            engine::Node* food = banner->addChild("Food" + std::to_string(stagesOrdered.size()));
+            for (size_t i = 0; i < stagesOrdered.size(); ++i) icon(food, static_cast<int>(i + 1), stagesOrdered[i]);
+            customer->_OrderBanner = banner;
+            engine::Node* side = n->addChild("SmallOrderBanner");
+            if (sideStage) icon(side->addChild("Food1"), 1, sideStage);
+            customer->smallOrderBanner = side;
+            customer->hideSmallOrderBanner = !sideStage;
         });
         return customer;
     }

@@ -262,7 +262,7 @@ TEST_F(Plates, ASideOrderItemGoesOnlyToTheSideOrderAskingForItsStage) {
     serve(mainOnly);
     EXPECT_EQ(cookie->node()->parent(), holder) << "a side-order item is not offered to the main order";
 
-    PlayerController* withSide = addCustomer("Side", 2, {}, {});
+    PlayerController* withSide = addCustomer("Side", 2, {}, {}, stage("CookieDish", 1, 0));
     withSide->smallDish = dish("CookieDish");
     withSide->smallFoodStage = stage("CookieDish", 1, 0);
     serve(withSide);
