@@ -19,6 +19,7 @@ using engine::Node;
 constexpr engine::Vec2 kIconSize{64, 64};
 constexpr float kIconSpacing = 74;
 constexpr float kIconRaise = 10; ///< the icons sit in the bubble, above its tail
+constexpr float kSmallestBubble = 110;
 
 /// The customer rig under the names the customer plays.
 std::shared_ptr<const engine::SkeletonData> customerRig(int look) {
@@ -47,12 +48,15 @@ void patienceBar(Node* banner, engine::Vec2 at, engine::Vec2 size) {
     fill->node()->addComponent<CountTimeOrder>()->img = fill;
 }
 
-/// An order container "Food" + n on its bubble, with the hidden order icons "Dish1".."Dish" + n.
+/// An order container "Food" + n on its bubble, with the hidden order icons "Dish1".."Dish" + n. The
+/// bubbles share their left edge, where the tail points at the customer's head.
 void orderContainer(Node* banner, int n, const std::string& bubble, engine::Vec2 bubbleSize) {
-    engine::Image* c = kit::image(banner, "Food" + std::to_string(n), bubble, {0, 0}, bubbleSize);
+    const float x = (bubbleSize.x - kSmallestBubble) / 2;
+    engine::Image* c = kit::image(banner, "Food" + std::to_string(n), bubble, {x, 0}, bubbleSize);
     for (int i = 1; i <= n; ++i) {
-        float x = (static_cast<float>(i) - (static_cast<float>(n) + 1) / 2) * kIconSpacing;
-        engine::Image* icon = kit::image(c->node(), "Dish" + std::to_string(i), "", {x, kIconRaise}, kIconSize);
+        float iconX = (static_cast<float>(i) - (static_cast<float>(n) + 1) / 2) * kIconSpacing;
+        engine::Image* icon =
+            kit::image(c->node(), "Dish" + std::to_string(i), "", {iconX, kIconRaise}, kIconSize);
         icon->node()->addComponent<DishItemStage>();
         icon->node()->setActive(false);
     }
@@ -64,14 +68,14 @@ void customer(Node& root, int look) {
     root.tag = "Player";
     root.addComponent<engine::SkeletonAnimation>(customerRig(look));
 
-    Node* banner = kit::node(&root, "OrderBanner", {40, 190}, {258, 116});
+    Node* banner = kit::node(&root, "OrderBanner", {110, 120}, {110, 116});
     orderContainer(banner, 1, "Customers/OrderBanner1", {110, 116});
     orderContainer(banner, 2, "Customers/OrderBanner2", {184, 116});
     orderContainer(banner, 3, "Customers/OrderBanner3", {258, 116});
     patienceBar(banner, {0, 72}, {140, 18});
     banner->setActive(false);
 
-    Node* side = kit::node(&root, "SmallOrderBanner", {-110, 150}, {100, 100});
+    Node* side = kit::node(&root, "SmallOrderBanner", {-110, 130}, {100, 100});
     engine::Image* bubble = kit::image(side, "Food1", "Customers/SideOrderBubble", {0, 0}, {100, 100});
     engine::Image* icon = kit::image(bubble->node(), "Dish1", "", {0, 6}, {56, 56});
     icon->node()->addComponent<DishItemStage>();

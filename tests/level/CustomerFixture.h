@@ -33,7 +33,8 @@ inline Dish dish(const std::string& name, Dish::FoodType type, std::vector<std::
         l.levelNumber = static_cast<int>(k) + 1;
         l.levelCoins = levels[k].first;
         for (int s = 0; s < levels[k].second; ++s)
-            l.FoodStages.push_back({"", "Food/" + name + std::to_string(k + 1) + "_" + std::to_string(s), false});
+            l.FoodStages.push_back(
+                {"", "Food/" + name + std::to_string(k + 1) + "_" + std::to_string(s), false});
         d.LevelsNumber.push_back(l);
     }
     return d;
@@ -120,7 +121,8 @@ struct CustomerFixture : ::testing::Test {
     }
 
     void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) w.step(kFrame);
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
+            w.step(kFrame);
     }
 
     /// A carried plate showing stage s of dish d, handed over as the chef does on arrival.

@@ -13,7 +13,8 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 void run(engine::World& w, float seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) w.step(kFrame);
+    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i)
+        w.step(kFrame);
 }
 
 struct DepthSwitch : ::testing::Test {
@@ -117,7 +118,9 @@ struct Route : ::testing::Test {
     engine::SkeletonAnimation* skeleton = nullptr;
 
     template <class Walker>
-    Walker* make(const std::vector<typename std::remove_reference_t<decltype(Walker::CharacterWaypoints)>::value_type>& stops) {
+    Walker* make(
+        const std::vector<typename std::remove_reference_t<decltype(Walker::CharacterWaypoints)>::value_type>&
+            stops) {
         Walker* walker = nullptr;
         engine::Node* parent = w.createNode("Hall");
         parent->localPosition = {1, 0, 0};

@@ -27,7 +27,8 @@ TEST_F(Orders, OrderSizesFollowTheLevelLimitAndThreeDishesAreOftenCutToTwo) {
         int limit;
         double one, two, three;
     };
-    const Case cases[] = {{1, 1, 0, 0}, {2, 0.5, 0.5, 0}, {3, 1 / 3.0, 1 / 3.0 + 1 / 3.0 * 0.35, 1 / 3.0 * 0.65}};
+    const Case cases[] = {
+        {1, 1, 0, 0}, {2, 0.5, 0.5, 0}, {3, 1 / 3.0, 1 / 3.0 + 1 / 3.0 * 0.35, 1 / 3.0 * 0.65}};
     constexpr int kOrders = 3000;
     for (const Case& c : cases) {
         GS::maxDishesPerCustomer = c.limit;
@@ -60,7 +61,8 @@ TEST_F(Orders, TheBannerShowsTheContainerOfTheOrderSizeWithOneIconPerOrderedStag
             EXPECT_EQ(container->activeSelf(), k == n);
         }
         for (int d = 1; d <= n; ++d) {
-            engine::Node* icon = pc->_OrderBanner->find("Food" + std::to_string(n) + "/Dish" + std::to_string(d));
+            engine::Node* icon =
+                pc->_OrderBanner->find("Food" + std::to_string(n) + "/Dish" + std::to_string(d));
             const ItemStage* s = pc->randomFoodStage[static_cast<size_t>(d - 1)];
             EXPECT_TRUE(icon->activeSelf());
             EXPECT_EQ(icon->getComponent<DishItemStage>()->itemStage, s);
@@ -81,7 +83,9 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
     GS::maxFoodId = 3;
     // Only the burger has a third level. Its first entry caps it at level 2, its second limits the stages
     // to the first one, and the third (a cap at 1) comes after the stage limit and is not looked at.
-    GS::excludedFood = {{"FryDish", true, 0, 0}, {"burgerDish", false, 2, 0}, {"burgerDish", false, 0, 1},
+    GS::excludedFood = {{"FryDish", true, 0, 0},
+                        {"burgerDish", false, 2, 0},
+                        {"burgerDish", false, 0, 1},
                         {"burgerDish", false, 1, 0}};
     const Dish* burger = named("burgerDish");
     std::set<const ItemStage*> seen;
@@ -93,7 +97,8 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
         }
         w.step(kFrame);
     }
-    EXPECT_EQ(seen, (std::set<const ItemStage*>{&burger->LevelsNumber[0].FoodStages[0], &burger->LevelsNumber[1].FoodStages[0]}));
+    EXPECT_EQ(seen, (std::set<const ItemStage*>{&burger->LevelsNumber[0].FoodStages[0],
+                                                &burger->LevelsNumber[1].FoodStages[0]}));
 
     GS::excludedFood = {{"burgerDish", false, 0, 9}}; // a stage limit above the stage count: all of them
     seen.clear();
@@ -103,7 +108,8 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
             if (pc->randomDish[d] == burger) seen.insert(pc->randomFoodStage[d]);
         w.step(kFrame);
     }
-    for (const ItemStage& s : burger->LevelsNumber[1].FoodStages) EXPECT_TRUE(seen.count(&s)) << s.stageImage;
+    for (const ItemStage& s : burger->LevelsNumber[1].FoodStages)
+        EXPECT_TRUE(seen.count(&s)) << s.stageImage;
 }
 
 TEST_F(Orders, ADishLevelWithoutCandidatesOrdersNothingAndSaysSo) {
@@ -122,12 +128,15 @@ TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour
         bool tutorialPresent, tutorialRunning;
         double share;
     };
-    const Case cases[] = {{1, true, false, 0}, {2, true, false, 0.25}, {5, false, false, 0}, {5, true, true, 0}};
+    const Case cases[] = {
+        {1, true, false, 0}, {2, true, false, 0.25}, {5, false, false, 0}, {5, true, true, 0}};
     for (const Case& c : cases) {
         GS::currentLevel = c.level;
         tutorial->isTutorial = c.tutorialRunning;
-        if (c.tutorialPresent) TutorialController::instance = tutorial;
-        else TutorialController::instance.reset();
+        if (c.tutorialPresent)
+            TutorialController::instance = tutorial;
+        else
+            TutorialController::instance.reset();
         int sides = 0;
         constexpr int kCustomers = 400;
         for (int i = 0; i < kCustomers; ++i) {

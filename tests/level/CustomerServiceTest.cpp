@@ -126,7 +126,8 @@ TEST_F(Visit, AMatchingPlateIsServedAndRefillsThePatienceAWrongOneStaysInHand) {
     EXPECT_EQ(pc->completedDishesNbr, 1);
     EXPECT_FALSE(plate->activeSelf()) << "the plate is emptied";
     EXPECT_FLOAT_EQ(pc->_timeLeft, 0);
-    EXPECT_EQ(pc->_OrderBanner->find("Food1/Dish1")->getComponent<engine::Image>()->picture, "Images/done_order");
+    EXPECT_EQ(pc->_OrderBanner->find("Food1/Dish1")->getComponent<engine::Image>()->picture,
+              "Images/done_order");
     EXPECT_TRUE(pc->isOrderDone);
     EXPECT_TRUE(pc->randomDish.empty());
     EXPECT_TRUE(pc->randomFoodStage.empty());
@@ -153,8 +154,9 @@ TEST_F(Visit, OfTwoOrderedDishesEachPlateTakesItsOwnIconAndAUniversalPlateTakesA
     EXPECT_EQ(pc->completedDishesNbr, 2);
     EXPECT_TRUE(pc->isOrderDone);
     for (int i = 1; i <= 2; ++i)
-        EXPECT_EQ(pc->_OrderBanner->find("Food2/Dish" + std::to_string(i))->getComponent<engine::Image>()->picture,
-                  "Images/done_order");
+        EXPECT_EQ(
+            pc->_OrderBanner->find("Food2/Dish" + std::to_string(i))->getComponent<engine::Image>()->picture,
+            "Images/done_order");
 }
 
 struct Payment : CustomerFixture {
@@ -168,7 +170,8 @@ struct Payment : CustomerFixture {
         pc->bonusInfo.tipamount = tvTip;
         pc->dishPriceInfo.extracoins = aquarium;
         run(wait);
-        while (!pc->randomDish.empty()) serveNext(pc);
+        while (!pc->randomDish.empty())
+            serveNext(pc);
         w.step(kFrame);
         return pc;
     }
@@ -188,7 +191,8 @@ TEST_F(Payment, AQuickServicePaysATipAndShowsTheReaction) {
     ASSERT_TRUE(reaction);
     EXPECT_EQ(reaction->find("GoldBonus/Coins")->getComponent<engine::Text>()->text, "+2");
     std::string face = reaction->find("Reaction")->getComponent<engine::Image>()->picture;
-    EXPECT_TRUE(face == "Graphics/CharacterExpressions/good" || face == "Graphics/CharacterExpressions/tasty") << face;
+    EXPECT_TRUE(face == "Graphics/CharacterExpressions/good" || face == "Graphics/CharacterExpressions/tasty")
+        << face;
     EXPECT_NEAR(reaction->worldPosition().y, pc->node()->worldPosition().y + 0.39f, 1e-4);
     EXPECT_TRUE(place->customerInPlace) << "the table stays taken until the pile is collected";
 }

@@ -2,7 +2,8 @@
 
 void ChangePlayerLayerOrders::ChangeLayerOrder(bool initialLayer) {
     for (const PlayerLayerOrders& p : playerLayerOrders)
-        if (engine::Node* item = p.item.get()) item->sortingOrder = initialLayer ? p.initiallayerOrder : p.layerOrder;
+        if (engine::Node* item = p.item.get())
+            item->sortingOrder = initialLayer ? p.initiallayerOrder : p.layerOrder;
 }
 
 void ChangePlayerLayerOrders::update() {

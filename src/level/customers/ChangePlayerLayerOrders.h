@@ -7,8 +7,8 @@
 
 struct PlayerLayerOrders {
     engine::Handle<engine::Node> item; ///< an item with its own drawing order
-    int initiallayerOrder = 0;          ///< its order while the object is above the limit
-    int layerOrder = 0;                 ///< its order while the object is below the limit
+    int initiallayerOrder = 0;         ///< its order while the object is above the limit
+    int layerOrder = 0;                ///< its order while the object is below the limit
 };
 
 class ChangePlayerLayerOrders : public engine::Component {

@@ -30,19 +30,25 @@ using GS = GameSetting;
 
 namespace {
 
-constexpr float kArrivalDistance = 0.096f;  ///< scene units
-constexpr float kReactionHeight = 0.39f;    ///< scene units above the customer
-constexpr float kComboOffset = 0.15f;       ///< scene units right of the order banner
+constexpr float kArrivalDistance = 0.096f; ///< scene units
+constexpr float kReactionHeight = 0.39f;   ///< scene units above the customer
+constexpr float kComboOffset = 0.15f;      ///< scene units right of the order banner
 constexpr float kSideOrderChance = static_cast<float>(GameConstant::cookieChance);
 const std::string kDonePicture = "Images/done_order";
 
-bool tutorialPresent() { return static_cast<bool>(TutorialController::instance); }
+bool tutorialPresent() {
+    return static_cast<bool>(TutorialController::instance);
+}
 bool tutorialRunning() {
     TutorialController* t = TutorialController::instance.get();
     return t && t->isTutorial;
 }
-bool playing() { return GS::_gameState != GS::isPause && GS::_gameState != GS::isGameover; }
-bool shown(const engine::Handle<engine::Node>& n) { return n && n->activeInHierarchy(); }
+bool playing() {
+    return GS::_gameState != GS::isPause && GS::_gameState != GS::isGameover;
+}
+bool shown(const engine::Handle<engine::Node>& n) {
+    return n && n->activeInHierarchy();
+}
 
 engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
     engine::Vec2 d{to.x - from.x, to.y - from.y};
@@ -51,14 +57,20 @@ engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
     return {from.x + d.x / dist * step, from.y + d.y / dist * step, from.z};
 }
 
-float planarDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.length(); }
+float planarDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec2{a.x - b.x, a.y - b.y}.length();
+}
 
 engine::Color comboColour(int count) {
     switch (count) {
-    case 3: return {1, 0.973f, 0, 1};
-    case 4: return {0, 1, 0.957f, 1};
-    case 5: return {0.075f, 1, 0, 1};
-    default: return {1, 0.227f, 0, 1};
+    case 3:
+        return {1, 0.973f, 0, 1};
+    case 4:
+        return {0, 1, 0.957f, 1};
+    case 5:
+        return {0.075f, 1, 0, 1};
+    default:
+        return {1, 0.227f, 0, 1};
     }
 }
 
@@ -66,8 +78,10 @@ engine::Color comboColour(int count) {
 
 const Restaurant* PlayerController::catalogue() const {
     const std::vector<Restaurant>* all = nullptr;
-    if (FoodStages* f = FoodStages::instance.get()) all = &f->Restaurants;
-    else if (Content::loaded()) all = &Content::dishes();
+    if (FoodStages* f = FoodStages::instance.get())
+        all = &f->Restaurants;
+    else if (Content::loaded())
+        all = &Content::dishes();
     int r = GS::currentRestaurant;
     if (!all || r < 1 || r > static_cast<int>(all->size())) return nullptr;
     return &(*all)[static_cast<size_t>(r - 1)];
@@ -127,8 +141,10 @@ void PlayerController::getCurrentInteriorLevels() {
 
 void PlayerController::update() {
     if (engine::AudioSource* sound = characterSound.get()) {
-        if (!playing()) sound->Pause();
-        else if (sound->isPaused()) sound->UnPause();
+        if (!playing())
+            sound->Pause();
+        else if (sound->isPaused())
+            sound->UnPause();
     }
     if (RestaurantManager* m = RestaurantManager::instance.get())
         if (shown(m->_gameWin) || shown(m->_gameLose)) {
@@ -139,8 +155,9 @@ void PlayerController::update() {
 
     engine::Vec3 here = node()->worldPosition();
     if (planarDistance(here, _target) > kArrivalDistance && !hideOrderBanner) {
-        node()->setWorldPosition(tutorialRunning() ? engine::Vec3{_target.x, _target.y, here.z}
-                                                   : moveTowards(here, _target, GameConstant::CUSTOMER_SPEED * dt));
+        node()->setWorldPosition(tutorialRunning()
+                                     ? engine::Vec3{_target.x, _target.y, here.z}
+                                     : moveTowards(here, _target, GameConstant::CUSTOMER_SPEED * dt));
         here = node()->worldPosition();
     }
     if (planarDistance(here, _target) <= kArrivalDistance && !isOrder) arrive();
@@ -190,16 +207,20 @@ void PlayerController::arrive() {
             if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
                 if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = true;
 
-    if (tutorialRunning()) ShowSingleOrder();
-    else calculateDishes();
+    if (tutorialRunning())
+        ShowSingleOrder();
+    else
+        calculateDishes();
 
     if (!firstHello) {
         firstHello = true;
         if (auto* s = node()->getComponent<engine::SkeletonAnimation>()) {
             engine::TrackEntry* hello = s->setAnimation(0, "idleHello", false);
             s->addAnimation(0, "idle", true);
-            if (hello) hello->onEnd = [this] { greeted_ = true; };
-            else greeted_ = true;
+            if (hello)
+                hello->onEnd = [this] { greeted_ = true; };
+            else
+                greeted_ = true;
         } else {
             greeted_ = true;
         }
@@ -216,8 +237,10 @@ void PlayerController::arrive() {
 void PlayerController::closeMainOrder() {
     if (engine::Node* b = _OrderBanner.get()) b->setActive(false);
     hideOrderBanner = true;
-    if (isOrderDone) pay();
-    else if (hideSmallOrderBanner) freeOrderPlace();
+    if (isOrderDone)
+        pay();
+    else if (hideSmallOrderBanner)
+        freeOrderPlace();
     _timeLeft = 0;
     node()->setAsFirstSibling();
 }
@@ -233,7 +256,8 @@ void PlayerController::pay() {
     RestaurantManager* m = RestaurantManager::instance.get();
     OrderPlace* place = nullptr;
     if (m && orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
-        if (engine::Node* n = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get()) place = n->getComponent<OrderPlace>();
+        if (engine::Node* n = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
+            place = n->getComponent<OrderPlace>();
     engine::Node* pileNode = place ? place->Coins.get() : nullptr;
     CoinsEffect* pile = pileNode ? pileNode->getComponent<CoinsEffect>() : nullptr;
 
@@ -346,7 +370,8 @@ bool PlayerController::getRandomDish(int dishLevel) {
                            " can be ordered at dish level " + std::to_string(dishLevel));
         return false;
     }
-    const Dish* dish = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    const Dish* dish =
+        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     OrderChoice choice = orderChoice(*dish, dishLevel, GS::excludedFood);
     const Levels& level = dish->LevelsNumber[static_cast<size_t>(choice.dishLevel - 1)];
     int stage = engine::Random::Range(0, choice.stages);
@@ -415,7 +440,8 @@ void PlayerController::ShowSmallBannerOrder() {
     showIcon(banner, 1, 1, smallFoodStage);
     if (engine::Node* c = banner ? banner->find("Food1") : nullptr) c->setActive(true);
     if (banner) banner->setActive(true);
-    if (CountTimeOrder* bar = smallOrderTimer()) bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+    if (CountTimeOrder* bar = smallOrderTimer())
+        bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
 }
 
 // --- serving -------------------------------------------------------------------------------------
@@ -439,11 +465,13 @@ void PlayerController::serveIcon(engine::Node* icon) {
     if (auto* d = icon->getComponent<DishItemStage>()) d->DishCompleted = true;
     engine::Handle<engine::Node> h(icon);
     world().tweens().scale(icon, {0.95f, 0.95f}, 0.3f).setEase(engine::Ease::InBack).onComplete([h] {
-        if (engine::Node* n = h.get()) n->world().tweens().scale(n, {0, 0}, 0.9f).setEase(engine::Ease::InBack);
+        if (engine::Node* n = h.get())
+            n->world().tweens().scale(n, {0, 0}, 0.9f).setEase(engine::Ease::InBack);
     });
 }
 
-void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish) {
+void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
+                                     engine::Node* theDish) {
     auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
     engine::Node* banner = _OrderBanner.get();
     engine::Node* container = banner ? banner->find("Food" + std::to_string(maxDishesPerCustomer)) : nullptr;
@@ -457,8 +485,9 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
         auto* d = candidate ? candidate->getComponent<DishItemStage>() : nullptr;
         auto* img = candidate ? candidate->getComponent<engine::Image>() : nullptr;
         if (!d || !d->itemStage || !img) continue;
-        bool match = plate->isUniversal ? !d->DishCompleted
-                                        : d->itemStage->stageImage == matchingfoodStage->stageImage && img->picture == shows;
+        bool match = plate->isUniversal
+                         ? !d->DishCompleted
+                         : d->itemStage->stageImage == matchingfoodStage->stageImage && img->picture == shows;
         if (match) {
             icon = candidate;
             ordered = d;
@@ -547,11 +576,13 @@ void PlayerController::combo() {
     GS::Current_Coins += GameConstant::comboDishesCoins;
 }
 
-void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, engine::Node* theDish) {
+void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*,
+                                          engine::Node* theDish) {
     engine::Node* banner = smallOrderBanner.get();
     engine::Node* icon = banner ? banner->find("Food1/Dish1") : nullptr;
     auto* ordered = icon ? icon->getComponent<DishItemStage>() : nullptr;
-    if (!ordered || !matchingfoodStage || ordered->itemStage != matchingfoodStage || hideSmallOrderBanner) return;
+    if (!ordered || !matchingfoodStage || ordered->itemStage != matchingfoodStage || hideSmallOrderBanner)
+        return;
 
     serveIcon(icon);
     if (auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr) plate->ResetDish();

@@ -23,11 +23,11 @@ class CountTimeOrder;
 class PlayerController : public engine::Component {
 public:
     // Set by the level controller at release.
-    engine::Vec3 _target;    ///< the table it walks to (world)
-    engine::Vec3 spawnPoint; ///< where it came from and walks back to (world)
+    engine::Vec3 _target;                           ///< the table it walks to (world)
+    engine::Vec3 spawnPoint;                        ///< where it came from and walks back to (world)
     engine::Handle<engine::Node> invisiblePosition; ///< where the chef stands to serve it
-    int orderPlaceId = -1;   ///< index of its table in the level controller's list
-    engine::Handle<engine::Node> mainCharacter; ///< the chef, looked up at start
+    int orderPlaceId = -1;                          ///< index of its table in the level controller's list
+    engine::Handle<engine::Node> mainCharacter;     ///< the chef, looked up at start
 
     // The order.
     std::vector<const Dish*> randomDish;           ///< ordered dishes not yet served
@@ -50,8 +50,8 @@ public:
     float timeLeftSmallOrderBanner = 0;
     int BoostCoins = 0;
     int AquariumLvl = 0, TVLvl = 0;
-    InteriorUpgradeInfo bonusInfo;     ///< TV: tipamount
-    InteriorUpgradeInfo dishPriceInfo; ///< aquarium: extracoins
+    InteriorUpgradeInfo bonusInfo;                ///< TV: tipamount
+    InteriorUpgradeInfo dishPriceInfo;            ///< aquarium: extracoins
     std::string Expressions = "Game/Expressions"; ///< reaction popup template
     std::string Combo = "Game/Combo";             ///< combo popup template
     engine::Handle<engine::Node> ExpressionsInstance, ComboInstance;
@@ -82,7 +82,8 @@ public:
     /// A plate handed over for the main order; nothing happens when no order icon matches it.
     void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish);
     /// A plate handed over for the side order.
-    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish);
+    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
+                            engine::Node* theDish);
     void completeOrder() { isOrderDone = true; }
     void DestroyCustomer();
     void getCurrentInteriorLevels();

@@ -3,13 +3,19 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/World.h"
 
-engine::SkeletonAnimation* WaypointWalker::skeleton() const { return node()->getComponent<engine::SkeletonAnimation>(); }
+engine::SkeletonAnimation* WaypointWalker::skeleton() const {
+    return node()->getComponent<engine::SkeletonAnimation>();
+}
 
-engine::Vec3 WaypointWalker::position() const { return cooking_ ? node()->localPosition : node()->worldPosition(); }
+engine::Vec3 WaypointWalker::position() const {
+    return cooking_ ? node()->localPosition : node()->worldPosition();
+}
 
 void WaypointWalker::setPosition(engine::Vec3 p) {
-    if (cooking_) node()->localPosition = p;
-    else node()->setWorldPosition(p);
+    if (cooking_)
+        node()->localPosition = p;
+    else
+        node()->setWorldPosition(p);
 }
 
 void WaypointWalker::start() {
@@ -56,8 +62,9 @@ void WaypointWalker::depart() {
     bool left = stop.Waypoint.x < position().x;
     engine::SkeletonAnimation* s = skeleton();
     if (s) s->setFlipX(left != isInverse);
-    engine::TrackEntry* before =
-        s && !stop.animationBeforeTransitionName.empty() ? s->setAnimation(0, stop.animationBeforeTransitionName, false) : nullptr;
+    engine::TrackEntry* before = s && !stop.animationBeforeTransitionName.empty()
+                                     ? s->setAnimation(0, stop.animationBeforeTransitionName, false)
+                                     : nullptr;
     if (before) {
         before->onComplete = [this] { startWalking(); };
     } else {
