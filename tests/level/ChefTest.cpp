@@ -40,7 +40,9 @@ TEST_F(Chef, ThreeQuickTapsAreVisitedInTapOrderEachActionRunningOnArrival) {
         float chefX;
     };
     std::vector<Visit> visits;
-    auto record = [&](const char* what) { return [&, what] { visits.push_back({what, chefNode->worldPosition().x}); }; };
+    auto record = [&](const char* what) {
+        return [&, what] { visits.push_back({what, chefNode->worldPosition().x}); };
+    };
 
     tap(grill, record("grill"));
     tap(fryer, record("fryer"));
@@ -117,9 +119,11 @@ TEST_F(Chef, ATapOnANewDestinationDropsTheActionLeftFromTheTapBefore) {
 TEST_F(Chef, TheLoopingAnimationFollowsTheFullHandsAndWhetherHeWalks) {
     auto rig = std::make_shared<engine::SkeletonData>("Chef");
     rig->addPart("Body", "", {0, 0}, {2.4f, 3.6f}, "Chef/skin1/Idle");
-    const char* names[] = {"walk", "Idle", "OneHand", "OneHandIdle", "OneHandRight", "OneHandRightIdle", "BothHands",
-                           "BothHandIdle"};
-    for (const char* n : names) rig->addAnimation(n, 1, true);
+    const char* names[] = {"walk",        "Idle",         "OneHand",
+                           "OneHandIdle", "OneHandRight", "OneHandRightIdle",
+                           "BothHands",   "BothHandIdle"};
+    for (const char* n : names)
+        rig->addAnimation(n, 1, true);
     engine::SkeletonAnimation* skeleton = nullptr;
     world.buildThenWake(chefNode, [&] { skeleton = chefNode->addComponent<engine::SkeletonAnimation>(rig); });
 

@@ -76,12 +76,14 @@ struct KitchenFixture : ::testing::Test {
 
     void frame() { world.step(kFrame); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     void seconds(float s) { frames(static_cast<int>(std::ceil(s * 60.f - 1e-3f))); }
     /// Frames until the chef stands with nothing queued (at most 30 seconds).
     void untilChefIdle() {
-        for (int i = 0; i < 1800 && (chef->isMoving || !chef->ItemsClickQueue.empty()); ++i) frame();
+        for (int i = 0; i < 1800 && (chef->isMoving || !chef->ItemsClickQueue.empty()); ++i)
+            frame();
     }
 
     const Dish* dish(const std::string& name) const {
@@ -90,7 +92,9 @@ struct KitchenFixture : ::testing::Test {
         return nullptr;
     }
     const ItemStage* stage(const std::string& dishName, int level, int index) const {
-        return &dish(dishName)->LevelsNumber[static_cast<size_t>(level - 1)].FoodStages[static_cast<size_t>(index)];
+        return &dish(dishName)
+                    ->LevelsNumber[static_cast<size_t>(level - 1)]
+                    .FoodStages[static_cast<size_t>(index)];
     }
 
     /// A plate on the counter at x (world), building dishName; extra runs before it wakes.
@@ -138,7 +142,8 @@ struct KitchenFixture : ::testing::Test {
     /// sideStage is set), with its banners shown: "OrderBanner/Food<n>/Dish<i>" and
     /// "SmallOrderBanner/Food1/Dish1", each icon a DishItemStage showing its stage's picture.
     PlayerController* addCustomer(const std::string& name, float x, std::vector<const Dish*> dishes,
-                                  std::vector<const ItemStage*> stagesOrdered, const ItemStage* sideStage = nullptr) {
+                                  std::vector<const ItemStage*> stagesOrdered,
+                                  const ItemStage* sideStage = nullptr) {
         GameSetting::TIME_CUS = 1000; // patient enough to wait out every test
         engine::Node* n = nullptr;
         PlayerController* customer = nullptr;
@@ -159,7 +164,8 @@ struct KitchenFixture : ::testing::Test {
             customer->randomFoodStage = stagesOrdered;
             engine::Node* banner = n->addChild("OrderBanner");
             engine::Node* food = banner->addChild("Food" + std::to_string(stagesOrdered.size()));
-            for (size_t i = 0; i < stagesOrdered.size(); ++i) icon(food, static_cast<int>(i + 1), stagesOrdered[i]);
+            for (size_t i = 0; i < stagesOrdered.size(); ++i)
+                icon(food, static_cast<int>(i + 1), stagesOrdered[i]);
             customer->_OrderBanner = banner;
             engine::Node* side = n->addChild("SmallOrderBanner");
             if (sideStage) icon(side->addChild("Food1"), 1, sideStage);

@@ -121,8 +121,9 @@ TEST_F(Plates, AfterAResetEachKindOfPlateReturnsItsOwnWay) {
     TappableDish* counterPlate = addPlate("Dish1", 1, "burgerDish", "Kitchen/Plate",
                                           [](engine::Node*, TappableDish* p) { p->ReturnAndShow = true; });
     TappableDish* portion = addPlate("Fries1", 2, "FryDish", "Food/Burger/Fries");
-    TappableDish* cookie = addPlate("Cookie", 3, "CookieDish", "Kitchen/Plate",
-                                    [](engine::Node* n, TappableDish*) { n->addComponent<UpdateSingleDish>(); });
+    TappableDish* cookie =
+        addPlate("Cookie", 3, "CookieDish", "Kitchen/Plate",
+                 [](engine::Node* n, TappableDish*) { n->addComponent<UpdateSingleDish>(); });
     EXPECT_EQ(cookie->picture(), "Food/Burger/Cookie") << "set up from the catalogue when shown";
     assemble(counterPlate, {"BurgerPatty"});
 
@@ -255,8 +256,9 @@ TEST_F(Plates, AUniversalPlateIsTakenByAnyCustomerWhoseBannerIsShown) {
 }
 
 TEST_F(Plates, ASideOrderItemGoesOnlyToTheSideOrderAskingForItsStage) {
-    TappableDish* cookie = addPlate("Cookie", 1, "CookieDish", "Kitchen/Plate",
-                                    [](engine::Node* n, TappableDish*) { n->addComponent<UpdateSingleDish>(); });
+    TappableDish* cookie =
+        addPlate("Cookie", 1, "CookieDish", "Kitchen/Plate",
+                 [](engine::Node* n, TappableDish*) { n->addComponent<UpdateSingleDish>(); });
     tapAndWait(cookie);
     PlayerController* mainOnly = addCustomer("Main", 1, {dish("CookieDish")}, {stage("CookieDish", 1, 0)});
     serve(mainOnly);
@@ -271,8 +273,9 @@ TEST_F(Plates, ASideOrderItemGoesOnlyToTheSideOrderAskingForItsStage) {
 }
 
 TEST_F(Plates, TheCatalogueChangesThePlatesPictureWobblesItAndLogsARefusal) {
-    TappableDish* plate = addPlate("Dish1", 1, "burgerDish", "Kitchen/Plate",
-                                   [](engine::Node* n, TappableDish*) { n->addComponent<engine::Animator>(); });
+    TappableDish* plate =
+        addPlate("Dish1", 1, "burgerDish", "Kitchen/Plate",
+                 [](engine::Node* n, TappableDish*) { n->addComponent<engine::Animator>(); });
     auto* anim = plate->node()->getComponent<engine::Animator>();
     assemble(plate, {"BurgerPatty"});
     EXPECT_EQ(plate->picture(), "Food/Burger/BurgerBunPatty");
@@ -354,7 +357,10 @@ TEST_F(Patience, TheBarStandsStillWhilePausedOverDuringATutorialOrWithoutATutori
         [](bool on) { GameSetting::_gameState = on ? GameSetting::isPause : GameSetting::isPlaying; },
         [](bool on) { GameSetting::_gameState = on ? GameSetting::isGameover : GameSetting::isPlaying; },
         [this](bool on) { tutorial->isTutorial = on; },
-        [this](bool on) { tutorial->node()->setActive(!on); TutorialController::instance = on ? nullptr : tutorial; },
+        [this](bool on) {
+            tutorial->node()->setActive(!on);
+            TutorialController::instance = on ? nullptr : tutorial;
+        },
     };
     for (size_t i = 0; i < std::size(holds); ++i) {
         holds[i](true);
