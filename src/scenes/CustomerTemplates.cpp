@@ -1,28 +1,124 @@
-// The customer characters a restaurant releases.
+// The customer characters a restaurant releases, with their order banners, and the popups they show:
+// the reaction to a quick service ("Game/Expressions") and the combo ("Game/Combo").
 #include "level/customers/PlayerController.h"
-#include "platform/Animator.h"
+#include "level/kitchen/AutoDestroy.h"
+#include "level/kitchen/CountTimeOrder.h"
+#include "level/kitchen/DishItemStage.h"
+#include "platform/SkeletonAnimation.h"
+#include "scenes/CharacterRigs.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using engine::Node;
+
+constexpr engine::Vec2 kIconSize{64, 64};
+constexpr float kIconSpacing = 74;
+constexpr float kIconRaise = 10; ///< the icons sit in the bubble, above its tail
+constexpr float kSmallestBubble = 110;
+
+/// The customer rig under the names the customer plays.
+std::shared_ptr<const engine::SkeletonData> customerRig(int look) {
+    static std::array<std::shared_ptr<const engine::SkeletonData>, 4> rigs;
+    auto& rig = rigs[static_cast<size_t>(look - 1)];
+    if (rig) return rig;
+    auto data = std::make_shared<engine::SkeletonData>(*scenes::customerRig(look));
+    const std::pair<const char*, const char*> names[] = {
+        {"walking", "Moving"}, {"idleHello", "Hello"}, {"idle", "Idle"}, {"angry", "Angry"}};
+    for (const auto& [name, from] : names) {
+        engine::Animation clip = *data->findAnimation(from);
+        engine::Animation& named = data->addAnimation(name, clip.duration, clip.loopable);
+        clip.name = name;
+        named = std::move(clip);
+    }
+    rig = data;
+    return rig;
+}
+
+/// A patience bar: its fill carries the CountTimeOrder.
+void patienceBar(Node* banner, engine::Vec2 at, engine::Vec2 size) {
+    Node* bar = kit::node(banner, "Patience", at, size);
+    kit::image(bar, "Back", "Customers/PatienceBack", {0, 0}, size);
+    engine::Image* fill = kit::image(bar, "Fill", "Customers/PatienceFill", {0, 0}, size);
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->node()->addComponent<CountTimeOrder>()->img = fill;
+}
+
+/// An order container "Food" + n on its bubble, with the hidden order icons "Dish1".."Dish" + n. The
+/// bubbles share their left edge, where the tail points at the customer's head.
+void orderContainer(Node* banner, int n, const std::string& bubble, engine::Vec2 bubbleSize) {
+    const float x = (bubbleSize.x - kSmallestBubble) / 2;
+    engine::Image* c = kit::image(banner, "Food" + std::to_string(n), bubble, {x, 0}, bubbleSize);
+    for (int i = 1; i <= n; ++i) {
+        float iconX = (static_cast<float>(i) - (static_cast<float>(n) + 1) / 2) * kIconSpacing;
+        engine::Image* icon =
+            kit::image(c->node(), "Dish" + std::to_string(i), "", {iconX, kIconRaise}, kIconSize);
+        icon->node()->addComponent<DishItemStage>();
+        icon->node()->setActive(false);
+    }
+    c->node()->setActive(false);
+}
+
+void customer(Node& root, int look) {
+    root.size = {150, 220};
+    root.tag = "Player";
+    root.addComponent<engine::SkeletonAnimation>(customerRig(look));
+
+    Node* banner = kit::node(&root, "OrderBanner", {110, 120}, {110, 116});
+    orderContainer(banner, 1, "Customers/OrderBanner1", {110, 116});
+    orderContainer(banner, 2, "Customers/OrderBanner2", {184, 116});
+    orderContainer(banner, 3, "Customers/OrderBanner3", {258, 116});
+    patienceBar(banner, {0, 72}, {140, 18});
+    banner->setActive(false);
+
+    Node* side = kit::node(&root, "SmallOrderBanner", {-110, 130}, {100, 100});
+    engine::Image* bubble = kit::image(side, "Food1", "Customers/SideOrderBubble", {0, 0}, {100, 100});
+    engine::Image* icon = kit::image(bubble->node(), "Dish1", "", {0, 6}, {56, 56});
+    icon->node()->addComponent<DishItemStage>();
+    icon->node()->setActive(false);
+    bubble->node()->setActive(false);
+    patienceBar(side, {0, 60}, {90, 14});
+    side->setActive(false);
+
+    auto* pc = root.addComponent<PlayerController>();
+    pc->_OrderBanner = banner;
+    pc->smallOrderBanner = side;
+}
+
+/// "+" tip coins and a thumbs-up or yum face; gone after a moment.
+void expressions(Node& root) {
+    root.size = {160, 120};
+    kit::image(&root, "Reaction", "Graphics/CharacterExpressions/good", {-34, 0}, {80, 80});
+    Node* gold = kit::node(&root, "GoldBonus", {44, 0}, {90, 50});
+    kit::image(gold, "Coin", "UI/Coin", {-24, 0}, {40, 40});
+    kit::text(gold, "Coins", "+1", {18, 0}, {60, 44}, 32, kit::kGold);
+    root.addComponent<AutoDestroy>()->AutoDestroyTime = 1.5f;
+}
+
+/// "X3 COMBO" and "+2" over the combo badge; the customer colours the texts by the count.
+void combo(Node& root) {
+    root.size = {220, 110};
+    kit::image(&root, "Badge", "Game/ComboBadge", {0, 0}, {220, 110});
+    kit::text(&root, "Combo", "X3 COMBO", {0, 16}, {200, 44}, 34);
+    Node* gold = kit::node(&root, "GoldBonus", {0, -28}, {120, 40});
+    kit::image(gold, "Coin", "UI/Coin", {-26, 0}, {34, 34});
+    kit::text(gold, "Coins", "+2", {16, 0}, {60, 38}, 28);
+    root.addComponent<AutoDestroy>()->AutoDestroyTime = 1.2f;
+}
+
+} // namespace
 
 namespace scenes {
 
 void registerCustomerTemplates(engine::World& w) {
-    for (int i = 1; i <= 4; ++i) {
-        std::string look = "Customers/Customer" + std::to_string(i);
-        w.registerTemplate(look, [look](engine::Node& root) {
-            root.size = {150, 220};
-            root.tag = "Player";
-            engine::Node* body = kit::node(&root, "Body", {0, 0}, {150, 220});
-            body->addComponent<engine::Image>(look)->raycastTarget = false;
-            engine::Node* patience = kit::node(&root, "Patience", {0, 128}, {160, 22});
-            kit::image(patience, "Back", "Customers/PatienceBack", {0, 0}, {160, 22});
-            kit::image(patience, "Fill", "", {0, 0}, {150, 14}, {0.35f, 0.8f, 0.3f, 1})->fillMethod =
-                engine::FillMethod::Horizontal;
-            auto* anim = root.addComponent<engine::Animator>();
-            anim->visual = body;
-            root.addComponent<PlayerController>();
-        });
-    }
+    for (int i = 1; i <= 4; ++i)
+        w.registerTemplate("Customers/Customer" + std::to_string(i), [i](Node& root) { customer(root, i); });
+    w.registerTemplate("Game/Expressions", expressions);
+    w.registerTemplate("Game/Combo", combo);
 }
 
 } // namespace scenes

@@ -277,17 +277,17 @@ TEST_F(Driver, FromTheMapIntoALevelWhereCustomersWalkToTheTables) {
     auto patienceShown = [&] {
         json tree = ok("tree " + path)["tree"];
         for (const json& c : tree["children"])
-            if (c["name"] == "Patience") return c["shown"].get<bool>();
-        ADD_FAILURE() << "no patience bar on " << path;
+            if (c["name"] == "OrderBanner") return c["shown"].get<bool>();
+        ADD_FAILURE() << "no order banner on " << path;
         return false;
     };
-    EXPECT_FALSE(patienceShown()) << "no patience bar while walking in";
+    EXPECT_FALSE(patienceShown()) << "no order banner while walking in";
     bool arrived = false;
     for (int s = 0; s < 15 && !arrived; ++s) {
         ok("wait 1");
         arrived = patienceShown();
     }
-    ASSERT_TRUE(arrived) << "the first customer reaches a table and shows its patience";
+    ASSERT_TRUE(arrived) << "the first customer reaches a table and shows its order";
 
     auto* pc = customer->getComponent<PlayerController>();
     ASSERT_TRUE(pc && pc->isOrder);

@@ -120,7 +120,7 @@ struct LevelFixture : ::testing::Test {
     }
     PlayerController* customerAt(int table) const {
         for (PlayerController* pc : customers())
-            if (pc->orderPlaceId == table && !pc->isLeaving) return pc;
+            if (pc->orderPlaceId == table && !pc->alreadyTriggeredCustomerLeave) return pc;
         return nullptr;
     }
     double now() const { return world->time().time; }

@@ -143,7 +143,7 @@ struct FullHouse : LevelFixture {
             [&] {
                 std::multiset<int> tables;
                 for (PlayerController* pc : customers())
-                    if (!pc->isLeaving) tables.insert(pc->orderPlaceId);
+                    if (!pc->alreadyTriggeredCustomerLeave) tables.insert(pc->orderPlaceId);
                 EXPECT_LE(tables.size(), 4u);
                 for (int t : tables)
                     EXPECT_EQ(tables.count(t), 1u) << "table " << t + 1 << " holds two customers";
@@ -154,7 +154,7 @@ struct FullHouse : LevelFixture {
     int countNotLeaving() const {
         int n = 0;
         for (PlayerController* pc : customers())
-            n += !pc->isLeaving;
+            n += !pc->alreadyTriggeredCustomerLeave;
         return n;
     }
 };
@@ -182,8 +182,8 @@ TEST_F(FullHouse, ATableWithCoinsOnItStaysTakenUntilTheCoinsAreCollected) {
     engine::Node* pile = world->find("Canvas/Tables/OrderPlace3/Coins");
     pile->getComponent<CoinsEffect>()->coinValue = 12;
     pile->setActive(true);
-    // A pile collects itself after 3 seconds; until then the table stays taken.
-    EXPECT_FALSE(runKeepingOnePerTable([] { return false; }, 2.5));
+    pile->getComponent<CoinsEffect>()->cancelInvokes(); // left lying: no collection by itself
+    EXPECT_FALSE(runKeepingOnePerTable([] { return false; }, 10));
     EXPECT_EQ(manager().CountCus, 4);
 
     ASSERT_TRUE(tap("Canvas/Tables/OrderPlace3/Coins"));
@@ -240,6 +240,7 @@ TEST_F(EndOfLevel, WhenTheLastCustomerHasLeftTheCoinsIncludingThoseOnTheTablesDe
         freshWorld(5);
         LevelDB rec = record(1);
         rec.customerWaitingTime = 2;
+        rec.LevelNumber = 11; // from level 11 on, customers of restaurant 1 run out of patience
         PlayerController* only = seatTheOnlyCustomer(rec);
         ASSERT_NE(only, nullptr);
         GS::Current_Coins = c.coins;
@@ -249,7 +250,8 @@ TEST_F(EndOfLevel, WhenTheLastCustomerHasLeftTheCoinsIncludingThoseOnTheTablesDe
             pile->getComponent<CoinsEffect>()->id = 3;
             pile->setActive(true);
         }
-        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 5))
+        // A side order, when it drew one, keeps it at the table for its 7 seconds.
+        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 12))
             << "the customer leaves angry";
         EXPECT_EQ(manager().CustomersLeftTableNbr, 1);
         EXPECT_EQ(GS::Current_Coins, c.coins + c.pile);
