@@ -31,9 +31,6 @@ void CookingTimer::awake() {
     if (!imgClock) imgClock = childImage(node(), "ImgClock");
     engine::Node* holder = node()->parent();
     if (!imgFood && holder) imgFood = holder->getComponent<engine::Image>();
-    // The source lives on the parent: the clock hides itself as a phase ends, and hiding it would cut
-    // off the sound that marks that end.
-    if (!audio) audio = (holder ? holder : node())->addComponent<engine::AudioSource>();
 }
 
 void CookingTimer::getCurrentInteriorLevels() {
@@ -191,6 +188,13 @@ void CookingTimer::setFill(float f) {
 }
 
 void CookingTimer::playSound(const std::string& clip, bool loop) {
+    // The source lives on the parent: the clock hides itself as a phase ends, and hiding it would cut
+    // off the sound that marks that end. Made on first use, since adding it wakes the parent's subtree.
+    if (!audio) {
+        engine::Node* holder = node()->parent();
+        engine::AudioSource* made = (holder ? holder : node())->addComponent<engine::AudioSource>();
+        audio = made;
+    }
     engine::AudioSource* a = audio.get();
     if (!a) return;
     a->clip = clip;
