@@ -388,13 +388,15 @@ void World::runRoutines() {
 // --- taps and drawing --------------------------------------------------------------------------
 
 RectF World::viewport(int w, int h) const {
-    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    float ox = static_cast<float>(w) * cameraRect.x;
+    float oy = static_cast<float>(h) * (1 - cameraRect.y - cameraRect.h);
+    float fw = static_cast<float>(w) * cameraRect.w, fh = static_cast<float>(h) * cameraRect.h;
     if (fw / fh > kAspect) {
         float vw = fh * kAspect;
-        return {(fw - vw) / 2, 0, vw, fh};
+        return {ox + (fw - vw) / 2, oy, vw, fh};
     }
     float vh = fw / kAspect;
-    return {0, (fh - vh) / 2, fw, vh};
+    return {ox, oy + (fh - vh) / 2, fw, vh};
 }
 
 Vec2 World::worldToScreen(Vec2 p) const {

@@ -105,9 +105,13 @@ public:
     Tweens& tweens() { return tweens_; }
 
     // --- taps and drawing -------------------------------------------------------------------------
-    /// The viewport of the 16:9 picture in output pixels (letterboxed).
+    /// The viewport of the 16:9 picture in output pixels: the camera rectangle, letterboxed to 16:9.
     RectF viewport(int outputW, int outputH) const;
     void setOutputSize(int w, int h) { outputW_ = w; outputH_ = h; }
+    int outputWidth() const { return outputW_; }
+    int outputHeight() const { return outputH_; }
+    /// The main camera's share of the output in normalised units (x from the left, y from the bottom).
+    RectF cameraRect{0, 0, 1, 1};
     Vec2 screenToWorld(Vec2 pixel) const;
     Vec2 worldToScreen(Vec2 world) const;
     /// Queues a tap at output pixel coordinates for the next frame.

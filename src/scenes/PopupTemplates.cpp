@@ -144,6 +144,7 @@ void notice(Node& root) {
 namespace scenes {
 
 void registerPopupTemplates(engine::World& w) {
+    registerEffectTemplates(w);
     w.registerTemplate("Game/Loading", loading);
     w.registerTemplate("Game/LevelUp", levelUp);
     w.registerTemplate("Game/MissionPopup", missionPopup);

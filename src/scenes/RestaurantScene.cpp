@@ -8,6 +8,7 @@
 #include "level/customers/RestaurantManager.h"
 #include "level/kitchen/CoinsEffect.h"
 #include "level/kitchen/GameTopBar.h"
+#include "level/kitchen/SparkleBurst.h"
 #include "level/kitchen/TutorialController.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/GoToScene.h"
@@ -15,6 +16,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -31,29 +33,66 @@ void goTo(engine::Component* runner, const std::string& scene) {
     runner->startRoutine(GlobalFunctions::LoadNewScene(scene));
 }
 
-void topBar(Node* canvas, RestaurantManager* manager) {
+/// The level's top bar. The coin bar's stars sit where its fill stands when each target is reached:
+/// 0.6 and 0.75 of the width, and past the 0.9 the fill keeps up to the last coin below the third.
+Node* topBar(Node* canvas, RestaurantManager* manager) {
     Node* bar = kit::node(canvas, "GameTopBar", {0, 318}, {1280, 84});
     kit::image(bar, "Bar", "TopBar/Bar", {0, 0}, {1280, 96});
-    Node* customers = kit::node(bar, "Customers", {-540, 0}, {160, 70});
-    kit::image(customers, "Icon", "UI/CustomerIcon", {-40, 0}, {56, 56});
-    kit::text(customers, "CustomersText", "0", {30, 0}, {80, 56}, 36, kit::kCream, kit::kBrown);
-    Node* timer = kit::node(bar, "Timer", {-540, 0}, {160, 70});
-    kit::image(timer, "Icon", "UI/Clock", {-45, 0}, {56, 56});
-    kit::text(timer, "TimerText", "0:00", {30, 0}, {100, 56}, 32, kit::kCream, kit::kBrown);
-    Node* types = kit::node(bar, "LevelType", {-400, 0}, {60, 60});
+    auto* hud = bar->addComponent<GameTopBar>();
+
+    Node* progress = kit::node(bar, "LevelProgress", {-500, 0}, {240, 70});
+    kit::image(progress, "CustomerIcon", "UI/CustomerIcon", {-100, 0}, {56, 56});
+    kit::image(progress, "ClockIcon", "UI/Clock", {-100, 0}, {56, 56});
+    kit::image(progress, "Back", "UI/BarBack", {10, 0}, {150, 36});
+    engine::Image* time = kit::image(progress, "ImgTimeProccess", "UI/BarFill", {10, 0}, {150, 36});
+    time->fillMethod = engine::FillMethod::Horizontal;
+    hud->imgTimeProccess = time;
+    hud->txtCUS_NUM = kit::text(progress, "TxtCUS_NUM", "0", {10, 2}, {140, 34}, 28, kit::kCream, kit::kBrown);
+
+    Node* types = kit::node(bar, "LevelTypeContainer", {-340, 0}, {60, 60});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         kit::image(types, icon, std::string("UI/") + icon, {0, 0}, {56, 56})->node()->setActive(false);
-    Node* coins = kit::node(bar, "CoinsBar", {-20, 0}, {420, 36});
-    kit::image(coins, "Back", "UI/BarBack", {0, 0}, {420, 40});
-    kit::image(coins, "Fill", "UI/BarFill", {0, 0}, {420, 40})->fillMethod = engine::FillMethod::Horizontal;
-    for (int i = 1; i <= 3; ++i) kit::image(coins, "Star" + std::to_string(i), "UI/StarEmpty", {0, 0}, {44, 42});
-    kit::image(coins, "CoinIcon", "UI/Coin", {-230, 0}, {56, 56});
-    kit::text(coins, "CoinsText", "0 / 0", {0, -40}, {300, 34}, 24, kit::kCream, kit::kBrown);
+    hud->LevelTypeContainer = types;
+
+    Node* top = kit::node(bar, "ContainerTop", {-20, 0}, {520, 84});
+    hud->ContainerTop = top;
+    constexpr float kBarWidth = 380;
+    Node* coinBar = kit::node(top, "CoinProgress", {20, 4}, {kBarWidth, 36});
+    kit::image(coinBar, "Back", "UI/BarBack", {0, 0}, {kBarWidth, 40});
+    engine::Image* coinFill = kit::image(coinBar, "CoinBar", "UI/BarFill", {0, 0}, {kBarWidth, 40});
+    coinFill->fillMethod = engine::FillMethod::Horizontal;
+    coinFill->fillAmount = 0;
+    hud->CoinBar = coinFill;
+    engine::Handle<engine::Image>* stars[3] = {&hud->imgStar1, &hud->imgStar2, &hud->imgStar3};
+    const float starAt[3] = {0.6f, 0.75f, 0.96f};
+    for (int i = 0; i < 3; ++i)
+        *stars[i] = kit::image(coinBar, "ImgStar" + std::to_string(i + 1), "UI/StarEmpty",
+                               {(starAt[i] - 0.5f) * kBarWidth, 0}, {44, 42});
+    hud->txtCoins = kit::text(top, "TxtCoins", "0/0", {20, -40}, {300, 34}, 24, kit::kCream, kit::kBrown);
+    Node* coins = kit::node(top, "CoinsContainer", {-200, 2}, {64, 64});
+    kit::image(coins, "CoinsImg", "UI/Coin", {0, 0}, {60, 60});
+    Node* glow = kit::node(coins, "coinTopEffect", {0, 0}, {110, 110});
+    for (int i = 0; i < 6; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / 6 + 0.5235988f;
+        kit::image(glow, "Spark" + std::to_string(i + 1), "UI/Star", {44 * std::cos(a), 44 * std::sin(a)}, {20, 19})
+            ->color.a = 0;
+    }
+    glow->addComponent<SparkleBurst>()->duration = 0.5f;
+    glow->setActive(false);
+
+    Node* xp = kit::node(bar, "XpContainer", {320, 0}, {150, 70});
+    kit::image(xp, "XpImg", "UI/XP", {-40, 0}, {60, 60});
+    hud->txtCoinsXP = kit::text(xp, "TxtCoinsXP", "0", {30, 0}, {90, 50}, 32, kit::kCream, kit::kBrown);
+
+    // Booster buttons are added to these placements; the right-hand one stays hidden.
+    hud->PowerUpsTop = kit::node(bar, "PowerUpsTop", {460, 0}, {160, 76});
+    hud->PowerUpsRight = kit::node(bar, "PowerUpsRight", {590, -300}, {90, 320});
+
     engine::Handle<RestaurantManager> m(manager);
-    kit::button(bar, "PauseGame", "UI/Pause", {580, 0}, {76, 76}, "", [m] {
+    kit::button(bar, "PauseBtn", "UI/Pause", {580, 0}, {76, 76}, "", [m] {
         if (RestaurantManager* r = m.get()) r->PauseGame();
     });
-    bar->addComponent<GameTopBar>();
+    return bar;
 }
 
 /// The win and lose panels and the pause popup, hidden until the level shows them.
@@ -142,7 +181,9 @@ void buildRestaurant(engine::World& world, int r) {
         Node* pile = kit::node(t, "Coins", {0, 40}, {96, 72});
         pile->tag = "Coins";
         pile->addComponent<engine::Image>("Game/CoinsPile");
-        pile->addComponent<CoinsEffect>()->id = i;
+        auto* coins = pile->addComponent<CoinsEffect>();
+        coins->id = i;
+        coins->_manage = manager;
         pile->setActive(false);
         place->Coins = pile;
         manager->OrderPlace.emplace_back(t);
@@ -152,7 +193,9 @@ void buildRestaurant(engine::World& world, int r) {
         manager->Spawnpoints.emplace_back(s);
     }
     for (int i = 1; i <= 4; ++i) manager->Customers.push_back("Customers/Customer" + std::to_string(i));
-    topBar(c, manager);
+    Node* bar = topBar(c, manager);
+    for (auto& table : manager->OrderPlace)
+        table->find("Coins")->getComponent<CoinsEffect>()->GameTopbar = bar;
     endPanels(c, manager, "Restaurant" + std::to_string(r));
     manager->_gameWin = c->find("GameWin");
     manager->_gameLose = c->find("GameLose");

@@ -1,96 +1,588 @@
 #include "level/customers/PlayerController.h"
 
+#include "audio/SettingSoundMusic.h"
+#include "audio/SoundManager.h"
+#include "data/Content.h"
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
+#include "data/TutorialOrders.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/customers/mainCharacter.h"
+#include "level/kitchen/CoinsEffect.h"
+#include "level/kitchen/CountTimeOrder.h"
+#include "level/kitchen/DishItemStage.h"
+#include "level/kitchen/FoodStages.h"
+#include "level/kitchen/GameTopBar.h"
+#include "level/kitchen/SparkleBurst.h"
+#include "level/kitchen/StarEffect.h"
 #include "level/kitchen/TappableDish.h"
-#include "platform/Animator.h"
+#include "level/kitchen/TutorialController.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ProfileStore.h"
+#include "platform/Random.h"
+#include "platform/SkeletonAnimation.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 
 using GS = GameSetting;
 
-void PlayerController::play(const char* state) {
-    if (auto* a = node()->getComponent<engine::Animator>()) a->Play(state);
+namespace {
+
+constexpr float kArrivalDistance = 0.096f;  ///< scene units
+constexpr float kReactionHeight = 0.39f;    ///< scene units above the customer
+constexpr float kComboOffset = 0.15f;       ///< scene units right of the order banner
+constexpr float kSideOrderChance = static_cast<float>(GameConstant::cookieChance);
+const std::string kDonePicture = "Images/done_order";
+
+bool tutorialPresent() { return static_cast<bool>(TutorialController::instance); }
+bool tutorialRunning() {
+    TutorialController* t = TutorialController::instance.get();
+    return t && t->isTutorial;
+}
+bool playing() { return GS::_gameState != GS::isPause && GS::_gameState != GS::isGameover; }
+bool shown(const engine::Handle<engine::Node>& n) { return n && n->activeInHierarchy(); }
+
+engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
+    engine::Vec2 d{to.x - from.x, to.y - from.y};
+    float dist = d.length();
+    if (dist <= step || dist == 0) return {to.x, to.y, from.z};
+    return {from.x + d.x / dist * step, from.y + d.y / dist * step, from.z};
+}
+
+float planarDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.length(); }
+
+engine::Color comboColour(int count) {
+    switch (count) {
+    case 3: return {1, 0.973f, 0, 1};
+    case 4: return {0, 1, 0.957f, 1};
+    case 5: return {0.075f, 1, 0, 1};
+    default: return {1, 0.227f, 0, 1};
+    }
+}
+
+} // namespace
+
+const Restaurant* PlayerController::catalogue() const {
+    const std::vector<Restaurant>* all = nullptr;
+    if (FoodStages* f = FoodStages::instance.get()) all = &f->Restaurants;
+    else if (Content::loaded()) all = &Content::dishes();
+    int r = GS::currentRestaurant;
+    if (!all || r < 1 || r > static_cast<int>(all->size())) return nullptr;
+    return &(*all)[static_cast<size_t>(r - 1)];
+}
+
+CountTimeOrder* PlayerController::orderTimer() const {
+    engine::Node* b = _OrderBanner.get();
+    return b ? b->getComponentInChildren<CountTimeOrder>(true) : nullptr;
+}
+
+CountTimeOrder* PlayerController::smallOrderTimer() const {
+    engine::Node* b = smallOrderBanner.get();
+    return b ? b->getComponentInChildren<CountTimeOrder>(true) : nullptr;
+}
+
+// --- animation and sound -------------------------------------------------------------------------
+
+void PlayerController::playAnimation(const std::string& name, bool loop) {
+    if (auto* s = node()->getComponent<engine::SkeletonAnimation>()) s->setAnimation(0, name, loop);
+}
+
+const std::string& PlayerController::currentAnimation() const {
+    static const std::string none;
+    auto* s = node()->getComponent<engine::SkeletonAnimation>();
+    engine::TrackEntry* e = s ? s->current(0) : nullptr;
+    return e ? e->animationName() : none;
+}
+
+// --- life cycle ----------------------------------------------------------------------------------
+
+void PlayerController::awake() {
+    if (!_OrderBanner) _OrderBanner = node()->find("OrderBanner");
+    if (!smallOrderBanner) smallOrderBanner = node()->find("SmallOrderBanner");
 }
 
 void PlayerController::start() {
     node()->tag = "Player";
-    if (engine::Node* p = node()->find("Patience")) p->setActive(false);
-    play("Moving");
-    world().tweens().movePath(node(), {_target}, GameConstant::CUSTOMER_SPEED).onComplete([this] { arrive(); });
+    ::mainCharacter* chef = ::mainCharacter::find();
+    mainCharacter = chef ? chef->node() : nullptr;
+    playAnimation("walking", true);
+    getCurrentInteriorLevels();
+    if (!characterSound) characterSound = node()->addComponent<engine::AudioSource>();
+    characterSound->clip = sound_move;
+    characterSound->loop = true;
+    characterSound->setVolume(SettingSoundMusic::volumSound);
+    characterSound->Play();
 }
 
-void PlayerController::arrive() {
-    isOrder = true;
-    _timeLeft = 0;
-    play("Idle");
-    if (engine::Node* p = node()->find("Patience")) p->setActive(true);
+void PlayerController::getCurrentInteriorLevels() {
+    const std::string r = std::to_string(GS::currentRestaurant);
+    AquariumLvl = engine::Prefs::GetInt("Aquarium_" + r);
+    TVLvl = engine::Prefs::GetInt("TV_" + r);
+    InteriorUpgradeDB& db = InteriorUpgradeDB::findOrCreate(world());
+    bonusInfo = db.getInteriorUpgrade("TV", TVLvl);
+    dishPriceInfo = db.getInteriorUpgrade("Aquarium", AquariumLvl);
 }
 
 void PlayerController::update() {
-    if (!isOrder || isLeaving) return;
-    // Patience stands still while the level is paused or over.
-    if (GS::_gameState == GS::isPause || GS::_gameState == GS::isGameover) return;
-    _timeLeft += world().time().deltaTime;
-    float limit = GS::TIME_CUS > 0 ? static_cast<float>(GS::TIME_CUS) : 1.f;
-    if (engine::Node* f = node()->find("Patience/Fill"))
-        if (auto* img = f->getComponent<engine::Image>()) {
-            img->fillAmount = 1 - _timeLeft / limit;
-            float share = img->fillAmount;
-            img->color = share > 0.5f ? engine::Color{0.35f, 0.8f, 0.3f, 1} : share > 0.25f ? engine::Color{0.95f, 0.75f, 0.2f, 1} : engine::Color{0.9f, 0.25f, 0.2f, 1};
+    if (engine::AudioSource* sound = characterSound.get()) {
+        if (!playing()) sound->Pause();
+        else if (sound->isPaused()) sound->UnPause();
+    }
+    if (RestaurantManager* m = RestaurantManager::instance.get())
+        if (shown(m->_gameWin) || shown(m->_gameLose)) {
+            DestroyCustomer();
+            return;
         }
-    if (_timeLeft >= limit) leave();
+    const float dt = world().time().deltaTime;
+
+    engine::Vec3 here = node()->worldPosition();
+    if (planarDistance(here, _target) > kArrivalDistance && !hideOrderBanner) {
+        node()->setWorldPosition(tutorialRunning() ? engine::Vec3{_target.x, _target.y, here.z}
+                                                   : moveTowards(here, _target, GameConstant::CUSTOMER_SPEED * dt));
+        here = node()->worldPosition();
+    }
+    if (planarDistance(here, _target) <= kArrivalDistance && !isOrder) arrive();
+
+    if (isOrder && !isSound_hello) {
+        isSound_hello = true;
+        if (engine::AudioSource* sound = characterSound.get()) sound->Stop();
+    }
+
+    if (isOrder && !hideSmallOrderBanner && tutorialPresent() && !tutorialRunning() && playing()) {
+        timeLeftSmallOrderBanner += dt;
+        if (timeLeftSmallOrderBanner >= GameConstant::TIME_SMALL_BANNER) {
+            if (engine::Node* b = smallOrderBanner.get()) b->setActive(false);
+            hideSmallOrderBanner = true;
+        }
+    }
+
+    if (isOrder && !hideOrderBanner) {
+        const float limit = static_cast<float>(GS::TIME_CUS);
+        // The first ten levels of the first restaurant are forgiving: their customers never run out.
+        const bool runsOut = _timeLeft < limit - 0.1f || GS::currentLevel > 10 || GS::currentRestaurant >= 2;
+        if (tutorialPresent() && !tutorialRunning() && playing() && runsOut) _timeLeft += dt;
+
+        if (CountTimeOrder* bar = orderTimer()) {
+            float fill = bar->imageFillAmount;
+            if (fill > 0.25f && fill < 1.01f && greeted_) {
+                if (currentAnimation() != "idle") playAnimation("idle", true);
+            } else if (fill > 0 && fill < 0.25f && !isOrderDone) {
+                if (currentAnimation() != "angry") playAnimation("angry", true);
+                if (!isSound_angry) {
+                    isSound_angry = true;
+                    if (engine::AudioSource* sound = characterSound.get())
+                        sound->PlayOneShot(sound_angry1, SettingSoundMusic::volumSound);
+                }
+            }
+        }
+        if (_timeLeft >= limit || isOrderDone) closeMainOrder();
+    }
+
+    if (hideOrderBanner && hideSmallOrderBanner) leave();
+}
+
+void PlayerController::arrive() {
+    node()->setWorldPosition({_target.x, _target.y, node()->worldPosition().z});
+    if (RestaurantManager* m = RestaurantManager::instance.get())
+        if (orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
+            if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
+                if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = true;
+
+    if (tutorialRunning()) ShowSingleOrder();
+    else calculateDishes();
+
+    if (!firstHello) {
+        firstHello = true;
+        if (auto* s = node()->getComponent<engine::SkeletonAnimation>()) {
+            engine::TrackEntry* hello = s->setAnimation(0, "idleHello", false);
+            s->addAnimation(0, "idle", true);
+            if (hello) hello->onEnd = [this] { greeted_ = true; };
+            else greeted_ = true;
+        } else {
+            greeted_ = true;
+        }
+    }
+    if (engine::Node* b = _OrderBanner.get()) b->setActive(true);
+    isOrder = true;
+    if (CountTimeOrder* bar = orderTimer()) bar->_TimeWait = static_cast<float>(GS::TIME_CUS);
+
+    const bool sideOrders = GS::currentLevel >= 2 && tutorialPresent() && !tutorialRunning();
+    if (!smallDish && sideOrders && engine::Random::value() < kSideOrderChance) ShowSmallBannerOrder();
+    if (!smallDish) hideSmallOrderBanner = true;
+}
+
+void PlayerController::closeMainOrder() {
+    if (engine::Node* b = _OrderBanner.get()) b->setActive(false);
+    hideOrderBanner = true;
+    if (isOrderDone) pay();
+    else if (hideSmallOrderBanner) freeOrderPlace();
+    _timeLeft = 0;
+    node()->setAsFirstSibling();
+}
+
+void PlayerController::freeOrderPlace() {
+    RestaurantManager* m = RestaurantManager::instance.get();
+    if (!m || orderPlaceId < 0 || orderPlaceId >= static_cast<int>(m->OrderPlace.size())) return;
+    if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
+        if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = false;
+}
+
+void PlayerController::pay() {
+    RestaurantManager* m = RestaurantManager::instance.get();
+    OrderPlace* place = nullptr;
+    if (m && orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
+        if (engine::Node* n = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get()) place = n->getComponent<OrderPlace>();
+    engine::Node* pileNode = place ? place->Coins.get() : nullptr;
+    CoinsEffect* pile = pileNode ? pileNode->getComponent<CoinsEffect>() : nullptr;
+
+    int total = dishesTotalCoins;
+    if (GS::profitBoostActive) BoostCoins = GameConstant::profitBoostMultiplier * total;
+    int tip = 0;
+    CountTimeOrder* bar = orderTimer();
+    if (!bar || !bar->state50) {
+        tip = bonusInfo.tipamount + GameConstant::standardTipBonus;
+        total += tip;
+        engine::World& w = world();
+        ExpressionsInstance = w.instantiate(Expressions, w.findWithTag("Canvas"));
+        if (engine::Node* e = ExpressionsInstance.get()) {
+            engine::Vec3 at = node()->worldPosition();
+            e->setWorldPosition({at.x, at.y + kReactionHeight, at.z});
+            engine::setTextAt(e, "GoldBonus/Coins", "+" + std::to_string(tip));
+            if (engine::Node* r = e->find("Reaction"))
+                if (auto* img = r->getComponent<engine::Image>())
+                    img->picture = engine::Random::value() < 0.5f ? "Graphics/CharacterExpressions/good"
+                                                                  : "Graphics/CharacterExpressions/tasty";
+            e->setActive(true);
+        }
+    }
+    total += dishPriceInfo.extracoins;
+    if (GS::profitBoostActive) total += BoostCoins;
+    if (pile) {
+        // The pile is the table's for good: a customer without a tip must not pay the last one's again.
+        pile->bonusValue = tip;
+        pile->coinValue = total;
+    }
+    if (pileNode) pileNode->setActive(true);
+    ++GS::customersServed;
+    GS::dishesServed += completedDishesNbr;
 }
 
 void PlayerController::leave() {
-    isLeaving = true;
-    isOrder = false;
-    ++GS::customersLeftUnserved;
-    play("Angry");
-    if (engine::Node* p = node()->find("Patience")) p->setActive(false);
-    RestaurantManager* m = RestaurantManager::instance.get();
-    if (m) {
-        ++m->CustomersLeftTableNbr;
-        if (orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
-            if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
-                if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = false;
+    if (!customerLeftTable) {
+        customerLeftTable = true;
+        if (!isOrderDone) {
+            ++GS::customersLeftUnserved;
+            freeOrderPlace();
+        }
+        if (engine::Node* b = smallOrderBanner.get()) b->setActive(false);
+        clearSmallOrder();
+        playAnimation("walking", true);
+        if (auto* s = node()->getComponent<engine::SkeletonAnimation>()) s->setFlipX(!s->flipX());
+        invoke(6, [this] { DestroyCustomer(); });
+        if (!alreadyTriggeredCustomerLeave) {
+            alreadyTriggeredCustomerLeave = true;
+            if (RestaurantManager* m = RestaurantManager::instance.get()) {
+                ++m->CustomersLeftTableNbr;
+                m->checkGameWinGameLose();
+            }
+        }
+        if (!node()->alive()) return;
     }
-    engine::Handle<engine::Node> self(node());
-    invoke(0.6, [this] {
-        play("Moving");
-        world().tweens().movePath(node(), {spawnPoint}, GameConstant::CUSTOMER_SPEED).onComplete([this] {
-            node()->destroy();
-        });
-    });
-    if (m) m->checkGameWinGameLose();
+    node()->setWorldPosition(moveTowards(node()->worldPosition(), spawnPoint,
+                                         GameConstant::CUSTOMER_SPEED * world().time().deltaTime));
 }
 
-void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish*, engine::Node* theDish) {
+void PlayerController::clearSmallOrder() {
+    smallDish = nullptr;
+    smallFoodStage = nullptr;
+    smallOrderCoins = 0;
+    hideSmallOrderBanner = true;
+}
+
+void PlayerController::DestroyCustomer() {
+    if (engine::Node* e = ExpressionsInstance.get()) e->destroy();
+    if (engine::Node* c = ComboInstance.get()) c->destroy();
+    node()->destroy();
+}
+
+// --- orders --------------------------------------------------------------------------------------
+
+void PlayerController::showIcon(engine::Node* banner, int container, int icon, const ItemStage* stage) {
+    engine::Node* c = banner ? banner->find("Food" + std::to_string(container)) : nullptr;
+    engine::Node* i = c ? c->find("Dish" + std::to_string(icon)) : nullptr;
+    if (!i || !stage) return;
+    if (auto* img = i->getComponent<engine::Image>()) img->picture = stage->stageImage;
+    if (auto* d = i->getComponent<DishItemStage>()) {
+        d->itemStage = stage;
+        d->DishCompleted = false;
+    }
+    i->setActive(true);
+}
+
+void PlayerController::calculateDishes() {
+    int n = GS::maxDishesPerCustomer;
+    if (n >= 2) n = engine::Random::Range(1, n + 1);
+    if (n == 3 && engine::Random::value() < 0.35f) n = 2;
+    maxDishesPerCustomer = n;
+    engine::Node* banner = _OrderBanner.get();
+    for (int i = 1; i <= n; ++i) {
+        int k = engine::Random::Range(1, GS::maxFoodId + 1);
+        if (!getRandomDish(k)) continue;
+        ++dishesNbr;
+        showIcon(banner, n, i, randomFoodStage.back());
+    }
+    if (engine::Node* c = banner ? banner->find("Food" + std::to_string(n)) : nullptr) c->setActive(true);
+    if (banner) banner->setActive(true);
+}
+
+bool PlayerController::getRandomDish(int dishLevel) {
+    const Restaurant* r = catalogue();
+    std::vector<const Dish*> candidates =
+        r ? orderCandidates(*r, dishLevel, GS::excludedFood) : std::vector<const Dish*>{};
+    if (candidates.empty()) {
+        engine::Log::write("No dish of restaurant " + std::to_string(GS::currentRestaurant) +
+                           " can be ordered at dish level " + std::to_string(dishLevel));
+        return false;
+    }
+    const Dish* dish = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    OrderChoice choice = orderChoice(*dish, dishLevel, GS::excludedFood);
+    const Levels& level = dish->LevelsNumber[static_cast<size_t>(choice.dishLevel - 1)];
+    int stage = engine::Random::Range(0, choice.stages);
+    randomDish.push_back(dish);
+    randomFoodStage.push_back(&level.FoodStages[static_cast<size_t>(stage)]);
+    dishesTotalCoins += level.levelCoins;
+    return true;
+}
+
+bool PlayerController::getSingleDish(int dishLevel, const std::string& dishName, int FoodStageNbr) {
+    const Restaurant* r = catalogue();
+    const Dish* dish = r ? dishForOrder(*r, dishName, dishLevel) : nullptr;
+    if (!dish) return false;
+    const Levels& level = dish->LevelsNumber[static_cast<size_t>(dishLevel - 1)];
+    if (FoodStageNbr < 0 || FoodStageNbr >= static_cast<int>(level.FoodStages.size())) return false;
+    randomDish.push_back(dish);
+    randomFoodStage.push_back(&level.FoodStages[static_cast<size_t>(FoodStageNbr)]);
+    dishesTotalCoins += level.levelCoins;
+    return true;
+}
+
+void PlayerController::checkTutorialLevel() {
+    const std::string done =
+        "TutRes" + std::to_string(GS::currentRestaurant) + "Level" + std::to_string(GS::currentLevel);
+    if (engine::Prefs::HasKey(done)) return;
+    TutorialController* t = TutorialController::instance.get();
+    const TutorialOrder* row = tutorialOrder(GS::currentRestaurant, GS::currentLevel, t ? t->CurrentStep : 0);
+    if (!row || !row->dishName) return;
+    getSingleDish(row->dishLevel, row->dishName, row->stageIndex);
+    if (row->sideOrder) ShowSmallBannerOrder();
+}
+
+void PlayerController::ShowSingleOrder() {
+    if (!tutorialRunning()) {
+        calculateDishes();
+        return;
+    }
+    size_t before = randomFoodStage.size();
+    checkTutorialLevel();
+    // A scripted customer that orders nothing could never be served: it orders at random instead.
+    if (randomFoodStage.size() == before) {
+        calculateDishes();
+        return;
+    }
+    ++dishesNbr;
+    maxDishesPerCustomer = 1;
+    engine::Node* banner = _OrderBanner.get();
+    showIcon(banner, 1, 1, randomFoodStage.back());
+    if (engine::Node* c = banner ? banner->find("Food1") : nullptr) c->setActive(true);
+    if (banner) banner->setActive(true);
+}
+
+void PlayerController::ShowSmallBannerOrder() {
+    const Restaurant* r = catalogue();
+    const Dish* side = r ? sideDish(*r) : nullptr;
+    if (!side || side->LevelsNumber.empty() || side->LevelsNumber[0].FoodStages.empty()) {
+        engine::Log::write("Restaurant " + std::to_string(GS::currentRestaurant) + " has no side-order dish");
+        return;
+    }
+    smallDish = side;
+    smallFoodStage = &side->LevelsNumber[0].FoodStages[0];
+    smallOrderCoins = side->LevelsNumber[0].levelCoins;
+    hideSmallOrderBanner = false;
+    timeLeftSmallOrderBanner = 0;
+    engine::Node* banner = smallOrderBanner.get();
+    showIcon(banner, 1, 1, smallFoodStage);
+    if (engine::Node* c = banner ? banner->find("Food1") : nullptr) c->setActive(true);
+    if (banner) banner->setActive(true);
+    if (CountTimeOrder* bar = smallOrderTimer()) bar->_TimeWait = static_cast<float>(GameConstant::TIME_SMALL_BANNER);
+}
+
+// --- serving -------------------------------------------------------------------------------------
+
+void PlayerController::ServeMe() {
+    ::mainCharacter* chef = ::mainCharacter::find();
+    if (!chef) return;
+    chef->itemClicked = invisiblePosition ? invisiblePosition.get() : node();
+    chef->currentCustomer = node();
+    chef->StopMoving();
+    engine::Handle<::mainCharacter> handle(chef);
+    chef->TriggeringFunction = [handle] {
+        if (::mainCharacter* c = handle.get()) c->ServeCustomer();
+    };
+    chef->AddToQueue();
+    chef->StartMoving();
+}
+
+void PlayerController::serveIcon(engine::Node* icon) {
+    if (auto* img = icon->getComponent<engine::Image>()) img->picture = kDonePicture;
+    if (auto* d = icon->getComponent<DishItemStage>()) d->DishCompleted = true;
+    engine::Handle<engine::Node> h(icon);
+    world().tweens().scale(icon, {0.95f, 0.95f}, 0.3f).setEase(engine::Ease::InBack).onComplete([h] {
+        if (engine::Node* n = h.get()) n->world().tweens().scale(n, {0, 0}, 0.9f).setEase(engine::Ease::InBack);
+    });
+}
+
+void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish) {
     auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
-    if (!plate) return;
-    size_t served = randomFoodStage.size();
-    for (size_t i = 0; i < randomFoodStage.size() && served == randomFoodStage.size(); ++i)
-        if (plate->isUniversal ||
-            (randomFoodStage[i] && matchingfoodStage && randomFoodStage[i]->stageImage == matchingfoodStage->stageImage))
-            served = i;
-    if (served == randomFoodStage.size()) return;
+    engine::Node* banner = _OrderBanner.get();
+    engine::Node* container = banner ? banner->find("Food" + std::to_string(maxDishesPerCustomer)) : nullptr;
+    if (!plate || !container || (!matchingfoodStage && !plate->isUniversal)) return;
+    const std::string shows = plate->picture();
+
+    engine::Node* icon = nullptr;
+    DishItemStage* ordered = nullptr;
+    for (int i = 1; i <= maxDishesPerCustomer && !icon; ++i) {
+        engine::Node* candidate = container->find("Dish" + std::to_string(i));
+        auto* d = candidate ? candidate->getComponent<DishItemStage>() : nullptr;
+        auto* img = candidate ? candidate->getComponent<engine::Image>() : nullptr;
+        if (!d || !d->itemStage || !img) continue;
+        bool match = plate->isUniversal ? !d->DishCompleted
+                                        : d->itemStage->stageImage == matchingfoodStage->stageImage && img->picture == shows;
+        if (match) {
+            icon = candidate;
+            ordered = d;
+        }
+    }
+    if (!icon) return;
+    const ItemStage* servedStage = ordered->itemStage;
+
     plate->customerFound = true;
     ++completedDishesNbr;
+    combo();
+    serveIcon(icon);
+
+    if (CountTimeOrder* bar = orderTimer()) bar->ResetTime = true;
     _timeLeft = 0;
-    randomFoodStage.erase(randomFoodStage.begin() + static_cast<long>(served));
-    if (served < randomDish.size()) randomDish.erase(randomDish.begin() + static_cast<long>(served));
+    if (engine::AudioSource* sound = characterSound.get()) {
+        const bool food = matchingdish && (matchingdish->foodType == Dish::FoodType::Food ||
+                                           matchingdish->foodType == Dish::FoodType::CompletedFood);
+        sound->PlayOneShot(food ? sound_eatFood : sound_drink, SettingSoundMusic::volumSound);
+    }
     plate->ResetDish();
+    if (completedDishesNbr == dishesNbr) isOrderDone = true;
+
+    // The served stage leaves the order with the dish beside it, so the two lists stay parallel.
+    for (size_t i = 0; i < randomFoodStage.size(); ++i)
+        if (randomFoodStage[i] == servedStage) {
+            randomFoodStage.erase(randomFoodStage.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < randomDish.size()) randomDish.erase(randomDish.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+}
+
+void PlayerController::combo() {
+    const int count = ++GS::countComboDishesServed;
+    RestaurantManager* m = RestaurantManager::instance.get();
+    engine::Node* display = m ? m->ComboTimerContainer.get() : nullptr;
+    if (count == GameConstant::comboMaxMultiplier) {
+        if (engine::Node* stars = display ? display->find("StarParticles") : nullptr) {
+            stars->setActive(true);
+            if (auto* burst = stars->getComponent<SparkleBurst>()) burst->Play();
+        }
+        if (engine::Node* gold = display ? display->find("ComboGold") : nullptr) {
+            gold->setActive(true);
+            if (auto* text = gold->getComponent<engine::Text>())
+                text->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
+        }
+        GS::Current_Coins += GameConstant::comboMaxMultiplierGold;
+        if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
+    } else {
+        GS::countComboTimer = GameConstant::comboMaxTime;
+        if (display) {
+            if (engine::Node* t = display->find("timerFull"))
+                if (auto* img = t->getComponent<engine::Image>()) img->fillAmount = 1;
+            engine::setTextAt(display, "ComboCount", std::to_string(count) + "X");
+            if (engine::Node* l = display->find("ComboLoadingBar"))
+                if (auto* img = l->getComponent<engine::Image>())
+                    img->fillAmount += 1.f / static_cast<float>(GameConstant::comboMaxMultiplier);
+        }
+    }
+
+    if (count < 3) {
+        if (engine::Node* c = ComboInstance.get()) c->destroy();
+        return;
+    }
+    if (engine::Node* c = ComboInstance.get()) c->destroy();
+    engine::World& w = world();
+    ComboInstance = w.instantiate(Combo, w.findWithTag("Canvas"));
+    if (engine::Node* c = ComboInstance.get()) {
+        engine::Node* banner = _OrderBanner.get();
+        engine::Vec3 at = banner ? banner->worldPosition() : node()->worldPosition();
+        c->setWorldPosition({at.x + kComboOffset, at.y, at.z});
+        const engine::Color colour = comboColour(count);
+        const engine::Color outline{0.0824f, 0.0824f, 0.0824f, 0.741f};
+        const std::pair<const char*, std::string> labels[] = {
+            {"Combo", "X" + std::to_string(count) + " COMBO"},
+            {"GoldBonus/Coins", "+" + std::to_string(GameConstant::comboDishesCoins)}};
+        for (const auto& [path, value] : labels)
+            if (engine::Node* n = c->find(path))
+                if (auto* text = n->getComponent<engine::Text>()) {
+                    text->text = value;
+                    text->color = colour;
+                    text->outlineColor = outline;
+                }
+        c->setActive(true);
+    }
+    GS::Current_Coins += GameConstant::comboDishesCoins;
 }
 
 void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*, engine::Node* theDish) {
-    auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
-    if (!plate || !matchingfoodStage || smallFoodStage != matchingfoodStage) return;
-    plate->ResetDish();
-    if (auto* chef = mainCharacter::find()) chef->SetCharacterAnimation();
-    smallDish = nullptr;
-    smallFoodStage = nullptr;
-    if (smallOrderBanner) smallOrderBanner->setActive(false);
+    engine::Node* banner = smallOrderBanner.get();
+    engine::Node* icon = banner ? banner->find("Food1/Dish1") : nullptr;
+    auto* ordered = icon ? icon->getComponent<DishItemStage>() : nullptr;
+    if (!ordered || !matchingfoodStage || ordered->itemStage != matchingfoodStage || hideSmallOrderBanner) return;
+
+    serveIcon(icon);
+    if (auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr) plate->ResetDish();
+    if (::mainCharacter* chef = ::mainCharacter::find()) chef->SetCharacterAnimation();
+
+    hideSmallOrderBanner = true;
+    engine::World& w = world();
+    GameTopBar* bar = GameTopBar::instance.get();
+    RestaurantManager* m = RestaurantManager::instance.get();
+    engine::Node* flightParent = m ? m->node() : w.findWithTag("Canvas");
+    if (engine::Node* flight = w.instantiate("Game/CoinEffect", flightParent)) {
+        flight->setWorldPosition(banner->worldPosition());
+        flight->setActive(true);
+        if (!flight->children().empty())
+            if (auto* coin = flight->children().front()->getComponent<StarEffect>())
+                coin->_target = bar ? bar->node()->find("ContainerTop/CoinsContainer/CoinsImg") : nullptr;
+    }
+    if (engine::Node* glow = bar ? bar->node()->find("ContainerTop/CoinsContainer/coinTopEffect") : nullptr) {
+        glow->setActive(true);
+        if (auto* burst = glow->getComponent<SparkleBurst>()) burst->Play();
+    }
+    if (SoundManager* s = SoundManager::instance()) s->Sound_cash();
+
+    GS::Current_Coins += smallOrderCoins;
+    ++GS::dishesServed;
+    if (bar) {
+        bar->updateProgressCoin();
+        bar->updateCurrentXP(smallOrderCoins / 2);
+    } else {
+        GS::Current_XP += smallOrderCoins / 2;
+    }
+    banner->setActive(false);
+    clearSmallOrder();
 }

@@ -15,11 +15,17 @@ mainCharacter* mainCharacter::find() {
     return n ? n->getComponent<mainCharacter>() : nullptr;
 }
 
-void mainCharacter::awake() { instance = this; }
+void mainCharacter::awake() {
+    instance = this;
+}
 
-void mainCharacter::onEnable() { instance = this; }
+void mainCharacter::onEnable() {
+    instance = this;
+}
 
-void mainCharacter::start() { SetCharacterAnimation(); }
+void mainCharacter::start() {
+    SetCharacterAnimation();
+}
 
 void mainCharacter::StopMoving() {
     if (!(itemClicked == lastItemClicked.get())) TriggeringFunction = nullptr;
@@ -76,7 +82,8 @@ void mainCharacter::ServeCustomer() {
     for (size_t i = 0; i < Hands.size(); ++i) {
         if (!self || !currentCustomer) return;
         if (!handFull(i)) continue;
-        if (auto* plate = Hands[i]->getComponent<TappableDish>()) plate->initiateFeedCustomer(currentCustomer.get());
+        if (auto* plate = Hands[i]->getComponent<TappableDish>())
+            plate->initiateFeedCustomer(currentCustomer.get());
     }
 }
 
@@ -92,7 +99,8 @@ void mainCharacter::CreateUniversalFood() {
         auto* slot = Hands[i]->getComponent<TappableDish>();
         if (!slot || slot->isUniversal) continue;
         slot->isUniversal = true;
-        if (auto* img = Hands[i]->getComponent<engine::Image>()) img->picture = "Graphics/PowerUps/FeedPowerImage";
+        if (auto* img = Hands[i]->getComponent<engine::Image>())
+            img->picture = "Graphics/PowerUps/FeedPowerImage";
         if (!slot->hasDishOver) continue;
         if (engine::Node* over = slot->DishOver.get()) {
             if (auto* img = over->getComponent<engine::Image>()) img->color.a = 0;
@@ -110,5 +118,6 @@ void mainCharacter::SetCharacterAnimation() {
                                    : (isMoving ? "OneHandRight" : "OneHandRightIdle");
     if (animation_ == name) return;
     animation_ = name;
-    if (auto* skeleton = node()->getComponent<engine::SkeletonAnimation>()) skeleton->setAnimation(0, animation_, true);
+    if (auto* skeleton = node()->getComponent<engine::SkeletonAnimation>())
+        skeleton->setAnimation(0, animation_, true);
 }

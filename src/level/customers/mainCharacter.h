@@ -2,10 +2,10 @@
 // The chef: walks to every tap in tap order, in straight lines at a fixed speed, and runs the tap's
 // action on arrival. His two hand slots carry plates; his looping animation shows how many are full.
 //
-// A caller queues a tap as: StopMoving(); set TriggeringFunction and itemClicked; AddToQueue(); StartMoving().
-// Scene: the node tagged "mainCharacter" carries this component; Hands are its two hand-slot nodes (each
-// with a TappableDish), hidden while free. A SkeletonAnimation on the same node, when present, plays the
-// chosen animation looped on track 0.
+// A caller queues a tap as: StopMoving(); set TriggeringFunction and itemClicked; AddToQueue();
+// StartMoving(). Scene: the node tagged "mainCharacter" carries this component; Hands are its two hand-slot
+// nodes (each with a TappableDish), hidden while free. A SkeletonAnimation on the same node, when present,
+// plays the chosen animation looped on track 0.
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -30,8 +30,9 @@ public:
     std::array<engine::Handle<engine::Node>, 2> Hands; ///< slot 1 is the right hand
     engine::Handle<engine::Node> currentCustomer;
     std::deque<engine::Handle<engine::Node>> ItemsClickQueue;
-    std::deque<triggerFunction> ItemsClickQueueTriggeringFunction; ///< parallel to ItemsClickQueue; may hold empties
-    std::deque<engine::Vec3> PositionsList;                        ///< taken when each tap was queued (world)
+    std::deque<triggerFunction>
+        ItemsClickQueueTriggeringFunction;  ///< parallel to ItemsClickQueue; may hold empties
+    std::deque<engine::Vec3> PositionsList; ///< taken when each tap was queued (world)
     bool isMoving = false;
     engine::Vec3 lastPositionToReach;
 

@@ -13,15 +13,21 @@ void FoodStages::awake() {
     instance = this;
 }
 
-void FoodStages::onEnable() { instance = this; }
+void FoodStages::onEnable() {
+    instance = this;
+}
 
 bool FoodStages::updateDish(engine::Node* dishObject, engine::Node* HoveredDish) {
     auto* plate = HoveredDish ? HoveredDish->getComponent<TappableDish>() : nullptr;
     if (!dishObject || !plate) return false;
     switch (putOnPlate(Restaurants, GameSetting::currentRestaurant, dishObject->name, plate->plate())) {
-    case PlateResult::AlreadyAdded: engine::Log::write("Already Added"); return false;
-    case PlateResult::NotTaken: return false;
-    case PlateResult::Taken: break;
+    case PlateResult::AlreadyAdded:
+        engine::Log::write("Already Added");
+        return false;
+    case PlateResult::NotTaken:
+        return false;
+    case PlateResult::Taken:
+        break;
     }
     plate->setPicture(plate->foodStage->stageImage);
     if (auto* anim = HoveredDish->getComponent<engine::Animator>()) anim->Play("WobbleEffect");
@@ -31,6 +37,7 @@ bool FoodStages::updateDish(engine::Node* dishObject, engine::Node* HoveredDish)
 void FoodStages::updateSingleDish(engine::Node* dishObject) {
     auto* plate = dishObject ? dishObject->getComponent<TappableDish>() : nullptr;
     if (!plate) return;
-    if (const std::string* picture = setReadyMadeStage(Restaurants, GameSetting::currentRestaurant, plate->plate()))
+    if (const std::string* picture =
+            setReadyMadeStage(Restaurants, GameSetting::currentRestaurant, plate->plate()))
         plate->setPicture(*picture);
 }

@@ -17,7 +17,8 @@ public:
     void onEnable() override;
 
     /// Puts the item named like dishObject on the plate HoveredDish (a TappableDish); true when the
-    /// plate took it and advanced one dish level. A refused item of a kind already on it logs "Already Added".
+    /// plate took it and advanced one dish level. A refused item of a kind already on it logs "Already
+    /// Added".
     bool updateDish(engine::Node* dishObject, engine::Node* HoveredDish);
     /// Sets the plate dishObject to the stage whose combo name is its foodID (drinks, portions, side orders).
     void updateSingleDish(engine::Node* dishObject);

@@ -2,55 +2,138 @@
 
 #include "data/GameSetting.h"
 #include "level/customers/RestaurantManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "level/kitchen/TutorialController.h"
+#include "platform/World.h"
 #include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
 
 #include <algorithm>
 
+using GS = GameSetting;
+
 engine::Handle<GameTopBar> GameTopBar::instance;
 
-void GameTopBar::awake() { instance = this; }
+namespace {
 
-void GameTopBar::start() {
-    countCustomer = GameSetting::CUS_NUM;
-    GameSetting::currentTimeLevel = GameSetting::TIME_LEVEL;
-    if (GameSetting::TIME_LEVEL > 0) invokeRepeating(1, 1, [this] { countDown(); });
-    GlobalFunctions::ShowLevelTypes(node()->find("LevelType"));
-    updateProcess();
+void show(const engine::Handle<engine::Text>& label, const std::string& value) {
+    if (engine::Text* t = label.get()) t->text = value;
 }
 
-void GameTopBar::update() { updateProcess(); }
+void fill(const engine::Handle<engine::Image>& bar, float amount) {
+    if (engine::Image* img = bar.get()) img->fillAmount = std::clamp(amount, 0.f, 1.f);
+}
 
-void GameTopBar::countDown() {
-    // The clock stands still while paused or after the level is over.
-    if (GameSetting::_gameState != GameSetting::isPlaying || GameSetting::currentTimeLevel <= 0) return;
-    if (--GameSetting::currentTimeLevel == 0)
-        if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
+/// a / b, or 0 for targets authored out of order, which would otherwise divide by zero.
+float share(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.f; }
+
+bool tutorialRunning() {
+    TutorialController* t = TutorialController::instance.get();
+    return t && t->isTutorial;
+}
+
+} // namespace
+
+void GameTopBar::start() {
+    GS::currentTimeLevel = GS::TIME_LEVEL;
+    bool timed = GS::TIME_LEVEL > 0;
+    // The icon beside the number says whether it counts seconds or customers.
+    if (engine::Node* clock = node()->find("LevelProgress/ClockIcon")) clock->setActive(timed);
+    if (engine::Node* people = node()->find("LevelProgress/CustomerIcon")) people->setActive(!timed);
+    if (!timed) {
+        show(txtCUS_NUM, std::to_string(GS::CUS_NUM));
+    } else {
+        show(txtCUS_NUM, std::to_string(GS::currentTimeLevel));
+        CountDownTimer();
+        invokeRepeating(1, 1, [this] { CountDownTimer(); });
+    }
+    show(txtCoins, "0/" + std::to_string(GS::STAR1));
+    updateCurrentXP(0);
+    GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
+    showPowerUps();
+    // The first two levels teach the kitchen; pausing them would only get in the way.
+    if (LevelsSet::getCurrentRestaurant() == 1 && LevelsSet::getCurrentLevelRestaurant() <= 2)
+        if (engine::Node* pause = node()->childByName("PauseBtn")) pause->setActive(false);
+}
+
+void GameTopBar::updateProgressCoin() {
+    // A burn penalty may have taken the total below zero; the level never shows less than nothing.
+    if (GS::Current_Coins <= 0) GS::Current_Coins = 0;
+    const int c = GS::Current_Coins, s1 = GS::STAR1, s2 = GS::STAR2, s3 = GS::STAR3;
+    engine::Image* stars[3] = {imgStar1.get(), imgStar2.get(), imgStar3.get()};
+    int earned = 0;
+    int target = s1;
+    float amount = 0;
+    if (c < s1) {
+        amount = 0.6f * share(c, s1);
+    } else if (c < s2) {
+        earned = 1;
+        amount = 0.6f + 0.15f * share(c - s1, s2 - s1);
+    } else if (c < s3) {
+        earned = 2;
+        target = s2;
+        amount = 0.75f + 0.15f * share(c - s2, s3 - s2);
+    } else {
+        earned = 3;
+        target = s3;
+        amount = share(c, s3);
+    }
+    for (int i = 0; i < earned; ++i)
+        if (stars[i]) stars[i]->picture = imgStarReplacer;
+    if (earned > 0) showStarParticles(stars[earned - 1]);
+    fill(CoinBar, amount);
+    show(txtCoins, std::to_string(c) + "/" + std::to_string(target));
+}
+
+void GameTopBar::showStarParticles(engine::Image* star) {
+    if (!star) return;
+    if (engine::Node* fx = world().instantiate("Game/StarParticles", star->node())) {
+        fx->localPosition = {};
+        fx->localScale = {1, 1};
+        fx->setActive(true);
+    }
+}
+
+void GameTopBar::updateCurrentXP(int number) {
+    if (number > 0) GS::Current_XP += number;
+    show(txtCoinsXP, std::to_string(GS::Current_XP));
 }
 
 void GameTopBar::updateProcess() {
-    float target = static_cast<float>(std::max(1, GameSetting::STAR3));
-    float share = std::clamp(GameSetting::Current_Coins / target, 0.f, 1.f);
-    if (engine::Node* fill = node()->find("CoinsBar/Fill"))
-        if (auto* img = fill->getComponent<engine::Image>()) img->fillAmount = share;
-    engine::setTextAt(node(), "CoinsBar/CoinsText", std::to_string(GameSetting::Current_Coins) + " / " +
-                                             std::to_string(GameSetting::STAR1));
-    const int stars[3] = {GameSetting::STAR1, GameSetting::STAR2, GameSetting::STAR3};
-    for (int i = 0; i < 3; ++i) {
-        engine::Node* mark = node()->find("CoinsBar/Star" + std::to_string(i + 1));
-        if (!mark) continue;
-        engine::Node* bar = node()->find("CoinsBar");
-        mark->localPosition.x = (std::clamp(stars[i] / target, 0.f, 1.f) - 0.5f) * bar->size.x;
-        if (auto* img = mark->getComponent<engine::Image>())
-            img->picture = GameSetting::Current_Coins >= stars[i] ? "UI/Star" : "UI/StarEmpty";
+    if (GS::TIME_LEVEL > 0) return;
+    // The controller shows the same count; the label follows the bar so both always agree.
+    show(txtCUS_NUM, std::to_string(countCustomer));
+    float x = share(countCustomer, GS::CUS_NUM);
+    if (x < 0) {
+        fill(imgTimeProccess, 0);
+        if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
+    } else {
+        fill(imgTimeProccess, x);
     }
-    bool timed = GameSetting::TIME_LEVEL > 0;
-    if (engine::Node* c = node()->find("Customers")) c->setActive(!timed);
-    if (engine::Node* t = node()->find("Timer")) t->setActive(timed);
-    engine::setTextAt(node(), "Customers/CustomersText", std::to_string(countCustomer));
-    int secs = std::max(0, GameSetting::currentTimeLevel);
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%d:%02d", secs / 60, secs % 60);
-    engine::setTextAt(node(), "Timer/TimerText", clock);
+}
+
+void GameTopBar::CountDownTimer() {
+    if (GS::_gameState == GS::isPause || GS::_gameState == GS::isGameover || tutorialRunning()) return;
+    if (engine::Image* bar = imgTimeProccess.get())
+        bar->fillAmount = std::max(0.f, bar->fillAmount - share(1, GS::TIME_LEVEL));
+    GS::currentTimeLevel -= 1;
+    show(txtCUS_NUM, std::to_string(GS::currentTimeLevel));
+    if (GS::currentTimeLevel < 0) {
+        GS::currentTimeLevel = 0;
+        fill(imgTimeProccess, 0);
+        show(txtCUS_NUM, "0");
+    }
+    if (GS::currentTimeLevel == 0) {
+        cancelInvokes();
+        if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
+    }
+}
+
+void GameTopBar::InvokeCountTime() {
+    cancelInvokes();
+    invokeRepeating(1, 1, [this] { CountDownTimer(); });
+}
+
+void GameTopBar::showPowerUps() {
+    if (engine::Node* top = PowerUpsTop.get()) top->setActive(true);
+    if (engine::Node* right = PowerUpsRight.get()) right->setActive(false);
 }

@@ -4,7 +4,8 @@
 #include "platform/Button.h"
 
 void GoToTrashBtn::awake() {
-    if (auto* button = node()->getComponent<engine::Button>()) button->addListener(this, [this] { ThrowToTrash(); });
+    if (auto* button = node()->getComponent<engine::Button>())
+        button->addListener(this, [this] { ThrowToTrash(); });
 }
 
 void GoToTrashBtn::ThrowToTrash() {

@@ -16,9 +16,13 @@ CookingTimer* timerOf(engine::Node* plate) {
     return clock ? clock->getComponent<CookingTimer>() : nullptr;
 }
 
-bool shown(const engine::Handle<engine::Node>& n) { return n && n->activeInHierarchy(); }
+bool shown(const engine::Handle<engine::Node>& n) {
+    return n && n->activeInHierarchy();
+}
 
-TappableDish* plateOn(const engine::Handle<engine::Node>& n) { return n ? n->getComponent<TappableDish>() : nullptr; }
+TappableDish* plateOn(const engine::Handle<engine::Node>& n) {
+    return n ? n->getComponent<TappableDish>() : nullptr;
+}
 
 /// On the sound manager, which outlives the plate: a plate hides itself when it is thrown away, which
 /// would stop a routine of its own before the sound plays.
@@ -117,7 +121,8 @@ void TappableDish::moveDishInChefsHands() {
     for (const auto& hand : m->Hands) {
         if (!hand || hand->activeInHierarchy()) continue;
         hand->setActive(true);
-        engine::Node* holder = hand->parent() ? hand->parent()->childByName("TappableDishContainer") : nullptr;
+        engine::Node* holder =
+            hand->parent() ? hand->parent()->childByName("TappableDishContainer") : nullptr;
         node()->setParent(holder ? holder : hand->parent(), true);
         engine::Vec3 seat = hand->worldPosition();
         seat.y += carryHeight;
@@ -156,8 +161,8 @@ void TappableDish::FeedCustomers() {
     if (!dishOrdered) return;
     bool stageOrdered = false;
     for (const ItemStage* ordered : customer->randomFoodStage) {
-        if (isUniversal ||
-            (ordered && foodStage && ordered->stageImage == foodStage->stageImage && picture() == foodStage->stageImage)) {
+        if (isUniversal || (ordered && foodStage && ordered->stageImage == foodStage->stageImage &&
+                            picture() == foodStage->stageImage)) {
             stageOrdered = true;
             break;
         }

@@ -8,6 +8,7 @@ class TutorialController : public engine::Component {
 public:
     static engine::Handle<TutorialController> instance;
     bool isTutorial = false;
+    int CurrentStep = 0; ///< the step of the running tutorial; scripted orders go by it
 
     void awake() override { instance = this; }
     void onEnable() override { instance = this; }

@@ -1,0 +1,43 @@
+#include "level/kitchen/StarEffect.h"
+
+#include "platform/World.h"
+
+namespace {
+constexpr float kSwing = 0.3f; ///< scene units the coin swings out sideways
+} // namespace
+
+void StarEffect::start() {
+    engine::Node* flight = node()->parent();
+    engine::Node* target = _target.get();
+    if (!flight || !target) {
+        // Nothing to fly to (the bar is gone): the flight ends where it began.
+        (flight ? flight : node())->destroy();
+        return;
+    }
+    engine::Tweens& tweens = world().tweens();
+    const float t = time;
+    engine::Handle<StarEffect> self(this);
+    tweens.moveWorld(flight, target->worldPosition(), t).onComplete([self] {
+        if (StarEffect* s = self.get()) s->scaleTopbar();
+    });
+
+    float side = target->worldPosition().x < node()->worldPosition().x ? -kSwing : kSwing;
+    // The swing is in scene units; the coin's own units are its parent's (reference pixels on the canvas).
+    float parentScale = flight->worldScale().x;
+    float out = parentScale > 0 ? side / parentScale : side;
+    engine::Vec3 rest = node()->localPosition;
+    tweens.moveLocal(node(), {rest.x + out, rest.y, rest.z}, 0.25f * t).setEase(engine::Ease::OutQuart);
+    tweens.moveLocal(node(), {0, rest.y, rest.z}, 0.75f * t).setDelay(0.25f * t).setEase(engine::Ease::InCubic);
+}
+
+void StarEffect::scaleTopbar() {
+    if (engine::Node* flight = node()->parent()) flight->destroy();
+    engine::Node* target = _target.get();
+    if (!target) return;
+    engine::Tweens& tweens = world().tweens();
+    // The coin icon rests at scale one; a bounce still running from the coin before starts over from
+    // where it is, so quick flights never grow the icon step by step.
+    tweens.cancelAll(target);
+    tweens.scale(target, {1.3f, 1.3f}, 0.3f);
+    tweens.scale(target, {1, 1}, 0.3f).setDelay(0.5f);
+}
