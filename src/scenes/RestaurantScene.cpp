@@ -33,8 +33,8 @@ void goTo(engine::Component* runner, const std::string& scene) {
     runner->startRoutine(GlobalFunctions::LoadNewScene(scene));
 }
 
-/// The level's top bar. The coin bar's stars sit where its fill stands when each target is reached:
-/// 0.6 and 0.75 of the width, and past the 0.9 the fill keeps up to the last coin below the third.
+/// The level's top bar. The coin bar's stars sit where its fill stands as each target is reached: 0.6
+/// and 0.75 of the width for the first two; the fill is 0.9 just below the third and full at it.
 Node* topBar(Node* canvas, RestaurantManager* manager) {
     Node* bar = kit::node(canvas, "GameTopBar", {0, 318}, {1280, 84});
     kit::image(bar, "Bar", "TopBar/Bar", {0, 0}, {1280, 96});
@@ -47,7 +47,8 @@ Node* topBar(Node* canvas, RestaurantManager* manager) {
     engine::Image* time = kit::image(progress, "ImgTimeProccess", "UI/BarFill", {10, 0}, {150, 36});
     time->fillMethod = engine::FillMethod::Horizontal;
     hud->imgTimeProccess = time;
-    hud->txtCUS_NUM = kit::text(progress, "TxtCUS_NUM", "0", {10, 2}, {140, 34}, 28, kit::kCream, kit::kBrown);
+    hud->txtCUS_NUM =
+        kit::text(progress, "TxtCUS_NUM", "0", {10, 2}, {140, 34}, 28, kit::kCream, kit::kBrown);
 
     Node* types = kit::node(bar, "LevelTypeContainer", {-340, 0}, {60, 60});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
@@ -74,8 +75,8 @@ Node* topBar(Node* canvas, RestaurantManager* manager) {
     Node* glow = kit::node(coins, "coinTopEffect", {0, 0}, {110, 110});
     for (int i = 0; i < 6; ++i) {
         float a = 6.2831853f * static_cast<float>(i) / 6 + 0.5235988f;
-        kit::image(glow, "Spark" + std::to_string(i + 1), "UI/Star", {44 * std::cos(a), 44 * std::sin(a)}, {20, 19})
-            ->color.a = 0;
+        engine::Vec2 at{44 * std::cos(a), 44 * std::sin(a)};
+        kit::image(glow, "Spark" + std::to_string(i + 1), "UI/Star", at, {20, 19})->color.a = 0; // until a burst
     }
     glow->addComponent<SparkleBurst>()->duration = 0.5f;
     glow->setActive(false);

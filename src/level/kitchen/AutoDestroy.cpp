@@ -2,7 +2,9 @@
 
 void AutoDestroy::start() {
     invoke(AutoDestroyTime, [this] {
-        if (AutoHide) node()->setActive(false);
-        else node()->destroy();
+        if (AutoHide)
+            node()->setActive(false);
+        else
+            node()->destroy();
     });
 }

@@ -10,15 +10,16 @@
 #include "platform/World.h"
 
 namespace {
-constexpr double kCollectAfter = 3;     ///< seconds a pile waits for a tap
-constexpr double kCollectAtOnce = 0.1;  ///< seconds with GetAutomatically
-constexpr float kFlightDepth = -100;    ///< in front of everything the flight crosses
+constexpr double kCollectAfter = 3;    ///< seconds a pile waits for a tap
+constexpr double kCollectAtOnce = 0.1; ///< seconds with GetAutomatically
+constexpr float kFlightDepth = -100;   ///< in front of everything the flight crosses
 } // namespace
 
 RestaurantManager* CoinsEffect::Manage() {
     if (!manageLooked_ && !_manage) {
         manageLooked_ = true;
-        if (engine::Node* canvas = world().findWithTag("Canvas")) _manage = canvas->getComponent<RestaurantManager>();
+        if (engine::Node* canvas = world().findWithTag("Canvas"))
+            _manage = canvas->getComponent<RestaurantManager>();
     }
     return _manage.get();
 }

@@ -24,7 +24,9 @@ void fill(const engine::Handle<engine::Image>& bar, float amount) {
 }
 
 /// a / b, or 0 for targets authored out of order, which would otherwise divide by zero.
-float share(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.f; }
+float share(int a, int b) {
+    return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.f;
+}
 
 bool tutorialRunning() {
     TutorialController* t = TutorialController::instance.get();
@@ -43,8 +45,9 @@ void GameTopBar::start() {
         show(txtCUS_NUM, std::to_string(GS::CUS_NUM));
     } else {
         show(txtCUS_NUM, std::to_string(GS::currentTimeLevel));
-        CountDownTimer();
+        // Scheduled before the first tick, so that a tick reaching zero at once also stops it.
         invokeRepeating(1, 1, [this] { CountDownTimer(); });
+        CountDownTimer();
     }
     show(txtCoins, "0/" + std::to_string(GS::STAR1));
     updateCurrentXP(0);

@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::Text> txtCUS_NUM; ///< seconds left, or customers still to come
     engine::Handle<engine::Image> CoinBar;   ///< coin progress, fill 0 to 1
     engine::Handle<engine::Image> imgStar1, imgStar2, imgStar3;
-    std::string imgStarReplacer = "UI/Star"; ///< the picture of an earned star
+    std::string imgStarReplacer = "UI/Star";       ///< the picture of an earned star
     engine::Handle<engine::Image> imgTimeProccess; ///< time left or customers still to come, fill 0 to 1
     /// Customers of the level not released yet; kept by the level controller and the extra-time offer.
     int countCustomer = 0;

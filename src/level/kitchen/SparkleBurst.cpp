@@ -4,7 +4,8 @@
 #include "platform/World.h"
 
 void SparkleBurst::awake() {
-    for (const auto& child : node()->children()) homes_.push_back(child->localPosition);
+    for (const auto& child : node()->children())
+        homes_.push_back(child->localPosition);
 }
 
 void SparkleBurst::start() {

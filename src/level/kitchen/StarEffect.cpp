@@ -27,7 +27,9 @@ void StarEffect::start() {
     float out = parentScale > 0 ? side / parentScale : side;
     engine::Vec3 rest = node()->localPosition;
     tweens.moveLocal(node(), {rest.x + out, rest.y, rest.z}, 0.25f * t).setEase(engine::Ease::OutQuart);
-    tweens.moveLocal(node(), {0, rest.y, rest.z}, 0.75f * t).setDelay(0.25f * t).setEase(engine::Ease::InCubic);
+    tweens.moveLocal(node(), {0, rest.y, rest.z}, 0.75f * t)
+        .setDelay(0.25f * t)
+        .setEase(engine::Ease::InCubic);
 }
 
 void StarEffect::scaleTopbar() {
