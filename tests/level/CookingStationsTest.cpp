@@ -2,6 +2,7 @@
 // pots, done food into the chef's hands, burned food into the bin, ingredients onto plates.
 #include "StationsFixture.h"
 
+#include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableIngredient.h"
 
 namespace {
@@ -79,7 +80,8 @@ TEST_F(Stations, APotStartsOnlyWhenEveryBowlOfItsLastBatchIsTakenAndThenFillsThe
     world.step(kFrame);
     EXPECT_TRUE(pot.smoke->activeSelf());
     run(3.1);
-    for (engine::Node* bowl : pot.portions) EXPECT_TRUE(bowl->activeSelf());
+    for (engine::Node* bowl : pot.portions)
+        EXPECT_TRUE(bowl->activeSelf());
     EXPECT_FALSE(pot.timer->node()->activeSelf());
     EXPECT_FALSE(pot.timer->isDone) << "reset for the next batch";
     world.step(kFrame);
@@ -98,7 +100,8 @@ TEST_F(Stations, AFryerNeedsOneFreePortionAndPutsOutOnePortionPerBatch) {
     run(3.1);
     EXPECT_TRUE(fryer.portions[1]->activeSelf());
     fryer.station->processFriedItems();
-    EXPECT_FALSE(fryer.timer->node()->activeSelf()) << "both unlocked portions are out; the locked one never counts";
+    EXPECT_FALSE(fryer.timer->node()->activeSelf())
+        << "both unlocked portions are out; the locked one never counts";
 }
 
 TEST_F(Stations, DoneFoodLandsInTheHandSlotNearestTheEndOfTheContainer) {
@@ -185,6 +188,16 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
     }
 }
 
+TEST_F(Stations, TheTopBarRefreshAfterABurnPenaltyNeverLeavesTheCoinsBelowZero) {
+    build(1, 2, [&] { kitchen->addChild("GameTopBar")->addComponent<GameTopBar>(); });
+    GS::Current_Coins = 1;
+    grill->showItems();
+    run(2.1);
+    ASSERT_TRUE(pans[0].item->isBurned);
+    pans[0].item->triggerServing();
+    EXPECT_EQ(GS::Current_Coins, 0);
+}
+
 TEST_F(Stations, AnIngredientGoesOnTheLastPlateThatTakesItNeverOnTheContainersLastChild) {
     TappableIngredient* tomato = nullptr;
     engine::Node* plates = nullptr;
@@ -220,7 +233,8 @@ TEST_F(Stations, AnIngredientGoesOnTheLastPlateThatTakesItNeverOnTheContainersLa
     tomato->node()->setActive(true);
     tomato->ProcessIngredientFoodWithHide();
     EXPECT_TRUE(tomato->node()->activeSelf()) << "no plate took it";
-    EXPECT_EQ(playCount(SoundManager::instance()->sound_materialOther), taps + 2) << "the tap sound plays either way";
+    EXPECT_EQ(playCount(SoundManager::instance()->sound_materialOther), taps + 2)
+        << "the tap sound plays either way";
 }
 
 } // namespace

@@ -26,11 +26,13 @@ TEST_F(CookingTimers, TablesBonusAndFastCookingShortenBothPhasesOnce) {
         p.timer->fasterTimingBeforeDone = c.faster;
         grill->showItems();
         EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClock")), "Graphics/INGAME Top GUI/clock3");
-        EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClockFull")), "Graphics/INGAME Top GUI/clock3-full");
+        EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClockFull")),
+                  "Graphics/INGAME Top GUI/clock3-full");
 
         EXPECT_NEAR(secondsUntil([&] { return p.timer->isDone; }), c.done, kOneFrame);
         EXPECT_FLOAT_EQ(p.timer->_timeNum, 7) << "10 s less the 2 s tables bonus and 1 s of fast cooking";
-        EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClockEmpty")), "Graphics/INGAME Top GUI/clock2_empty");
+        EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClockEmpty")),
+                  "Graphics/INGAME Top GUI/clock2_empty");
         engine::Node* marker = p.timer->FireBall.get();
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->parent(), p.timer->node());
@@ -84,7 +86,8 @@ TEST_F(CookingTimers, ATimerStandsStillWhileTheGameIsNotPlayed) {
         EXPECT_FLOAT_EQ(p.timer->_timeCook, cooked);
         EXPECT_FALSE(p.timer->isDone);
         EXPECT_TRUE(p.timer->audio->isPaused());
-        EXPECT_EQ(p.timer->burnSmoke->activeSelf(), halt == GS::isGameWin) << "smoke hides while paused or lost";
+        EXPECT_EQ(p.timer->burnSmoke->activeSelf(), halt == GS::isGameWin)
+            << "smoke hides while paused or lost";
 
         GS::_gameState = GS::isPlaying;
         world.step(kFrame);

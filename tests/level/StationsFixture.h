@@ -114,19 +114,22 @@ struct StationsFixture : ::testing::Test {
             chef->Hands = {right, left};
             engine::Node* station = kitchen->addChild("BurgerGrill");
             grill = station->addComponent<TappableItems>();
-            for (int i = 0; i < pansCount; ++i) grill->ItemsToShow.emplace_back(addPan(station, timeNum).pan);
+            for (int i = 0; i < pansCount; ++i)
+                grill->ItemsToShow.emplace_back(addPan(station, timeNum).pan);
             if (extra) extra();
         });
         world.step(kFrame);
     }
 
     void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) world.step(kFrame);
+        for (long i = std::lround(seconds * 60); i > 0; --i)
+            world.step(kFrame);
     }
     /// Scaled seconds until pred holds (at most limit), stepping frame by frame.
     double secondsUntil(const std::function<bool()>& pred, double limit = 60) {
         const double t0 = world.time().time;
-        while (!pred() && world.time().time - t0 < limit) world.step(kFrame);
+        while (!pred() && world.time().time - t0 < limit)
+            world.step(kFrame);
         return world.time().time - t0;
     }
 
@@ -135,7 +138,8 @@ struct StationsFixture : ::testing::Test {
     }
     int playCount(const std::string& clip) {
         int n = 0;
-        for (auto& p : plays()) n += p.clip == clip;
+        for (auto& p : plays())
+            n += p.clip == clip;
         return n;
     }
     static const std::string& pictureOf(engine::Node* n) { return n->getComponent<engine::Image>()->picture; }
