@@ -25,7 +25,8 @@ struct StationLayout : ::testing::Test {
         Prefs::setStore(engine::ProfileStore::inMemory());
         GameSetting::resetForTests();
         // A fresh profile: every kitchen item at level 1.
-        for (const std::string& stem : KitchenItems::allStems()) Prefs::SetInt(stem + "Upgrade", 1);
+        for (const std::string& stem : KitchenItems::allStems())
+            Prefs::SetInt(stem + "Upgrade", 1);
     }
     void TearDown() override { GameSetting::resetForTests(); }
 
@@ -43,7 +44,8 @@ struct StationLayout : ::testing::Test {
     /// Lock overlays, authored shown.
     Units lockers(const std::string& name) {
         Units out;
-        for (int i = 1; i <= 3; ++i) out.emplace_back(kitchen->addChild(name + std::to_string(i)));
+        for (int i = 1; i <= 3; ++i)
+            out.emplace_back(kitchen->addChild(name + std::to_string(i)));
         return out;
     }
     DishesStates::Single single(const std::string& name) {
@@ -110,8 +112,8 @@ TEST_F(StationLayout, AFreshPlayerInTheFirstLevelGetsOneCupAndOneBurgerPanOnly) 
     EXPECT_EQ(count("HotDogPans"), std::make_pair(0, 0));
     EXPECT_EQ(count("Fries"), std::make_pair(0, 0));
     EXPECT_TRUE(shown("HotDogPanLockers1"));
-    for (const char* name : {"HotDogBunTap", "HotDogSausageTap", "FriedTap", "Ketchup", "Mustard", "Tomato", "Salad",
-                             "Cookie"})
+    for (const char* name :
+         {"HotDogBunTap", "HotDogSausageTap", "FriedTap", "Ketchup", "Mustard", "Tomato", "Salad", "Cookie"})
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(count("Coke1"), std::make_pair(0, 0)) << "restaurant 5's own cups stay untouched";
 }
@@ -159,7 +161,8 @@ TEST_F(StationLayout, RestaurantFiveLaysOutItsOwnObjectsFromItsOwnStoredLevels) 
     buildBurgerKitchen();
     playLevel(5, 2);
 
-    EXPECT_EQ(count("BurgerPans1"), std::make_pair(2, 2)) << "\"BurgerPan1Upgrade\", not \"BurgerPanUpgrade\"";
+    EXPECT_EQ(count("BurgerPans1"), std::make_pair(2, 2))
+        << "\"BurgerPan1Upgrade\", not \"BurgerPanUpgrade\"";
     EXPECT_EQ(count("Coke1"), std::make_pair(3, 3));
     EXPECT_FALSE(shown("BurgerPanLockers11"));
     EXPECT_FALSE(shown("BurgerPanLockers12"));

@@ -31,9 +31,6 @@ void CookingTimer::awake() {
     if (!imgClock) imgClock = childImage(node(), "ImgClock");
     engine::Node* holder = node()->parent();
     if (!imgFood && holder) imgFood = holder->getComponent<engine::Image>();
-    // The source lives on the parent: the clock hides itself as a phase ends, and hiding it would cut
-    // off the sound that marks that end.
-    if (!audio) audio = (holder ? holder : node())->addComponent<engine::AudioSource>();
 }
 
 void CookingTimer::getCurrentInteriorLevels() {
@@ -86,8 +83,10 @@ void CookingTimer::update() {
     if (engine::AudioSource* a = audio.get()) playing ? a->UnPause() : a->Pause();
     if (_foodOption == CookedFood)
         if (engine::Node* smoke = burnSmoke.get()) {
-            if (state == GS::isPause || state == GS::isGameover) smoke->setActive(false);
-            else if (!smoke->activeSelf()) smoke->setActive(true);
+            if (state == GS::isPause || state == GS::isGameover)
+                smoke->setActive(false);
+            else if (!smoke->activeSelf())
+                smoke->setActive(true);
         }
     if (!playing) return;
 
@@ -98,8 +97,10 @@ void CookingTimer::update() {
     setFill(_timeNum > 0 ? _timeCook / _timeNum : 1);
     if (fill_ >= 1 && !wasFull) playSound(sound_done, false);
     if (_timeCook < _timeNum) return;
-    if (!isDone) endCookPhase();
-    else endBurnPhase();
+    if (!isDone)
+        endCookPhase();
+    else
+        endBurnPhase();
 }
 
 void CookingTimer::endCookPhase() {
@@ -154,8 +155,10 @@ void CookingTimer::endBurnPhase() {
     engine::Node* holder = node()->parent();
     SoundManager::PlaySound(holder ? holder : node(), "Sound/meat_burn");
     if (engine::Image* food = imgFood.get()) {
-        if (imgBurned.empty()) food->color = {30 / 255.f, 30 / 255.f, 30 / 255.f, 1};
-        else food->picture = imgBurned;
+        if (imgBurned.empty())
+            food->color = {30 / 255.f, 30 / 255.f, 30 / 255.f, 1};
+        else
+            food->picture = imgBurned;
     }
     isBurned = true;
     if (engine::Image* food = imgFood.get())
@@ -191,6 +194,13 @@ void CookingTimer::setFill(float f) {
 }
 
 void CookingTimer::playSound(const std::string& clip, bool loop) {
+    // The source lives on the parent: the clock hides itself as a phase ends, and hiding it would cut
+    // off the sound that marks that end. Made on first use, since adding it wakes the parent's subtree.
+    if (!audio) {
+        engine::Node* holder = node()->parent();
+        engine::AudioSource* made = (holder ? holder : node())->addComponent<engine::AudioSource>();
+        audio = made;
+    }
     engine::AudioSource* a = audio.get();
     if (!a) return;
     a->clip = clip;

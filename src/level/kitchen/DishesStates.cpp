@@ -16,10 +16,18 @@ void DishesStates::start() {
     if (r < 1 || r > GC::RestaurantsNumber) return;
     const bool second = r > 4;
     switch ((r - 1) % 4) {
-    case 0: layoutBurgers(second); break;
-    case 1: layoutPasta(second); break;
-    case 2: layoutChinese(second); break;
-    default: layoutWaffles(second); break;
+    case 0:
+        layoutBurgers(second);
+        break;
+    case 1:
+        layoutPasta(second);
+        break;
+    case 2:
+        layoutChinese(second);
+        break;
+    default:
+        layoutWaffles(second);
+        break;
     }
 }
 
@@ -97,11 +105,12 @@ void DishesStates::layoutChinese(bool second) {
     const std::string s = second ? "1" : "";
     const int L = currentLevel;
     unlock("Tea", second ? Tea1 : Tea, "Tea" + s + "Upgrade", true);
-    unlock("SpringRollsPans", second ? SpringRollsPans1 : SpringRollsPans, "SpringRollsPan" + s + "Upgrade", true,
-           second ? &SpringRollsPanLockers1 : &SpringRollsPanLockers);
+    unlock("SpringRollsPans", second ? SpringRollsPans1 : SpringRollsPans, "SpringRollsPan" + s + "Upgrade",
+           true, second ? &SpringRollsPanLockers1 : &SpringRollsPanLockers);
     if (L >= GC::chickenWingsUnlockLevel) {
         unlock("ChickenWingsPans", second ? ChickenWingsPans1 : ChickenWingsPans,
-               "ChickenWingsPan" + s + "Upgrade", true, second ? &ChickenWingsPanLockers1 : &ChickenWingsPanLockers);
+               "ChickenWingsPan" + s + "Upgrade", true,
+               second ? &ChickenWingsPanLockers1 : &ChickenWingsPanLockers);
         showFrom(second ? ChickenWingsTap1 : ChickenWingsTap, GC::chickenWingsUnlockLevel);
     }
     if (L >= GC::shrimpsUnlockLevel) {
@@ -110,8 +119,8 @@ void DishesStates::layoutChinese(bool second) {
         showFrom(second ? ShrimpsTap1 : ShrimpsTap, GC::shrimpsUnlockLevel);
     }
     if (L >= GC::chineseSoupUnlockLevel) {
-        unlock("SmallChineseSoup", second ? SmallChineseSoup1 : SmallChineseSoup, "ChineseSoup" + s + "Upgrade",
-               false);
+        unlock("SmallChineseSoup", second ? SmallChineseSoup1 : SmallChineseSoup,
+               "ChineseSoup" + s + "Upgrade", false);
         showFrom(second ? ChineseSoupTap1 : ChineseSoupTap, GC::chineseSoupUnlockLevel);
     }
     showFrom(second ? Rice1 : Rice, GC::riceUnlockLevel);

@@ -29,8 +29,8 @@ public:
     // Restaurants 3 and 7.
     Units Tea, SpringRollsPans, ChickenWingsPans, ShrimpsPans, SmallChineseSoup;
     Units SpringRollsPanLockers, ChickenWingsPanLockers, ShrimpsPanLockers;
-    Single ChineseSoupTap, ChineseCookieCake, ChickenWingsTap, ShrimpsTap, Rice, Broccoli, SoySauce, TomatoSauce,
-        ChineseMayo;
+    Single ChineseSoupTap, ChineseCookieCake, ChickenWingsTap, ShrimpsTap, Rice, Broccoli, SoySauce,
+        TomatoSauce, ChineseMayo;
     Units Tea1, SpringRollsPans1, ChickenWingsPans1, ShrimpsPans1, SmallChineseSoup1;
     Units SpringRollsPanLockers1, ChickenWingsPanLockers1, ShrimpsPanLockers1;
     Single ChineseSoupTap1, ChineseCookieCake1, ChickenWingsTap1, ShrimpsTap1, Rice1, Broccoli1, SoySauce1,
@@ -38,9 +38,10 @@ public:
 
     // Restaurants 4 and 8.
     Units Shake, RectangledWafflesPans, RoundWafflesPans, RectangledWafflesPanLockers, RoundWafflesPanLockers;
-    Single ShakeBlender, RoundWafflesTap, AustralianCookieCake, CreamBlenderTap, Strawberry, Raspberry, Blueberry,
-        Honey, TubeCream;
-    Units Shake1, RectangledWafflesPans1, RoundWafflesPans1, RectangledWafflesPanLockers1, RoundWafflesPanLockers1;
+    Single ShakeBlender, RoundWafflesTap, AustralianCookieCake, CreamBlenderTap, Strawberry, Raspberry,
+        Blueberry, Honey, TubeCream;
+    Units Shake1, RectangledWafflesPans1, RoundWafflesPans1, RectangledWafflesPanLockers1,
+        RoundWafflesPanLockers1;
     Single ShakeBlender1, RoundWafflesTap1, AustralianCookieCake1, CreamBlenderTap1, Strawberry1, Raspberry1,
         Blueberry1, Honey1, TubeCream1;
 

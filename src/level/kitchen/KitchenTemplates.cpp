@@ -19,5 +19,7 @@ void registerKitchenTemplates(engine::World& world) {
         puff->localPosition = {0, 36, 0};
         picture(*puff, "Kitchen/Smoke", {72, 72});
     });
-    world.registerTemplate("Game/FireBall", [](engine::Node& root) { picture(root, "Kitchen/ReadyMarker", {96, 96}); });
+    world.registerTemplate("Game/FireBall", [](engine::Node& root) {
+        picture(root, "Kitchen/ReadyMarker", {96, 96});
+    });
 }

@@ -105,5 +105,5 @@ void TappableCookedItem::throwAway() {
     if (TutorialController* t = TutorialController::instance.get(); t && !t->isTutorial)
         GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
     SoundManager::instance()->SoundRecycleBin();
-    if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProcess();
+    if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
 }

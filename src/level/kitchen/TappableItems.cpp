@@ -12,7 +12,9 @@ using GS = GameSetting;
 
 namespace {
 
-bool hiddenAndUnlocked(engine::Node* unit) { return unit && !unit->activeSelf() && UnlockItem::isUnlocked(unit); }
+bool hiddenAndUnlocked(engine::Node* unit) {
+    return unit && !unit->activeSelf() && UnlockItem::isUnlocked(unit);
+}
 
 void show(const engine::Handle<engine::Node>& n) {
     if (engine::Node* p = n.get()) p->setActive(true);
@@ -46,11 +48,21 @@ void TappableItems::queue(void (TappableItems::*action)()) {
     triggerServing();
 }
 
-void TappableItems::triggerShowItems() { queue(&TappableItems::showItems); }
-void TappableItems::triggershowSingleItems() { queue(&TappableItems::showSingleItems); }
-void TappableItems::triggershowAllItems() { queue(&TappableItems::showAllItems); }
-void TappableItems::triggerprocessFriedItems() { queue(&TappableItems::processFriedItems); }
-void TappableItems::triggerprocessAllItems() { queue(&TappableItems::processAllItems); }
+void TappableItems::triggerShowItems() {
+    queue(&TappableItems::showItems);
+}
+void TappableItems::triggershowSingleItems() {
+    queue(&TappableItems::showSingleItems);
+}
+void TappableItems::triggershowAllItems() {
+    queue(&TappableItems::showAllItems);
+}
+void TappableItems::triggerprocessFriedItems() {
+    queue(&TappableItems::processFriedItems);
+}
+void TappableItems::triggerprocessAllItems() {
+    queue(&TappableItems::processAllItems);
+}
 
 void TappableItems::triggerServing() {
     ::mainCharacter* chef = ::mainCharacter::find();
@@ -104,7 +116,8 @@ void TappableItems::showAllItems() {
 
 void TappableItems::processFriedItems() {
     bool freePortion = false;
-    for (const auto& handle : ItemsToShow) freePortion = freePortion || hiddenAndUnlocked(handle.get());
+    for (const auto& handle : ItemsToShow)
+        freePortion = freePortion || hiddenAndUnlocked(handle.get());
     if (!freePortion) return;
     show(Clock);
     show(smokeEffect);
