@@ -108,7 +108,7 @@ void buildRestaurant(engine::World& world, int r) {
         Node* t = kit::node(tables, "OrderPlace" + std::to_string(i + 1), {xs[i], -10}, {200, 120});
         t->addComponent<engine::Image>("Restaurant/Table");
         auto* place = t->addComponent<OrderPlace>();
-        place->invisiblePosition = kit::node(t, "InvisiblePosition", {0, -120});
+        place->invisiblePosition = kit::node(t, "InvisiblePosition", {0, -85}); // on the chef's lane
         kit::node(t, "Seat", {0, 62}); // where a customer stands, legs hidden behind the table
         Node* pile = kit::node(t, "Coins", {0, 40}, {96, 72});
         pile->tag = "Coins";
@@ -125,6 +125,7 @@ void buildRestaurant(engine::World& world, int r) {
         manager->Spawnpoints.emplace_back(s);
     }
     for (int i = 1; i <= 4; ++i) manager->Customers.push_back("Customers/Customer" + std::to_string(i));
+    scenes::buildKitchen(c, manager, r);
     Node* bar = topBar(c, manager);
     for (auto& table : manager->OrderPlace)
         table->find("Coins")->getComponent<CoinsEffect>()->GameTopbar = bar;

@@ -2,12 +2,14 @@
 
 #include "audio/AudioTemplates.h"
 #include "audio/SoundManager.h"
+#include "level/kitchen/KitchenTemplates.h"
 #include "profile/GlobalFunctions.h"
 
 namespace scenes {
 
 void registerAll(engine::World& w) {
     ::registerAudioTemplates(w);
+    registerKitchenTemplates(w);
     registerPopupTemplates(w);
     registerCustomerTemplates(w);
     registerStartScene(w);

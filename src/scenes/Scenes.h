@@ -18,6 +18,8 @@ void registerPopupTemplates(engine::World& w);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
+/// The chef and the kitchen of restaurant r (the kitchens of 1 to 4 serve 5 to 8 too).
+void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 
