@@ -320,7 +320,7 @@ struct Builder {
     }
 
     void portionStation(Node* front, const PortionStation& p, float x) {
-        Node* station = tappable(front, p.tap, pic(p.station), {x, kFrontRow + 10}, {150, 140});
+        Node* station = tappable(front, p.tap, pic(p.station), {x, kFrontRow + 20}, {150, 140});
         auto* items = station->addComponent<TappableItems>();
         items->invisiblePosition = station->find("InvisiblePosition");
         engine::Handle<TappableItems> h(items);
@@ -333,7 +333,7 @@ struct Builder {
         items->Clock = t->node();
         Units& portions = *fields.units(p.units);
         for (int i = 0; i < kUnits; ++i) {
-            Vec2 at{x - 66 + i * 66.f, kFrontRow - 88};
+            Vec2 at{x - 66 + i * 66.f, kFrontRow - 68};
             Node* bowl = tappable(front, std::string(p.units) + std::to_string(i + 1), pic(p.bowl), at, {64, 44});
             bowl->addComponent<UnlockItem>();
             plate(bowl, p.dish, true);
