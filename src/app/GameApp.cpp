@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
 #include "data/Content.h"
+#include "level/kitchen/TappableCookedItem.h"
+#include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TappableIngredient.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -42,6 +45,58 @@ bool pictureExists(const std::string& assets, const std::string& picture) {
 }
 
 } // namespace
+
+namespace {
+
+/// Whether s is a run of ingredient names, oldest last (the catalogue names the newest item first).
+bool madeOf(const std::string& s, const std::set<std::string>& ingredients) {
+    if (s.empty()) return true;
+    for (const std::string& i : ingredients)
+        if (s.rfind(i, 0) == 0 && madeOf(s.substr(i.size()), ingredients)) return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> unbuildableStages(const std::string& dishesPath) {
+    std::vector<std::string> problems;
+    engine::World scratch;
+    scenes::registerAll(scratch);
+    for (int r = 1; r <= static_cast<int>(Content::dishes().size()); ++r) {
+        scratch.buildSceneUnwoken("Restaurant" + std::to_string(r));
+        std::set<std::string> cooked, ingredients, plates;
+        for (engine::Node* root : scratch.roots()) {
+            std::vector<TappableCookedItem*> foods;
+            root->getComponentsInChildren(foods, true);
+            for (auto* f : foods) cooked.insert(f->node()->name);
+            std::vector<TappableIngredient*> sources;
+            root->getComponentsInChildren(sources, true);
+            for (auto* src : sources)
+                if (engine::Node* item = src->DraggableItem.get()) ingredients.insert(item->name);
+            std::vector<TappableDish*> dishes;
+            root->getComponentsInChildren(dishes, true);
+            for (auto* d : dishes) plates.insert(d->foodID);
+        }
+        const Restaurant& menu = Content::dishes()[static_cast<size_t>(r - 1)];
+        for (const Dish& d : menu.dish)
+            for (const Levels& l : d.LevelsNumber)
+                for (const ItemStage& st : l.FoodStages) {
+                    bool ok = false;
+                    if (st.comboName == d.DishName) ok = plates.count(d.DishName) != 0;
+                    for (const std::string& c : cooked)
+                        if (!ok && st.comboName.size() >= c.size() &&
+                            st.comboName.compare(st.comboName.size() - c.size(), c.size(), c) == 0)
+                            ok = madeOf(st.comboName.substr(0, st.comboName.size() - c.size()), ingredients);
+                    if (!ok)
+                        problems.push_back(dishesPath + ": restaurant " + std::to_string(r) + " dish " + d.DishName +
+                                           " level " + std::to_string(l.levelNumber) + ": no item of the kitchen makes the stage '" +
+                                           st.comboName + "'");
+                }
+        for (engine::Node* root : scratch.roots()) root->destroy();
+        scratch.step(0);
+    }
+    return problems;
+}
 
 GamePaths findGamePaths(const std::string& contentOverride) {
     GamePaths p;
@@ -114,6 +169,11 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
     if (headless) engine::Services::reset(std::make_unique<engine::ManualClock>());
     else engine::Services::reset(nullptr);
 
+    auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");
+    if (!unbuildable.empty()) {
+        error = unbuildable.front();
+        return false;
+    }
     world_ = std::make_unique<engine::World>();
     scenes::registerAll(*world_);
     for (const std::string& n : notices_) PlayerNotices::add(n);

@@ -19,6 +19,10 @@ GamePaths findGamePaths(const std::string& contentOverride);
 /// Pictures that the scenes and popups use but that have no file under assetsDir ("Scene: Map/Foo").
 std::vector<std::string> missingPictures(const std::string& assetsDir);
 
+/// Stages of the dish catalogue that no kitchen can build: a combo name that is not made of the names of
+/// the items of its restaurant's kitchen, or a ready-made dish no plate of the kitchen holds. One line each.
+std::vector<std::string> unbuildableStages(const std::string& dishesPath);
+
 class GameApp {
 public:
     /// False with one line in error when the content is broken. Profile trouble never stops a start:
