@@ -5,6 +5,7 @@
 #include "map/NoticeBoard.h"
 #include "map/TopMenuMap.h"
 #include "profile/InitialLoading.h"
+#include "level/customers/CameraController.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -42,6 +43,7 @@ namespace scenes {
 void registerMapScene(engine::World& w) {
     w.registerScene("Map", [](engine::World& world) {
         ensurePersistentObjects(world);
+        world.createNode("Main Camera")->addComponent<CameraController>();
         engine::Node* c = kit::canvas(world);
         kit::image(c, "Background", "Map/Background", {0, 0}, {1280, 720});
         engine::Node* restaurants = kit::node(c, "Restaurants");

@@ -12,6 +12,7 @@
 #include "level/kitchen/TutorialController.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
+#include "level/customers/CameraController.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -89,6 +90,7 @@ void buildRestaurant(engine::World& world, int r) {
     world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
     world.createNode("TutorialController")->addComponent<TutorialController>();
     world.createNode("Music")->addComponent<SoundGame>();
+    world.createNode("Main Camera")->addComponent<CameraController>();
 
     Node* c = kit::canvas(world);
     int hall = (r - 1) % 4 + 1;

@@ -1,6 +1,7 @@
 // The authored start scene: the start-up object and the persistent managers, a title card, then the map.
 #include "audio/SoundManager.h"
 #include "profile/GlobalFunctions.h"
+#include "level/customers/CameraController.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -25,6 +26,7 @@ void registerStartScene(engine::World& w) {
         g->addComponent<GlobalFunctions>();
         world.instantiate("Game/SoundManager");
         engine::Node* c = kit::canvas(world);
+        world.createNode("Main Camera")->addComponent<CameraController>();
         kit::image(c, "Background", "Loading/Background", {0, 0}, {1280, 720});
         kit::image(c, "Logo", "Loading/Logo", {0, 60}, {720, 260});
         kit::text(c, "Title", "SIZZLEMOOR", {0, 60}, {600, 90}, 72, kit::kCream, kit::kBrown);
