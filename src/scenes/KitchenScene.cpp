@@ -256,8 +256,11 @@ struct Builder {
             cup->addComponent<UnlockItem>();
             plate(cup, k.drink, true);
             CookingTimer* t = timer(cup, CookingTimer::Drinks, 3, {0, 62});
+            // A full cup shows its stage's picture: the customer matches a served drink by what it shows.
             t->foodToReplaceWhenCooked = cup->getComponent<engine::Image>();
-            t->imgToReplaceWhenCooked = pic(std::string(k.cup) + "_Full");
+            const Dish* drink = dish(k.drink);
+            t->imgToReplaceWhenCooked = drink ? drink->LevelsNumber.front().FoodStages.front().stageImage
+                                              : pic(std::string(k.cup) + "_Full");
             cup->setActive(false);
             cups.emplace_back(cup);
         }

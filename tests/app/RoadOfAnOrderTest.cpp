@@ -166,6 +166,39 @@ struct RoadOfAnOrder : ::testing::Test {
 
 } // namespace
 
+TEST_F(RoadOfAnOrder, TheFirstLevelPlayedToItsEndByTapsAloneIsWon) {
+    boot(1, 1);
+    ok("tap Canvas/MissionPopup/Panel/StartLevel");
+    int served = 0;
+    while (served < GameSetting::CUS_NUM) {
+        ASSERT_TRUE(waitFor([&] { return seatedCustomer() != nullptr; }, 40)) << served << " served so far";
+        PlayerController* customer = seatedCustomer();
+        const Dish* dish = customer->randomDish.front();
+        SCOPED_TRACE("customer " + std::to_string(served + 1) + " ordered " + dish->DishName);
+        const Making& m = makings().at(dish->DishName);
+        if (!m.item.empty()) {
+            ok("tap " + m.station);
+            std::string food = m.station + "/" + m.unit + "/" + m.item;
+            auto* timer = world().find(food + "/Clock")->getComponent<CookingTimer>();
+            ASSERT_TRUE(waitFor([&] { return ok("exists " + food)["shown"].get<bool>() && timer->isDone; }, 20));
+            ok("tap " + food);
+        } else {
+            engine::Node* clock = world().find(m.unit + "/Clock");
+            ASSERT_TRUE(waitFor([&] { return !clock->activeInHierarchy(); }, 10));
+            ok("tap " + m.unit);
+        }
+        ASSERT_TRUE(waitFor([&] { return chefIdle(); }, 10));
+        ok("tap Canvas/Tables/OrderPlace" + std::to_string(customer->orderPlaceId + 1));
+        ASSERT_TRUE(waitFor([&] { return GameSetting::customersServed == served + 1; }, 15));
+        ++served;
+    }
+    // The last customer leaves and its coins are counted: the level is won with the win banner.
+    ASSERT_TRUE(waitFor([&] { return GameSetting::_gameState == GameSetting::isGameWin; }, 30));
+    EXPECT_GE(GameSetting::Current_Coins, GameSetting::STAR1);
+    EXPECT_TRUE(ok("exists Canvas/PreWin")["shown"].get<bool>());
+    EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
+}
+
 TEST_F(RoadOfAnOrder, InTheBurgerKitchen) {
     boot(1, 4);
     serveTheFirstCustomer({"Tomato", "Salad", "Ketchup", "Mustard"});
