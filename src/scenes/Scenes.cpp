@@ -3,11 +3,15 @@
 #include "audio/AudioTemplates.h"
 #include "audio/SoundManager.h"
 #include "profile/GlobalFunctions.h"
+#include "services/AdsManager.h"
+#include "services/FireAnalyticsRestaurant.h"
+#include "services/ServiceTemplates.h"
 
 namespace scenes {
 
 void registerAll(engine::World& w) {
     ::registerAudioTemplates(w);
+    ::registerServiceTemplates(w);
     registerPopupTemplates(w);
     registerCustomerTemplates(w);
     registerStartScene(w);
@@ -21,6 +25,11 @@ void ensurePersistentObjects(engine::World& w) {
         w.buildThenWake(n, [&] { n->addComponent<GlobalFunctions>(); });
     }
     SoundManager::instance();
+    AdsManager::instance();
+    if (!FireAnalyticsRestaurant::instance) {
+        engine::Node* n = w.createNode("FireAnalyticsRestaurant");
+        w.buildThenWake(n, [&] { n->addComponent<FireAnalyticsRestaurant>(); });
+    }
 }
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 // The authored start scene: the start-up object and the persistent managers, a title card, then the map.
 #include "audio/SoundManager.h"
 #include "profile/GlobalFunctions.h"
+#include "services/FireAnalyticsRestaurant.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -24,6 +25,8 @@ void registerStartScene(engine::World& w) {
         engine::Node* g = world.createNode("GlobalFunctions");
         g->addComponent<GlobalFunctions>();
         world.instantiate("Game/SoundManager");
+        world.instantiate("Game/AdsManager");
+        world.createNode("FireAnalyticsRestaurant")->addComponent<FireAnalyticsRestaurant>();
         engine::Node* c = kit::canvas(world);
         kit::image(c, "Background", "Loading/Background", {0, 0}, {1280, 720});
         kit::image(c, "Logo", "Loading/Logo", {0, 60}, {720, 260});
