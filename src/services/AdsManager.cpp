@@ -108,6 +108,10 @@ void AdsManager::putOnScreen(const std::string& source) {
     engine::Log::write("Advert shown: " + source);
 }
 
-const std::vector<std::string>& AdsManager::shownAdverts() { return shown(); }
+const std::vector<std::string>& AdsManager::shownAdverts() {
+    return shown();
+}
 
-void AdsManager::clearShownAdverts() { shown().clear(); }
+void AdsManager::clearShownAdverts() {
+    shown().clear();
+}

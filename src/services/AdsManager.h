@@ -11,8 +11,8 @@
 
 /// One loaded interstitial of the first network. A new one replaces it at every reload.
 struct InterstitialAd {
-    std::string unitId; ///< the network's unit identifier
-    std::string source; ///< the local source that fills it: "interstitial1".."interstitial3"
+    std::string unitId;  ///< the network's unit identifier
+    std::string source;  ///< the local source that fills it: "interstitial1".."interstitial3"
     bool loaded = false; ///< the source had an advert when it was loaded; cleared once shown
     bool IsLoaded() const { return loaded; }
 };

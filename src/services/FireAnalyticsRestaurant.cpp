@@ -27,14 +27,18 @@ void FireAnalyticsRestaurant::AnalyticsLevelRestaurantProgress() {
                                       std::to_string(GameSetting::currentLevel));
 }
 
-void FireAnalyticsRestaurant::LogAds() { report("Logging Ads", "GoogleAds"); }
+void FireAnalyticsRestaurant::LogAds() {
+    report("Logging Ads", "GoogleAds");
+}
 
-void FireAnalyticsRestaurant::LogRewardedAds() { report("Logging Ads", "UnityRewardedAds"); }
+void FireAnalyticsRestaurant::LogRewardedAds() {
+    report("Logging Ads", "UnityRewardedAds");
+}
 
 void FireAnalyticsRestaurant::LogTutorialClick(int tutorialnbr) {
     if (tutorialnbr != lastTutorialLogged) {
-        const std::string name =
-            "tutorial_" + std::to_string(tutorialnbr) + "_Restaurant" + std::to_string(GameSetting::currentRestaurant);
+        const std::string name = "tutorial_" + std::to_string(tutorialnbr) + "_Restaurant" +
+                                 std::to_string(GameSetting::currentRestaurant);
         report("Logging tutorial" + name, name);
     }
     lastTutorialLogged = tutorialnbr;

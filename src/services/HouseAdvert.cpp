@@ -6,9 +6,12 @@
 #include <cctype>
 
 void HouseAdvert::awake() {
-    invoke(closeDelay, [this] {
-        if (engine::Node* c = Close.get()) c->setActive(true);
-    }, true);
+    invoke(
+        closeDelay,
+        [this] {
+            if (engine::Node* c = Close.get()) c->setActive(true);
+        },
+        true);
 }
 
 std::string HouseAdvert::restaurantTitle(int r) {

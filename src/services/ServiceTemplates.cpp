@@ -56,7 +56,7 @@ void houseAdvert(Node& root) {
     picture(&root, "Shade", "", {0, 0}, {1280, 720}, {0, 0, 0, 0.35f});
     picture(&root, "Panel", "UI/Panel", {0, -10}, {820, 600});
     advert->Restaurant = picture(&root, "Restaurant", "Map/Restaurant1", {0, 45}, {440, 400});
-    advert->Caption = label(&root, "Caption", "", {0, -215}, {760, 70}, 50);
+    advert->Caption = label(&root, "Caption", "", {0, -205}, {720, 64}, 44);
     label(&root, "AdLabel", "ADVERT", {-560, 322}, {140, 40}, 24);
     Node* close = child(&root, "Close", {572, 296}, {84, 84});
     close->addComponent<engine::Image>("UI/Close");

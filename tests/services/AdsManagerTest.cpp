@@ -11,7 +11,8 @@ using Ads = ServicesFixture;
 
 void onlyReady(const std::vector<std::string>& ready) {
     engine::Adverts::setReady("all", false);
-    for (const std::string& s : ready) engine::Adverts::setReady(s, true);
+    for (const std::string& s : ready)
+        engine::Adverts::setReady(s, true);
 }
 
 TEST_F(Ads, TheWaterfallShowsTheFirstReadySourceInItsOrder) {
@@ -21,9 +22,13 @@ TEST_F(Ads, TheWaterfallShowsTheFirstReadySourceInItsOrder) {
         int fakeReward;
     };
     const Row rows[] = {
-        {{"interstitial1", "interstitial2", "interstitial3", "videoHigh", "videoMedium", "video"}, "interstitial1", 1},
+        {{"interstitial1", "interstitial2", "interstitial3", "videoHigh", "videoMedium", "video"},
+         "interstitial1",
+         1},
         {{"interstitial2", "interstitial3", "videoHigh", "videoMedium", "video"}, "videoHigh", 1},
-        {{"interstitial2", "videoHigh"}, "videoHigh", 1}, // a loaded second unit waits behind the better video
+        {{"interstitial2", "videoHigh"},
+         "videoHigh",
+         1}, // a loaded second unit waits behind the better video
         {{"interstitial2", "interstitial3", "videoMedium", "video"}, "interstitial2", 1},
         {{"interstitial3", "videoMedium", "video"}, "videoMedium", 1},
         {{"interstitial3", "video"}, "interstitial3", 1},
@@ -118,7 +123,8 @@ TEST_F(Ads, OneManagerAndOneReporterOutliveEveryScene) {
         frame();
         EXPECT_EQ(world->findObjectsOfType<AdsManager>(), std::vector<AdsManager*>{first});
         EXPECT_EQ(AdsManager::instance(), first);
-        EXPECT_EQ(world->findObjectsOfType<FireAnalyticsRestaurant>(), std::vector<FireAnalyticsRestaurant*>{reporter});
+        EXPECT_EQ(world->findObjectsOfType<FireAnalyticsRestaurant>(),
+                  std::vector<FireAnalyticsRestaurant*>{reporter});
     }
     world->loadScene("Empty");
     frame();
@@ -159,7 +165,8 @@ TEST_F(Ads, AHouseAdvertCanBeClosedAfterThreeRealSecondsOfAPausedGame) {
     EXPECT_EQ(world->find("HouseAdvert"), nullptr);
 
     m.showInterstitial();
-    EXPECT_EQ(world->find("HouseAdvert/Caption")->getComponent<engine::Text>()->text, "Try the Shrimps Restaurant!");
+    EXPECT_EQ(world->find("HouseAdvert/Caption")->getComponent<engine::Text>()->text,
+              "Try the Shrimps Restaurant!");
 }
 
 } // namespace

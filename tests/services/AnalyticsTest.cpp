@@ -23,7 +23,8 @@ TEST_F(Analytics, EveryReportIsLoggedAndSentOnlyWhileTheSdkIsInitialised) {
         const char* event;
     };
     const Row rows[] = {
-        {&FireAnalyticsRestaurant::AnalyticsLevelRestaurantProgress, "Logging Level Event", "Restaurant2Level5"},
+        {&FireAnalyticsRestaurant::AnalyticsLevelRestaurantProgress, "Logging Level Event",
+         "Restaurant2Level5"},
         {&FireAnalyticsRestaurant::LogAds, "Logging Ads", "GoogleAds"},
         {&FireAnalyticsRestaurant::LogRewardedAds, "Logging Ads", "UnityRewardedAds"},
     };
@@ -60,8 +61,8 @@ TEST_F(Analytics, ATutorialStepIsReportedOnceUntilAnotherStepComes) {
     EXPECT_EQ(engine::Log::take(), std::vector<std::string>{"Logging tutorialtutorial_4_Restaurant1"});
     reporter->LogTutorialClick(5);
     reporter->LogTutorialClick(4);
-    EXPECT_EQ(eventNames(),
-              (std::vector<std::string>{"tutorial_4_Restaurant1", "tutorial_5_Restaurant1", "tutorial_4_Restaurant1"}));
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"tutorial_4_Restaurant1", "tutorial_5_Restaurant1",
+                                                      "tutorial_4_Restaurant1"}));
     EXPECT_EQ(FireAnalyticsRestaurant::lastTutorialLogged, 4);
 }
 

@@ -26,8 +26,10 @@ TEST_F(LevelAdverts, AWinShowsAnInterstitialOnEvenLevelsFromLevelFourOfTheFirstR
         int restaurant, level;
         bool advert;
     };
-    for (const Row& row : {Row{1, 2, false}, Row{1, 3, false}, Row{1, 4, true}, Row{2, 2, true}, Row{2, 3, false}}) {
-        const std::string name = "Restaurant" + std::to_string(row.restaurant) + "Level" + std::to_string(row.level);
+    for (const Row& row :
+         {Row{1, 2, false}, Row{1, 3, false}, Row{1, 4, true}, Row{2, 2, true}, Row{2, 3, false}}) {
+        const std::string name =
+            "Restaurant" + std::to_string(row.restaurant) + "Level" + std::to_string(row.level);
         SCOPED_TRACE(name);
         open(row.restaurant, row.level);
         RestaurantManager::instance->showGameWinPopup();

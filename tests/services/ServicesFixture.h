@@ -74,7 +74,8 @@ struct ServicesFixture : ::testing::Test {
     }
     static std::vector<std::string> eventNames() {
         std::vector<std::string> names;
-        for (const engine::AppEvent& e : engine::Services::social().sentEvents()) names.push_back(e.name);
+        for (const engine::AppEvent& e : engine::Services::social().sentEvents())
+            names.push_back(e.name);
         return names;
     }
 };
