@@ -34,13 +34,18 @@ bool DeploymentSettings::load(const std::string& path, std::string& error) {
         return false;
     }
     DeploymentSettings read;
-    const std::array<std::pair<const char*, std::string*>, 6> keys{{
+    const std::array<std::pair<const char*, std::string*>, 11> keys{{
         {"supportMail", &read.supportMail},
         {"rateStorePage", &read.rateStorePage},
         {"socialPage", &read.socialPage},
         {"shareStorePage", &read.shareStorePage},
         {"adsTermsPage", &read.adsTermsPage},
         {"privacyPolicyPage", &read.privacyPolicyPage},
+        {"appId", &read.appId},
+        {"HighEcpmAdId", &read.HighEcpmAdId},
+        {"MediumEcpmAdId", &read.MediumEcpmAdId},
+        {"LowEcpmAdId", &read.LowEcpmAdId},
+        {"BannerAdId", &read.BannerAdId},
     }};
     for (const auto& [key, field] : keys) {
         auto it = doc.find(key);

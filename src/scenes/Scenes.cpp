@@ -4,12 +4,16 @@
 #include "audio/SoundManager.h"
 #include "level/kitchen/KitchenTemplates.h"
 #include "profile/GlobalFunctions.h"
+#include "services/AdsManager.h"
+#include "services/FireAnalyticsRestaurant.h"
+#include "services/ServiceTemplates.h"
 
 namespace scenes {
 
 void registerAll(engine::World& w) {
     ::registerAudioTemplates(w);
     registerKitchenTemplates(w);
+    ::registerServiceTemplates(w);
     registerPopupTemplates(w);
     registerCustomerTemplates(w);
     registerStartScene(w);
@@ -23,6 +27,11 @@ void ensurePersistentObjects(engine::World& w) {
         w.buildThenWake(n, [&] { n->addComponent<GlobalFunctions>(); });
     }
     SoundManager::instance();
+    AdsManager::instance();
+    if (!FireAnalyticsRestaurant::instance) {
+        engine::Node* n = w.createNode("FireAnalyticsRestaurant");
+        w.buildThenWake(n, [&] { n->addComponent<FireAnalyticsRestaurant>(); });
+    }
 }
 
 } // namespace scenes

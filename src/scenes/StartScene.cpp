@@ -2,6 +2,7 @@
 #include "audio/SoundManager.h"
 #include "profile/GlobalFunctions.h"
 #include "level/customers/CameraController.h"
+#include "services/FireAnalyticsRestaurant.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -25,6 +26,8 @@ void registerStartScene(engine::World& w) {
         engine::Node* g = world.createNode("GlobalFunctions");
         g->addComponent<GlobalFunctions>();
         world.instantiate("Game/SoundManager");
+        world.instantiate("Game/AdsManager");
+        world.createNode("FireAnalyticsRestaurant")->addComponent<FireAnalyticsRestaurant>();
         engine::Node* c = kit::canvas(world);
         world.createNode("Main Camera")->addComponent<CameraController>();
         kit::image(c, "Background", "Loading/Background", {0, 0}, {1280, 720});

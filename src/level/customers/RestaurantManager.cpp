@@ -14,8 +14,18 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "profile/LevelsSet.h"
+#include "services/AdsManager.h"
+#include "services/FireAnalyticsRestaurant.h"
 
 using GS = GameSetting;
+
+namespace {
+
+void showInterstitial() {
+    if (AdsManager* ads = AdsManager::instance()) ads->showInterstitial();
+}
+
+} // namespace
 
 engine::Handle<RestaurantManager> RestaurantManager::instance;
 bool RestaurantManager::firstCusHasMoved = false;
@@ -220,6 +230,9 @@ void RestaurantManager::showPreWin() {
 void RestaurantManager::showWinPopup() {
     if (engine::Node* p = PreWin.get()) p->destroy();
     if (engine::Node* g = _gameWin.get()) g->setActive(true);
+    if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->AnalyticsLevelRestaurantProgress();
+    const int level = GS::currentLevel;
+    if (level % 2 == 0 && (GS::currentRestaurant >= 2 || level > 2)) showInterstitial();
 }
 
 void RestaurantManager::showPreLose() {
@@ -233,6 +246,11 @@ void RestaurantManager::showPreLose() {
 void RestaurantManager::showLosePopup() {
     if (engine::Node* p = PreLose.get()) p->destroy();
     if (engine::Node* g = _gameLose.get()) g->setActive(true);
+    showInterstitial();
+}
+
+void RestaurantManager::showAds() {
+    if (AdsManager* ads = AdsManager::instance()) ads->showVideo("video");
 }
 
 void RestaurantManager::PauseGame() {

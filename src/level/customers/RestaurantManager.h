@@ -46,6 +46,8 @@ public:
     bool checkCustomerReadyForTutorial() const { return true; }
     void PauseGame();
     void SkipLevelPauseGame();
+    /// Shows a video of the default placement; bound to a control, no result handled.
+    void showAds();
     /// Whether the win or the final loss of this level has begun; no later check starts another.
     bool endSequenceStarted() const { return endStarted_; }
 

@@ -1,0 +1,117 @@
+#include "services/AdsManager.h"
+
+#include "data/GameConstant.h"
+#include "platform/Adverts.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "services/HouseAdvert.h"
+#include "services/ServiceTemplates.h"
+
+namespace {
+
+std::vector<std::string>& shown() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::shared_ptr<InterstitialAd> loadInterstitial(const std::string& unitId, const std::string& source) {
+    auto ad = std::make_shared<InterstitialAd>();
+    ad->unitId = unitId;
+    ad->source = source;
+    ad->loaded = engine::Adverts::isReady(source);
+    return ad;
+}
+
+} // namespace
+
+AdsManager* AdsManager::instance() {
+    if (AdsManager* live = instance_.get()) return live;
+    engine::World& world = engine::World::current();
+    if (AdsManager* found = world.findObjectOfType<AdsManager>()) {
+        instance_ = found;
+        return found;
+    }
+    if (!world.hasTemplate("Game/AdsManager")) registerServiceTemplates(world);
+    engine::Node* node = world.instantiate("Game/AdsManager");
+    instance_ = node ? node->getComponent<AdsManager>() : nullptr;
+    return instance_.get();
+}
+
+void AdsManager::awake() {
+    if (instance_ && instance_.get() != this) {
+        node()->destroy();
+        return;
+    }
+    instance_ = this;
+    world().dontDestroyOnLoad(node());
+}
+
+void AdsManager::start() {
+    RequestInterstitial();
+    invokeRepeating(reloadInterval, reloadInterval, [this] { RequestInterstitial(); });
+}
+
+void AdsManager::RequestInterstitial() {
+    interstitialAd1 = loadInterstitial(HighEcpmAdId, "interstitial1");
+    engine::Log::write("Request1");
+    interstitialAd2 = loadInterstitial(MediumEcpmAdId, "interstitial2");
+    engine::Log::write("Request2");
+    interstitialAd3 = loadInterstitial(LowEcpmAdId, "interstitial3");
+    engine::Log::write("Request3");
+}
+
+bool AdsManager::showLoaded(const std::shared_ptr<InterstitialAd>& ad) {
+    if (!ad || !ad->IsLoaded()) return false;
+    // An interstitial shows once; the next reload brings a fresh one.
+    ad->loaded = false;
+    putOnScreen(ad->source);
+    return true;
+}
+
+bool AdsManager::showVideo(const std::string& placement) {
+    if (!engine::Adverts::isReady(placement)) {
+        engine::Log::write("Advert not ready: " + placement);
+        return false;
+    }
+    putOnScreen(placement);
+    return true;
+}
+
+bool AdsManager::showReadySource() {
+    if (showLoaded(interstitialAd1)) return true;
+    if (engine::Adverts::isReady("videoHigh")) return showVideo("videoHigh");
+    if (showLoaded(interstitialAd2)) return true;
+    if (engine::Adverts::isReady("videoMedium")) return showVideo("videoMedium");
+    return showLoaded(interstitialAd3);
+}
+
+void AdsManager::showInterstitial() {
+    if (!showReadySource()) showVideo("video");
+}
+
+int AdsManager::showInterstitialFakeReward() {
+    if (showReadySource()) return 1;
+    return engine::Adverts::isReady("video") && showVideo("video") ? 1 : 0;
+}
+
+void AdsManager::putOnScreen(const std::string& source) {
+    engine::World& w = world();
+    if (!w.hasTemplate("Game/HouseAdvert")) registerServiceTemplates(w);
+    engine::Node* advert = w.instantiate("Game/HouseAdvert");
+    if (!advert) return;
+    // Above every scene and across scene loads, like the network's own advert screen.
+    w.dontDestroyOnLoad(advert);
+    const int restaurant = advertised_ % GameConstant::RestaurantsNumber + 1;
+    ++advertised_;
+    if (auto* house = advert->getComponent<HouseAdvert>()) house->showRestaurant(restaurant);
+    shown().push_back(source);
+    engine::Log::write("Advert shown: " + source);
+}
+
+const std::vector<std::string>& AdsManager::shownAdverts() {
+    return shown();
+}
+
+void AdsManager::clearShownAdverts() {
+    shown().clear();
+}

@@ -1,0 +1,37 @@
+#include "services/HouseAdvert.h"
+
+#include "audio/SoundManager.h"
+#include "data/GameConstant.h"
+
+#include <cctype>
+
+void HouseAdvert::awake() {
+    invoke(
+        closeDelay,
+        [this] {
+            if (engine::Node* c = Close.get()) c->setActive(true);
+        },
+        true);
+}
+
+std::string HouseAdvert::restaurantTitle(int r) {
+    const auto& names = GameConstant::RESTAURANT_NAME;
+    std::string title = names[static_cast<size_t>(r - 1) % names.size()];
+    bool wordStart = true;
+    for (char& ch : title) {
+        const auto u = static_cast<unsigned char>(ch);
+        ch = static_cast<char>(wordStart ? std::toupper(u) : std::tolower(u));
+        wordStart = ch == ' ';
+    }
+    return title;
+}
+
+void HouseAdvert::showRestaurant(int r) {
+    if (engine::Image* img = Restaurant.get()) img->picture = "Map/Restaurant" + std::to_string(r);
+    if (engine::Text* t = Caption.get()) t->text = "Try the " + restaurantTitle(r) + "!";
+}
+
+void HouseAdvert::close() {
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+    node()->destroy();
+}

@@ -1,0 +1,172 @@
+#include "ServicesFixture.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "services/HouseAdvert.h"
+
+namespace {
+
+using Ads = ServicesFixture;
+
+void onlyReady(const std::vector<std::string>& ready) {
+    engine::Adverts::setReady("all", false);
+    for (const std::string& s : ready)
+        engine::Adverts::setReady(s, true);
+}
+
+TEST_F(Ads, TheWaterfallShowsTheFirstReadySourceInItsOrder) {
+    struct Row {
+        std::vector<std::string> ready;
+        const char* shown; ///< "" when nothing reaches the screen
+        int fakeReward;
+    };
+    const Row rows[] = {
+        {{"interstitial1", "interstitial2", "interstitial3", "videoHigh", "videoMedium", "video"},
+         "interstitial1",
+         1},
+        {{"interstitial2", "interstitial3", "videoHigh", "videoMedium", "video"}, "videoHigh", 1},
+        {{"interstitial2", "videoHigh"},
+         "videoHigh",
+         1}, // a loaded second unit waits behind the better video
+        {{"interstitial2", "interstitial3", "videoMedium", "video"}, "interstitial2", 1},
+        {{"interstitial3", "videoMedium", "video"}, "videoMedium", 1},
+        {{"interstitial3", "video"}, "interstitial3", 1},
+        {{"video"}, "video", 1},
+        {{}, "", 0},
+    };
+    AdsManager& m = ads();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        onlyReady(row.ready);
+        m.RequestInterstitial();
+        AdsManager::clearShownAdverts();
+        engine::Log::clear();
+        m.showInterstitial();
+        const std::vector<std::string> once = AdsManager::shownAdverts();
+        if (*row.shown) {
+            EXPECT_EQ(once, std::vector<std::string>{row.shown});
+        } else {
+            EXPECT_TRUE(once.empty());
+            EXPECT_EQ(count("Advert not ready: video"), 1) << "the last fallback still asks for \"video\"";
+        }
+
+        m.RequestInterstitial();
+        AdsManager::clearShownAdverts();
+        engine::Log::clear();
+        EXPECT_EQ(m.showInterstitialFakeReward(), row.fakeReward);
+        EXPECT_EQ(AdsManager::shownAdverts(), once);
+        if (!*row.shown) {
+            EXPECT_EQ(count("Advert not ready: video"), 0) << "the reward never asks an unready video";
+        }
+    }
+}
+
+TEST_F(Ads, AnInterstitialIsLoadedFromWhatItsSourceHadAtRequestTimeAndShowsOnce) {
+    AdsManager& m = ads();
+    engine::Adverts::setReady("interstitial1", false); // after the load: the unit already holds an advert
+    m.showInterstitial();
+    m.showInterstitial();
+    EXPECT_EQ(AdsManager::shownAdverts(), (std::vector<std::string>{"interstitial1", "videoHigh"}));
+
+    onlyReady({});
+    m.RequestInterstitial();
+    AdsManager::clearShownAdverts();
+    engine::Adverts::setReady("interstitial1", true); // too late: the unit was empty at its load
+    EXPECT_EQ(m.showInterstitialFakeReward(), 0);
+    m.RequestInterstitial();
+    engine::Adverts::setReady("interstitial1", false);
+    EXPECT_EQ(m.showInterstitialFakeReward(), 1);
+    EXPECT_EQ(m.showInterstitialFakeReward(), 0);
+    EXPECT_EQ(AdsManager::shownAdverts(), std::vector<std::string>{"interstitial1"});
+}
+
+TEST_F(Ads, TheInterstitialsAreReplacedEveryMinuteAcrossSceneLoads) {
+    auto requestsLogged = [] {
+        std::vector<std::string> lines;
+        for (const std::string& l : engine::Log::take())
+            if (l.rfind("Request", 0) == 0) lines.push_back(l);
+        return lines;
+    };
+    const std::vector<std::string> reload{"Request1", "Request2", "Request3"};
+    AdsManager& m = ads();
+    EXPECT_EQ(requestsLogged(), reload);
+    std::shared_ptr<InterstitialAd> first = m.interstitialAd1;
+    ASSERT_TRUE(first && first->IsLoaded());
+    EXPECT_EQ(m.interstitialAd2->source, "interstitial2");
+    EXPECT_EQ(m.interstitialAd3->source, "interstitial3");
+
+    engine::Adverts::setReady("interstitial1", false);
+    run(59.5);
+    EXPECT_EQ(m.interstitialAd1, first);
+    EXPECT_TRUE(requestsLogged().empty());
+    run(0.6);
+    EXPECT_NE(m.interstitialAd1, first) << "a fresh handle, although the old one was never shown";
+    EXPECT_FALSE(m.interstitialAd1->IsLoaded());
+    EXPECT_EQ(requestsLogged(), reload);
+
+    world->loadScene("Empty");
+    run(60);
+    EXPECT_EQ(requestsLogged(), reload) << "the reload keeps its minute across a scene load";
+}
+
+TEST_F(Ads, OneManagerAndOneReporterOutliveEveryScene) {
+    world->registerScene("WithCopies", [](engine::World& w) {
+        w.instantiate("Game/AdsManager");
+        w.createNode("FireAnalyticsRestaurant")->addComponent<FireAnalyticsRestaurant>();
+    });
+    AdsManager* first = &ads();
+    FireAnalyticsRestaurant* reporter = FireAnalyticsRestaurant::instance.get();
+    ASSERT_NE(reporter, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        world->loadScene("WithCopies");
+        frame();
+        EXPECT_EQ(world->findObjectsOfType<AdsManager>(), std::vector<AdsManager*>{first});
+        EXPECT_EQ(AdsManager::instance(), first);
+        EXPECT_EQ(world->findObjectsOfType<FireAnalyticsRestaurant>(),
+                  std::vector<FireAnalyticsRestaurant*>{reporter});
+    }
+    world->loadScene("Empty");
+    frame();
+    EXPECT_EQ(FireAnalyticsRestaurant::instance.get(), reporter) << "the reporter is still there to call";
+}
+
+TEST_F(Ads, AManagerCreatedOnDemandIsTheOneInstance) {
+    AdsManager* made = AdsManager::instance();
+    ASSERT_NE(made, nullptr);
+    scenes::ensurePersistentObjects(*world);
+    frame();
+    EXPECT_EQ(world->findObjectsOfType<AdsManager>().size(), 1u);
+    EXPECT_EQ(made->HighEcpmAdId, "house-interstitial-high");
+    EXPECT_EQ(made->interstitialAd3->unitId, "house-interstitial-low");
+}
+
+TEST_F(Ads, AHouseAdvertCanBeClosedAfterThreeRealSecondsOfAPausedGame) {
+    AdsManager& m = ads();
+    world->setTimeScale(0);
+    m.showInterstitial();
+    engine::Node* advert = world->find("HouseAdvert");
+    ASSERT_NE(advert, nullptr);
+    ASSERT_TRUE(advert->sortingOrder);
+    EXPECT_GT(*advert->sortingOrder, 1000) << "above the loading overlay";
+    EXPECT_EQ(advert->find("Restaurant")->getComponent<engine::Image>()->picture, "Map/Restaurant1");
+    EXPECT_EQ(advert->find("Caption")->getComponent<engine::Text>()->text, "Try the Noodles Restaurant!");
+    EXPECT_EQ(engine::Log::all().back(), "Advert shown: interstitial1");
+
+    run(2.9);
+    EXPECT_FALSE(shown("HouseAdvert/Close"));
+    run(0.15);
+    ASSERT_TRUE(shown("HouseAdvert/Close"));
+    world->loadScene("Empty");
+    frame();
+    ASSERT_TRUE(shown("HouseAdvert/Close")) << "an advert stays over a scene change";
+    world->tapNode(world->find("HouseAdvert/Close"));
+    frame();
+    EXPECT_EQ(world->find("HouseAdvert"), nullptr);
+
+    m.showInterstitial();
+    EXPECT_EQ(world->find("HouseAdvert/Caption")->getComponent<engine::Text>()->text,
+              "Try the Shrimps Restaurant!");
+}
+
+} // namespace
