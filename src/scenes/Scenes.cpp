@@ -13,6 +13,7 @@ void registerAll(engine::World& w) {
     ::registerAudioTemplates(w);
     ::registerServiceTemplates(w);
     registerPopupTemplates(w);
+    registerLevelEndPopups(w);
     registerCustomerTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
