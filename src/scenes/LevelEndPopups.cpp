@@ -79,7 +79,7 @@ void rewardedCongrats(Node& root) {
 }
 
 void skipLevelPopup(Node& root) {
-    Node* p = kit::popupShell(root, "SKIP LEVEL?", {580, 400});
+    Node* p = kit::popupShell(root, "SKIP LEVEL?", {580, 400}, false);
     auto* popup = root.addComponent<SkipLevelPopup>();
     popup->Window = p;
     kit::image(p, "Skip", "UI/Skip", {0, 85}, {96, 96});

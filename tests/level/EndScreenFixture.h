@@ -6,6 +6,7 @@
 #include "level/end/GameWin.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/UrlOpener.h"
 #include "services/AdsManager.h"
@@ -29,6 +30,13 @@ struct EndScreenFixture : LevelFixture {
         world->loadScene("Restaurant" + std::to_string(r));
         frame();
         if (shown("Canvas/MissionPopup")) ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+        endInfiniteLives();
+    }
+    /// A first start gives infinite lives for a while; the wall clock is moved past them.
+    static void endInfiniteLives() {
+        engine::LivesService& lives = engine::Services::lives();
+        if (!lives.hasInfiniteLives()) return;
+        static_cast<engine::ManualClock&>(engine::Services::clock()).advance(lives.infiniteSecondsLeft() + 1);
     }
     /// Ends the playing level as won with these results and waits for the win screen.
     void winWith(int coins, int xp = 40, int served = 5, int dishes = 7) {
