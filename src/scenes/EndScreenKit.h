@@ -26,7 +26,7 @@ inline engine::Text* stat(engine::Node* parent, const std::string& name, engine:
     engine::Node* s = node(parent, name, pos, {150, 70});
     text(s, "Caption", caption, {0, 20}, {150, 26}, 18, kBrown, {0, 0, 0, 0});
     image(s, "Icon", icon, {-40, -12}, {34, 34});
-    engine::Text* value = text(s, textName, "0", {16, -12}, {96, 34}, 26, kCream, kBrown);
+    engine::Text* value = text(s, textName, "0", {34, -12}, {96, 34}, 26, kCream, kBrown);
     value->alignment = engine::TextAlign::Left;
     return value;
 }

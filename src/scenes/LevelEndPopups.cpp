@@ -69,7 +69,7 @@ void iapSuccess(Node& root) {
 }
 
 void rewardedCongrats(Node& root) {
-    Node* p = kit::popupShell(root, "CONGRATULATIONS!", {560, 360});
+    Node* p = kit::popupShell(root, "CONGRATULATIONS!", {640, 360});
     Node* reward = kit::node(p, "Reward", {0, 60}, {360, 100});
     kit::image(reward, "Coin", "UI/Coin", {-95, 0}, {80, 80});
     kit::image(reward, "Gem", "UI/Gem", {-20, 0}, {80, 80});

@@ -124,8 +124,7 @@ void pausePopup(Node* canvas) {
     auto* pause = root->addComponent<PauseGame>();
     pause->Window = p;
 
-    levelTypes(p, {-70, 140})->localScale = {0.8f, 0.8f};
-    kit::text(p, "LevelNumber", levelLabel(), {40, 140}, {160, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    kit::text(p, "LevelNumber", levelLabel(), {0, 140}, {200, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     kit::bind(kit::button(p, "ContinueGame", "UI/ButtonGreen", {0, 50}, {280, 90}, "RESUME", nullptr), pause,
               &PauseGame::ContinueGame);
     engine::Button* replay = kit::button(p, "replayLevel", "UI/ButtonOrange", {0, -50}, {280, 90}, "REPLAY", nullptr);
