@@ -43,7 +43,7 @@ TEST_F(PauseAndSkipTest, ThePausePopupGrowsInOverRealTimeWithABannerAndContinuin
     EXPECT_FALSE(shown("Canvas/PopupPause"));
     EXPECT_TRUE(music->audioSource->isPlaying());
     frame();
-    EXPECT_EQ(banners(), 0) << "the banner goes with the popup";
+    EXPECT_FALSE(shown("Canvas/Banner/Strip")) << "no banner over the level once the popup is closed";
 
     // Paused again, it grows in afresh and shows one banner.
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
@@ -51,6 +51,7 @@ TEST_F(PauseAndSkipTest, ThePausePopupGrowsInOverRealTimeWithABannerAndContinuin
     run(0.25);
     EXPECT_FLOAT_EQ(scaleOf("Canvas/PopupPause/Panel"), 1);
     EXPECT_EQ(banners(), 1);
+    EXPECT_TRUE(shown("Canvas/Banner/Strip"));
     EXPECT_EQ(lives().lives(), 5) << "pausing and continuing cost nothing";
 }
 

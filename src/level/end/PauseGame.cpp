@@ -19,7 +19,6 @@ void PauseGame::onEnable() {
 void PauseGame::onDisable() {
     world().tweens().cancelAll(window());
     window()->localScale = {0.6f, 0.6f};
-    BannerView::Destroy(bannerViewPauseGame.get());
 }
 
 void PauseGame::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()); }

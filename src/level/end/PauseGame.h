@@ -10,7 +10,7 @@ public:
     engine::Handle<engine::Node> bannerViewPauseGame;
 
     void onEnable() override;
-    /// Hidden again, it grows in afresh next time and takes its banner away.
+    /// Hidden, it grows in afresh next time; its banner hides with it.
     void onDisable() override;
     void onDestroy() override;
 
