@@ -29,7 +29,9 @@ struct EndScreenFixture : LevelFixture {
         engine::Prefs::SetInt("currentRestaurantLevel", l);
         world->loadScene("Restaurant" + std::to_string(r));
         frame();
-        if (shown("Canvas/MissionPopup")) ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+        if (shown("Canvas/MissionPopup")) {
+            ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+        }
         endInfiniteLives();
     }
     /// A first start gives infinite lives for a while; the wall clock is moved past them.
