@@ -9,6 +9,7 @@
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/UrlOpener.h"
 #include "profile/PlayerNotices.h"
 #include "scenes/Scenes.h"
 
@@ -168,6 +169,7 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
     }
     if (headless) engine::Services::reset(std::make_unique<engine::ManualClock>());
     else engine::Services::reset(nullptr);
+    engine::UrlOpener::setLaunching(!headless); // a scripted run only records the addresses it would open
 
     auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");
     if (!unbuildable.empty()) {

@@ -20,6 +20,9 @@ void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
 /// The chef and the kitchen of restaurant r (the kitchens of 1 to 4 serve 5 to 8 too).
 void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant);
+/// The level end's popups: "Game/LifeInGame", "Game/LoseLifeMessage", "Game/IapSuccess",
+/// "Game/RewardedCongrats", "Game/SkipLevelPopup", "Game/RateUs", "Game/FeedbackThanks".
+void registerLevelEndPopups(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 

@@ -118,7 +118,8 @@ TEST_F(Driver, ALevelEnteredBeforeTheStartReachedTheMapCanStillBeLeft) {
     ok("scene Restaurant1");
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
     ok("tap Canvas/GameTopBar/PauseBtn");
-    ok("tap Canvas/PopupPause/Panel/Leave");
+    ok("tap Canvas/PopupPause/Panel/goToMap");
+    ok("tap Canvas/LoseLifeMessage/Panel/goToMap");
     EXPECT_EQ(ok("until Canvas/Restaurants 5")["found"], true);
     EXPECT_EQ(ok("state")["scene"], "Map");
 }

@@ -197,7 +197,7 @@ TEST_F(Hud, ASixtySecondLevelCountsDownOnlyWhileItIsPlayedAndChecksTheEndAtZero)
     EXPECT_TRUE(shown("Canvas/PopupPause"));
     seconds(5);
     EXPECT_EQ(GS::currentTimeLevel, 50) << "paused";
-    ASSERT_TRUE(world.tapNode(world.find("Canvas/PopupPause/Panel/Resume")));
+    ASSERT_TRUE(world.tapNode(world.find("Canvas/PopupPause/Panel/ContinueGame")));
 
     // A booster purchase pauses the level without stopping time.
     GS::_gameState = GS::isPause;

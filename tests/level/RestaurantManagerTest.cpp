@@ -434,7 +434,7 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelBehindThePausePopup) {
     EXPECT_EQ(waiting->_timeLeft, patienceUsed);
     EXPECT_EQ(manager().CountCus, 1) << "no release while paused";
 
-    ASSERT_TRUE(tap("Canvas/PopupPause/Panel/Resume"));
+    ASSERT_TRUE(tap("Canvas/PopupPause/Panel/ContinueGame"));
     EXPECT_EQ(GS::_gameState, GS::isPlaying);
     EXPECT_EQ(world->time().timeScale, 1);
     EXPECT_FALSE(shown("Canvas/PopupPause"));

@@ -1,0 +1,168 @@
+#include "level/end/GameWin.h"
+
+#include "audio/SoundManager.h"
+#include "data/GameConstant.h"
+#include "data/GameSetting.h"
+#include "level/end/LevelEnd.h"
+#include "platform/Log.h"
+#include "platform/ProfileStore.h"
+#include "platform/World.h"
+#include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
+#include "services/AdsManager.h"
+#include "services/FireAnalyticsRestaurant.h"
+
+#include <algorithm>
+
+using GS = GameSetting;
+
+namespace {
+
+void show(const engine::Handle<engine::Text>& t, const std::string& s) {
+    if (engine::Text* text = t.get()) text->text = s;
+}
+
+int element(const std::vector<int>& record, size_t i) { return i < record.size() ? record[i] : 0; }
+
+} // namespace
+
+int GameWin::starsFor(int c, int star1, int star2, int star3) {
+    if (c >= star3) return 3;
+    if (c >= star2) return 2;
+    if (c >= star1) return 1;
+    return 0;
+}
+
+void GameWin::rateLevel() {
+    GS::Current_Stars = starsFor(GS::Current_Coins, GS::STAR1, GS::STAR2, GS::STAR3);
+    const int reduction = GS::Current_Stars == 2 ? 1 : GS::Current_Stars == 1 ? 2 : 0;
+    // A reward smaller than the reduction gives nothing rather than taking gems away.
+    GS::Current_Gems = std::max(0, GS::Current_Gems - reduction);
+}
+
+void GameWin::start() {
+    show(txtXP, std::to_string(GS::Current_XP));
+    show(clientServed, std::to_string(GS::customersServed));
+    show(coinsLevel, std::to_string(GS::Current_Coins));
+    show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
+    show(txtPinkGems, LevelsSet::getCurrentLevelRestaurantArray().empty() ? "1" : "0");
+    settle();
+    SoundManager::PlaySound(node(), "Sound/level_win");
+    startRoutine(countUp(txtCoins, GS::Current_Coins, 2));
+    startRoutine(countUp(txtGems, GS::Current_Gems, 1));
+    startRoutine(countUp(coinTips, GS::Current_Bonus, 2));
+    GlobalFunctions::ShowLevelTypes(LevelType.get());
+    startRoutine(lightStars(GS::Current_Stars));
+    const int l = LevelsSet::getCurrentLevelRestaurant();
+    if (!engine::Prefs::HasKey("Rating") && l >= 5 && l % 5 == 0) LevelEnd::openPopup(world(), "Game/RateUs");
+}
+
+void GameWin::settle() {
+    if (settled_) return;
+    settled_ = true;
+    rateLevel();
+}
+
+engine::Routine GameWin::countUp(engine::Handle<engine::Text> text, int target, float duration) {
+    float timer = 0;
+    for (;;) {
+        timer += world().time().deltaTime;
+        show(text, std::to_string(static_cast<int>(target * std::min(timer / duration, 1.f))));
+        if (timer > duration) co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine GameWin::lightStars(int stars) {
+    if (stars < 1) co_return;
+    lightStar(0);
+    for (size_t i = 1; i < static_cast<size_t>(stars); ++i) {
+        co_await engine::WaitSeconds{0.5};
+        lightStar(i);
+    }
+}
+
+void GameWin::lightStar(size_t i) {
+    engine::Image* star = i < Star.size() ? Star[i].get() : nullptr;
+    if (!star) return;
+    star->picture = litStarPicture;
+    engine::Node* n = star->node();
+    n->localScale = {1.6f, 1.6f};
+    world().tweens().scale(n, {1, 1}, 0.35f).setEase(engine::Ease::OutBack);
+    if (engine::Node* sparkle = world().instantiate("Game/StarParticles", n)) sparkle->setActive(true);
+    SoundManager::PlaySound(n, "Sound/star");
+}
+
+void GameWin::DoubleCoins() {
+    LevelEnd::buttonClick();
+    settle();
+    AdsManager* ads = AdsManager::instance();
+    if (!ads || ads->showInterstitialFakeReward() != 1) return;
+    engine::Log::write("Video completed - Offer a reward to the player");
+    GS::Current_Coins *= 2;
+    GS::Current_Gems *= 2;
+    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+    if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
+    if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
+    LevelEnd::openPopup(world(), "Game/RewardedCongrats");
+}
+
+void GameWin::GoNext() {
+    LevelEnd::buttonClick();
+    if (nextPressed_) return;
+    nextPressed_ = true;
+    settle();
+    recordWin();
+    moveOn();
+}
+
+void GameWin::recordWin() {
+    const std::vector<int> old = LevelsSet::getCurrentLevelRestaurantArray();
+    if (old.empty()) {
+        LevelsSet::setCurrentLevelRestaurantArray();
+        LevelsSet::setStarsNbrLevels(GS::Current_Stars);
+        LevelsSet::setNbrCompletedLevelsPerRestaurant();
+        GlobalFunctions::AddGameXP(GS::Current_XP);
+        GlobalFunctions::AddGems(GS::Current_Gems);
+        GlobalFunctions::AddCoins(GS::Current_Coins);
+        GlobalFunctions::AddPinkGems(1);
+        LevelsSet::setTotalCustomersServed(GS::customersServed);
+        LevelsSet::setTotalDishesServed(GS::dishesServed);
+        GlobalFunctions::setTotalGemsPerRestaurant(GS::Current_Gems);
+        GlobalFunctions::setTotalCoinsPerRestaurant(GS::Current_Coins);
+    } else if (element(old, 1) < GS::Current_Stars) {
+        LevelsSet::setCurrentLevelRestaurantArray();
+        GlobalFunctions::AddGameXP(GS::Current_XP - element(old, 3));
+        GlobalFunctions::AddGems(GS::Current_Gems - element(old, 4));
+        GlobalFunctions::AddCoins(GS::Current_Coins - element(old, 2));
+        LevelsSet::setTotalCustomersServed(GS::customersServed - element(old, 5));
+        LevelsSet::setTotalDishesServed(GS::dishesServed - element(old, 6));
+        GlobalFunctions::setTotalGemsPerRestaurant(GS::Current_Gems - element(old, 4));
+        GlobalFunctions::setTotalCoinsPerRestaurant(GS::Current_Coins - element(old, 2));
+    }
+    engine::Prefs::Save();
+}
+
+void GameWin::moveOn() {
+    const int r = std::clamp(LevelsSet::getCurrentRestaurant(), 1, GameConstant::RestaurantsNumber);
+    const int l = LevelsSet::getCurrentLevelRestaurant();
+    if (l == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(r - 1)]) {
+        engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
+        engine::Prefs::Save();
+    } else if (GS::currentLevel <= 1 && r == 1) {
+        LevelsSet::SetCurrentRestaurantLevel(l + 1);
+        OnNextBtnClick();
+        return;
+    } else {
+        if (l % 2 == 0 && l >= 4) engine::Prefs::SetInt("showKitchenUpgrade", 1);
+        LevelsSet::SetCurrentRestaurantLevel(l + 1);
+    }
+    LevelEnd::loadScene(this, "Map");
+}
+
+void GameWin::Replay() {
+    LevelEnd::buttonClick();
+    LevelEnd::loadScene(this, world().sceneName());
+}
+
+void GameWin::OnNextBtnClick() { LevelEnd::loadScene(this, world().sceneName()); }

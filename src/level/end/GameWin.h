@@ -1,0 +1,43 @@
+#pragma once
+// The win screen: rates the level with stars from the coins earned, settles the level's gem reward,
+// counts the rewards up, lights the stars, offers to double coins and gems for an advert and asks for a
+// rating every fifth level. Nothing is credited until Next, which records the level once and moves on.
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Routine.h"
+#include "platform/Text.h"
+
+#include <vector>
+
+class GameWin : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::Image>> Star; ///< the three stars, lit in order
+    engine::Handle<engine::Text> txtCoins, txtGems, txtXP, coinTips, clientServed, coinsLevel, coinsGlobal;
+    engine::Handle<engine::Text> txtPinkGems; ///< the pink gem a first win brings: 1, or 0 on a replay
+    engine::Handle<engine::Node> LevelType;
+    engine::Handle<engine::Button> DoubleCoinsBtn;
+    std::string litStarPicture = "UI/Star";
+
+    /// Stars for coins c against the three targets: 3, 2, 1, or 0 below the first (a skipped level).
+    static int starsFor(int c, int star1, int star2, int star3);
+    /// Writes the rating to Current_Stars and the gem reward it leaves (never below 0) to Current_Gems.
+    static void rateLevel();
+
+    void start() override;
+
+    void GoNext();
+    void Replay();
+    void DoubleCoins();
+    void OnNextBtnClick();
+
+private:
+    /// Rates the level once, on the first frame or on a press that comes before it.
+    void settle();
+    void recordWin();
+    void moveOn();
+    engine::Routine countUp(engine::Handle<engine::Text> text, int target, float duration);
+    engine::Routine lightStars(int stars);
+    void lightStar(size_t i);
+    bool settled_ = false;
+    bool nextPressed_ = false; ///< Next acts once: a second press while the map loads changes nothing
+};

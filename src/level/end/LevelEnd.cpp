@@ -1,0 +1,40 @@
+#include "level/end/LevelEnd.h"
+
+#include "audio/BackgroundMusic.h"
+#include "audio/SoundManager.h"
+#include "level/customers/RestaurantManager.h"
+#include "platform/World.h"
+#include "profile/GlobalFunctions.h"
+
+void LevelEnd::buttonClick() {
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+}
+
+engine::Node* LevelEnd::openPopup(engine::World& w, const std::string& path) {
+    engine::Node* popup = w.instantiate(path, w.findWithTag("Canvas"));
+    if (popup) popup->setActive(true);
+    return popup;
+}
+
+void LevelEnd::loadScene(engine::Component* caller, const std::string& scene) {
+    engine::World& w = caller->world();
+    w.setTimeScale(1);
+    RestaurantManager* manager = RestaurantManager::instance.get();
+    engine::Component* runner = manager && manager->isActiveAndEnabled() ? manager : caller;
+    runner->startRoutine(GlobalFunctions::LoadNewScene(scene));
+}
+
+bool LevelEnd::leaving() { return GlobalFunctions::isLoadingScene; }
+
+void LevelEnd::scaleIn(engine::Node* n, float seconds) {
+    if (!n) return;
+    n->world().tweens().scale(n, {1, 1}, seconds).setEase(engine::Ease::OutBack).realTime();
+}
+
+void LevelEnd::pauseMusic() {
+    if (BackgroundMusic* m = BackgroundMusic::Instance.get()) m->PauseMusic();
+}
+
+void LevelEnd::resumeMusic() {
+    if (BackgroundMusic* m = BackgroundMusic::Instance.get()) m->PlayMusic();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the level's end screens and popups share: the click, opening a popup under the canvas, leaving
+// the level behind the loading overlay, the real-time scale-in and the music pause.
+#include "platform/Component.h"
+
+#include <string>
+
+struct LevelEnd {
+    static void buttonClick();
+    /// A copy of the template at path under the object tagged "Canvas", shown.
+    static engine::Node* openPopup(engine::World& w, const std::string& path);
+    /// Loads scene behind the loading overlay at time scale 1. The level controller runs the change, since
+    /// it lasts as long as the scene does, so the popup that asked may close at once.
+    static void loadScene(engine::Component* caller, const std::string& scene);
+    /// Whether a scene change has begun; screens then ignore further presses.
+    static bool leaving();
+    /// Grows n from its current scale to full size in seconds of real time, as the game may be frozen.
+    static void scaleIn(engine::Node* n, float seconds = 0.2f);
+    static void pauseMusic();
+    static void resumeMusic();
+};

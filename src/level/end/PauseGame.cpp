@@ -1,0 +1,53 @@
+#include "level/end/PauseGame.h"
+
+#include "data/GameSetting.h"
+#include "level/end/LevelEnd.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "services/BannerView.h"
+
+using GS = GameSetting;
+
+engine::Node* PauseGame::window() const { return Window ? Window.get() : node(); }
+
+void PauseGame::onEnable() {
+    LevelEnd::scaleIn(window());
+    LevelEnd::pauseMusic();
+    RequestBanner();
+}
+
+void PauseGame::onDisable() {
+    world().tweens().cancelAll(window());
+    window()->localScale = {0.6f, 0.6f};
+}
+
+void PauseGame::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()); }
+
+void PauseGame::RequestBanner() { bannerViewPauseGame = BannerView::Request(node()); }
+
+void PauseGame::ContinueGame() {
+    GS::_gameState = GS::isPlaying;
+    world().setTimeScale(1);
+    LevelEnd::buttonClick();
+    // The popup paused the music as it opened; playing on brings it back.
+    LevelEnd::resumeMusic();
+    hidePause();
+}
+
+void PauseGame::hidePause() { node()->setActive(false); }
+
+void PauseGame::goToMap() {
+    LevelEnd::buttonClick();
+    LevelEnd::openPopup(world(), "Game/LoseLifeMessage");
+}
+
+void PauseGame::replayLevel() {
+    LevelEnd::buttonClick();
+    if (LevelEnd::leaving()) return;
+    if (engine::Services::lives().lives() <= 0) {
+        LevelEnd::openPopup(world(), "Game/LifeInGame");
+        return;
+    }
+    LevelEnd::loadScene(this, world().sceneName());
+    engine::Services::lives().consumeLife();
+}
