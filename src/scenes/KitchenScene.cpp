@@ -225,8 +225,11 @@ struct Builder {
         auto* t = clock->addComponent<CookingTimer>();
         t->_foodOption = option;
         t->_timeNum = seconds;
-        for (const char* part : {"ImgClockEmpty", "ImgClockFull", "ImgClock"})
-            kit::image(clock, part, "", {0, 0}, {46, 46});
+        kit::image(clock, "ImgClockEmpty", "Graphics/INGAME Top GUI/clock1_empty", {0, 0}, {46, 46});
+        engine::Image* full = kit::image(clock, "ImgClockFull", "Graphics/INGAME Top GUI/clock1_full", {0, 0}, {46, 46});
+        full->fillMethod = engine::FillMethod::Radial360;
+        full->fillAmount = 0;
+        kit::image(clock, "ImgClock", "Graphics/INGAME Top GUI/clock1", {0, 0}, {46, 46});
         clock->setActive(false);
         return t;
     }
