@@ -1,5 +1,6 @@
 #pragma once
-// A restaurant on the map: a tap selects it and opens its next level, or shows that it is locked.
+// A restaurant on the map as the player sees it: its lock, or the level it plays next. Taps on it are
+// handled by its LevelsSet.
 #include "platform/Component.h"
 
 class MapRestaurantButton : public engine::Component {
@@ -9,6 +10,4 @@ public:
     void start() override { refresh(); }
     /// Shows the lock on restaurants not unlocked yet and the level to play on the others.
     void refresh();
-    bool handlesTap() const override { return true; }
-    void onTap() override;
 };

@@ -5,6 +5,9 @@
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
+#include "audio/SoundManager.h"
+#include "level/kitchen/TutorialController.h"
+#include "map/PrePlayPopup.h"
 
 #include <cctype>
 
@@ -119,4 +122,21 @@ bool LevelsSet::checkIfRestaurantIsOpened() {
     engine::World& w = world();
     if (engine::Node* popup = w.instantiate("Game/UnlockRestaurant", w.findWithTag("Canvas"))) popup->setActive(true);
     return false;
+}
+
+void LevelsSet::LoadUpgradesScene() {
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+    SetTemporaryCurrentRestaurant();
+    bool opened = checkIfRestaurantIsOpened();
+    if (!opened) return;
+    engine::World& w = world();
+    if (Prefs::HasKey("AlreadyStarted")) {
+        SetCurrentRestaurant();
+        TutorialController* tut = TutorialController::instance.get();
+        if (PrePlayPopup::instance || (tut && tut->isTutorial)) return;
+        if (engine::Node* popup = w.instantiate("Game/PrePlay", w.findWithTag("Canvas"))) popup->setActive(true);
+        return;
+    }
+    SetCurrentRestaurant();
+    if (engine::Node* first = InitialLoading.get()) first->setActive(true);
 }

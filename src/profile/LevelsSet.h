@@ -40,4 +40,8 @@ public:
     int getTemporaryCurrentRestaurant() const;
     /// True when the tapped restaurant is unlocked; otherwise opens the unlock popup.
     bool checkIfRestaurantIsOpened();
+    /// The tap on a restaurant of the map: the pre-play popup, the first level of a new player, or the lock.
+    void LoadUpgradesScene();
+    bool handlesTap() const override { return true; }
+    void onTap() override { LoadUpgradesScene(); }
 };

@@ -5,6 +5,7 @@
 #include "map/NoticeBoard.h"
 #include "map/TopMenuMap.h"
 #include "profile/InitialLoading.h"
+#include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -52,6 +53,7 @@ void registerMapScene(engine::World& w) {
             engine::Node* b = kit::node(restaurants, "Restaurant" + std::to_string(r), {p.x - 640, 360 - p.y}, {220, 200});
             b->addComponent<engine::Image>("Map/Restaurant" + std::to_string(r));
             b->addComponent<MapRestaurantButton>()->restaurant = r;
+            b->addComponent<LevelsSet>()->MapRestaurant = b;
             kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
                       kit::kCream, kit::kBrown);
             kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
@@ -62,6 +64,7 @@ void registerMapScene(engine::World& w) {
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();
         first->setActive(false);
+        for (auto& b : restaurants->children()) b->getComponent<LevelsSet>()->InitialLoading = first;
         world.createNode("MapMusic")->addComponent<SoundMap>();
     });
 }

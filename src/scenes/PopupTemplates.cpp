@@ -1,6 +1,7 @@
 // Popups and effects created by resource path under the canvas.
 #include "audio/SoundManager.h"
 #include "map/MissionPopup.h"
+#include "map/PrePlayPopup.h"
 #include "platform/Slider.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -139,6 +140,57 @@ void notice(Node& root) {
     popIn(p);
 }
 
+void prePlay(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "", {720, 480});
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, 230}, {620, 134});
+    kit::text(p, "Title", "", {0, 236}, {540, 60}, 32, kit::kCream, kit::kBrown);
+    kit::text(p, "LevelText", "", {0, 150}, {400, 60}, 44, kit::kGold, kit::kBrown);
+    Node* loader = kit::node(p, "RestaurantLoader", {0, 85}, {420, 32});
+    kit::image(loader, "Back", "UI/BarBack", {0, 0}, {420, 32});
+    auto* fill = kit::image(loader, "Fill", "UI/BarFill", {0, 0}, {420, 32});
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    kit::text(loader, "Percentage", "0%", {0, 2}, {200, 28}, 22, kit::kCream, kit::kBrown);
+    for (int n = 1; n <= 3; ++n) {
+        Node* stat = kit::node(p, "Stars" + std::to_string(n), {(n - 2) * 180.f, 10}, {160, 60});
+        for (int k = 0; k < n; ++k)
+            kit::image(stat, "Star" + std::to_string(k + 1), "UI/Star", {-40 + (k - (n - 1) / 2.f) * 24, 0}, {30, 29});
+        kit::text(stat, "LvlNumber", "0", {45, 0}, {60, 40}, 30, kit::kBrown, {0, 0, 0, 0});
+    }
+    struct Total {
+        const char* name;
+        const char* picture;
+        float x;
+    };
+    for (const Total& t : {Total{"totalCoins", "UI/Coin", -240}, Total{"totalGems", "UI/Gem", -80},
+                           Total{"totalCustomerServed", "UI/CustomerIcon", 80}, Total{"totalDishServed", "UI/Star", 240}}) {
+        kit::image(p, std::string(t.name) + "Icon", t.picture, {t.x - 40, -70}, {44, 44});
+        kit::text(p, t.name, "0", {t.x + 20, -70}, {90, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    }
+    auto* popup = root.addComponent<PrePlayPopup>();
+    engine::Handle<PrePlayPopup> h(popup);
+    kit::button(p, "PlayBtn", "UI/ButtonGreen", {0, -170}, {260, 96}, "PLAY", [h] {
+        if (PrePlayPopup* pp = h.get()) pp->PlayGame();
+    });
+    kit::button(p, "ClosePreplay", "UI/Close", {330, 210}, {72, 72}, "", [h] {
+        if (PrePlayPopup* pp = h.get()) pp->ClosePreplay();
+    });
+    popIn(p);
+}
+
+void lifeRefillMap(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "NO LIVES", {520, 340});
+    kit::image(p, "Heart", "UI/Heart", {0, 40}, {96, 90});
+    kit::text(p, "Message", "Wait for a life to come back, then play on.", {0, -60}, {460, 80}, 24, kit::kBrown,
+              {0, 0, 0, 0})->wrap = true;
+    closeButton(p, &root, {230, 140});
+    popIn(p);
+}
+
 } // namespace
 
 namespace scenes {
@@ -153,6 +205,8 @@ void registerPopupTemplates(engine::World& w) {
     w.registerTemplate("Game/fireworks", fireworks);
     w.registerTemplate("Game/UnlockRestaurant", unlockRestaurant);
     w.registerTemplate("Game/Notice", notice);
+    w.registerTemplate("Game/PrePlay", prePlay);
+    w.registerTemplate("Game/LifeRefillMap", lifeRefillMap);
 }
 
 } // namespace scenes

@@ -3,7 +3,9 @@
 #include "ProfileFixture.h"
 
 #include "data/GameLevelsDB.h"
-#include "map/MapRestaurantButton.h"
+#include "map/PrePlayPopup.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 
@@ -153,13 +155,63 @@ TEST_F(Progress, TheMapsLockedRestaurantTapOpensTheLockAndLeavesTheSelection) {
     Prefs::SetInt("UnlockedRestaurant", 2);
     Prefs::SetInt("currentRestaurant", 1);
     Prefs::SetInt("currentRestaurantLevel", 4);
-    engine::Node* plot = world.createNode("Restaurant3", canvas);
-    plot->addComponent<MapRestaurantButton>()->restaurant = 3;
-    ASSERT_TRUE(world.tapNode(plot));
+    Prefs::SetInt("AlreadyStarted", 1);
+    LevelsSet* third = mapRestaurant(world, "Restaurant3");
+    ASSERT_TRUE(world.tapNode(third->node()));
     EXPECT_EQ(Prefs::GetInt("TemporaryCurrentRestaurant"), 3);
     EXPECT_NE(canvas->find("UnlockRestaurant"), nullptr);
+    EXPECT_EQ(canvas->find("PrePlay"), nullptr);
     EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
     EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 4);
+}
+
+TEST_F(Progress, AnOpenRestaurantTapSelectsItAndOpensOnePrePlayPopup) {
+    Prefs::SetInt("UnlockedRestaurant", 2);
+    Prefs::SetInt("AlreadyStarted", 1);
+    LevelsSet* second = mapRestaurant(world, "Restaurant2");
+    ASSERT_TRUE(world.tapNode(second->node()));
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 2);
+    engine::Node* popup = canvas->find("PrePlay");
+    ASSERT_NE(popup, nullptr);
+    world.step(1 / 60.f);
+    world.tapNode(second->node());
+    int popups = 0;
+    for (auto& child : canvas->children()) popups += child->name == "PrePlay" && child->alive();
+    EXPECT_EQ(popups, 1) << "a second tap while the popup is open opens no other";
+}
+
+TEST_F(Progress, ANewPlayersFirstTapStartsTheFirstLevelInsteadOfThePopup) {
+    Prefs::SetInt("UnlockedRestaurant", 1);
+    LevelsSet* first = mapRestaurant(world, "Restaurant1");
+    engine::Node* start = world.createNode("InitialLoading", canvas);
+    start->setActive(false);
+    first->InitialLoading = start;
+    ASSERT_TRUE(world.tapNode(first->node()));
+    EXPECT_TRUE(start->activeSelf());
+    EXPECT_EQ(canvas->find("PrePlay"), nullptr);
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 1);
+}
+
+TEST_F(Progress, ThePrePlayPopupOffersOnlyALevelWhoseLevelBeforeWasWon) {
+    Prefs::SetInt("currentRestaurant", 2);
+    Prefs::SetInt("currentRestaurantLevel", 7); // carried over from another restaurant
+    Prefs::SetIntArray("Restaurant2_level_1", {1, 3, 100, 10, 1, 4, 4});
+    engine::Node* popup = world.instantiate("Game/PrePlay", canvas);
+    world.step(1 / 60.f);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 2);
+    EXPECT_EQ(popup->getComponent<PrePlayPopup>()->CurrentRestaurantLevel, 2);
+    auto* title = popup->find("Panel/LevelText")->getComponent<engine::Text>();
+    EXPECT_EQ(title->text, "LEVEL 2");
+}
+
+TEST_F(Progress, PlayingWithoutALifeOpensTheRefillPopupInsteadOfTheLevel) {
+    engine::Services::lives().setLives(0);
+    ASSERT_FALSE(engine::Services::lives().hasInfiniteLives());
+    engine::Node* popup = world.instantiate("Game/PrePlay", canvas);
+    world.step(1 / 60.f);
+    popup->getComponent<PrePlayPopup>()->PlayGame();
+    EXPECT_NE(canvas->find("LifeRefillMap"), nullptr);
+    EXPECT_FALSE(GlobalFunctions::isLoadingScene);
 }
 
 struct LevelLoad : ProfileFixture {
