@@ -243,7 +243,9 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     return load;
 }
 
-void World::applySceneLoad(const std::string& name) {
+void World::applySceneLoad(const std::string& requested) {
+    // The name may live in an object of the scene about to go (a button's scene field).
+    const std::string name = requested;
     pendingScene_.clear();
     for (auto& r : sceneRoots_)
         if (r->alive()) markDead(r.get()), deadRoots_.push_back(r.get());
