@@ -257,7 +257,12 @@ struct Builder {
             plate(cup, k.drink, true);
             CookingTimer* t = timer(cup, CookingTimer::Drinks, 3, {0, 62});
             t->foodToReplaceWhenCooked = cup->getComponent<engine::Image>();
-            t->imgToReplaceWhenCooked = pic(std::string(k.cup) + "_Full");
+            // A full cup shows its drink's stage picture: the customer takes a plate only when it shows
+            // the picture of the ordered stage.
+            const Dish* drink = dish(k.drink);
+            t->imgToReplaceWhenCooked = drink && !drink->LevelsNumber.empty() && !drink->LevelsNumber[0].FoodStages.empty()
+                                            ? drink->LevelsNumber[0].FoodStages[0].stageImage
+                                            : pic(std::string(k.cup) + "_Full");
             cup->setActive(false);
             cups.emplace_back(cup);
         }
