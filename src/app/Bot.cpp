@@ -16,7 +16,6 @@
 #include "level/kitchen/UnlockItem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -106,7 +105,6 @@ struct Bot::Impl {
 
     bool tap(Node* n) {
         if (!shown(n)) return false;
-        if (getenv("BOTDBG")) fprintf(stderr, "  tap %s\n", n->path().c_str());
         ++taps;
         return world.tapNode(n);
     }
@@ -327,7 +325,6 @@ bool Bot::Impl::errand(mainCharacter& chef) {
     }
 
     std::vector<Held> held = handsOf(chef);
-    if (getenv("BOTDBG")) { fprintf(stderr, "t=%.1f tasks:", world.time().time); for (auto& t : tasks) fprintf(stderr, " [%s %s p=%.0f base=%s]", t.dish->DishName.c_str(), t.stage->comboName.c_str(), t.patience, t.base ? t.base->item.c_str() : "-"); fprintf(stderr, " held=%zu\n", held.size()); }
     for (Held& h : held)
         for (Task& t : tasks)
             if (!t.assigned && serves(*h.plate, t)) {
@@ -393,36 +390,53 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         return nullptr;
     };
 
-    // Done food about to burn is taken first, while a hand is free.
+    // An errand elsewhere must bring the chef back to every pan with food before that food burns.
+    auto fits = [&](const Node* target) {
+        if (!target) return true;
+        for (const Pan& p : pans) {
+            if (!shown(p.food.get())) continue;
+            CookingTimer* c = clockOf(p.food.get());
+            auto* food = p.food->getComponent<TappableCookedItem>();
+            if (!c || c->isBurned || (food && food->isBurned)) continue;
+            float untilBurn = (1 - c->fill()) * c->_timeNum + (c->isDone ? 0 : c->_timeNum);
+            float back = std::fabs(target->worldPosition().x - p.station->worldPosition().x) / mainCharacter::walkSpeed;
+            if (walkSeconds(chef, target) + back + 0.5f > untilBurn) return false;
+        }
+        return true;
+    };
+
+    // Done food is fetched first, while a hand is free and before it burns.
     if (freeHands > 0)
         for (Task& t : tasks) {
             if (t.assigned || !t.base) continue;
             const Pan* p = donePan(t.base->item);
             if (!p) continue;
             CookingTimer* c = clockOf(p->food.get());
-            float left = (1 - c->fill()) * c->_timeNum;
-            if (left < walkSeconds(chef, p->station.get()) + 2.5f) return tap(p->food.get());
+            float left = (1 - c->fill()) * c->_timeNum, walk = walkSeconds(chef, p->station.get());
+            if (left > walk + 0.3f) return tap(p->food.get());
         }
 
     // A finished plate goes to the most impatient customer waiting for one.
     Held* serve = nullptr;
     for (Held& h : held)
         if (h.complete && (!serve || h.task->patience < serve->task->patience)) serve = &h;
-    if (serve) return tap(serve->task->customer);
+    if (serve && fits(serve->task->customer)) return tap(serve->task->customer);
 
-    // Food starts cooking as soon as an order needs more than the pans hold.
-    int inFlight = static_cast<int>(held.size());
+    // Food starts cooking as soon as an order needs more than the pans hold, but never more than the
+    // free hands can fetch: what waits on a pan for a hand burns.
+    int onPans = 0;
     for (const Pan& p : pans)
-        if (shown(p.food.get())) ++inFlight;
+        if (shown(p.food.get())) ++onPans;
     std::map<std::string, int> demand;
     for (Task& t : tasks)
         if (!t.assigned && t.base) ++demand[t.base->item];
     for (Task& t : tasks) {
-        if (t.assigned || !t.base || inFlight >= 4) continue;
+        if (t.assigned || !t.base || onPans >= freeHands) continue;
         const std::string& item = t.base->item;
         if (demand[item] <= pansCooking(item, false)) continue;
         for (const Pan& p : pans)
-            if (p.item == item && shown(p.pan.get()) && UnlockItem::isUnlocked(p.pan.get()) && !shown(p.food.get()))
+            if (p.item == item && shown(p.pan.get()) && UnlockItem::isUnlocked(p.pan.get()) &&
+                !shown(p.food.get()) && fits(p.station.get()))
                 return tap(p.station.get());
     }
     // Fryers and pots are started when their orders outnumber the portions out and coming.
@@ -441,7 +455,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         int out = 0;
         for (const auto& unit : items->ItemsToShow)
             if (shown(unit.get())) ++out;
-        if (wanted > out) return tap(station);
+        if (wanted > out && fits(station)) return tap(station);
     }
 
     // Toppings onto a plate in hand, when no other plate in hand would take the item first.
@@ -454,7 +468,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             if (&o != &h && o.cooked && o.slot > h.slot && wouldTake(*o.plate, item)) other = true;
         if (other) continue;
         for (const Source& s : sources)
-            if (s.item == item && shown(s.node.get())) return tap(s.node.get());
+            if (s.item == item && shown(s.node.get()) && fits(s.node.get())) return tap(s.node.get());
     }
 
     // A free hand takes the base of the most urgent order that is ready for it.
@@ -464,7 +478,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             if (t.side && freeHands < 2 && !held.empty()) continue;
             if (t.base) {
                 if (const Pan* p = donePan(t.base->item)) return tap(p->food.get());
-            } else if (Node* plate = availablePlate(t.dish->DishName)) {
+            } else if (Node* plate = availablePlate(t.dish->DishName); plate && fits(plate)) {
                 return tap(plate);
             }
         }
