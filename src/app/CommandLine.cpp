@@ -32,7 +32,16 @@ std::string usageText() {
            "  --verbose           print the debug log to standard error\n"
            "  --validate          check the content and pictures, then exit\n"
            "  --headless          no window: read driver commands, answer one JSON line each\n"
-           "  --script FILE       with --headless: read the commands from FILE\n";
+           "  --script FILE       with --headless: read the commands from FILE\n"
+           "  --demo              open the window and let the bot play, level after level\n"
+           "  --balance           play every level headless with the bot and print the balance report;\n"
+           "                      exits 1 when a level cannot be won with the upgrades expected by then\n"
+           "  --restaurant R      with --balance or --demo: only restaurant R (1 to 8)\n"
+           "  --seeds N           with --balance: runs per level and upgrade profile (default 3)\n"
+           "  --out FILE          with --balance: write the report to FILE\n"
+           "  --bench             measure the game's speed and footprint against their targets\n"
+           "  --json              with --bench: print the figures as one JSON object\n"
+           "  --frames N          close the window after N frames (the benchmark times the window so)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -53,6 +62,33 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         else if (a == "--verbose") out.verbose = true;
         else if (a == "--validate") out.validate = true;
         else if (a == "--headless") out.headless = true;
+        else if (a == "--demo") out.demo = true;
+        else if (a == "--balance") out.balance = true;
+        else if (a == "--bench") out.bench = true;
+        else if (a == "--json") out.json = true;
+        else if (a == "--frames") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long long n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1) {
+                error = "option --frames expects a whole number above 0, not '" + v + "'";
+                return false;
+            }
+            out.frames = n;
+        } else if (a == "--out") {
+            if (!value(out.outPath)) return false;
+        } else if (a == "--restaurant" || a == "--seeds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            bool isRestaurant = a == "--restaurant";
+            if (v.empty() || *end != '\0' || n < 1 || n > (isRestaurant ? 8 : 100)) {
+                error = "option " + a + " expects a whole number from 1 to " + (isRestaurant ? "8" : "100") +
+                        ", not '" + v + "'";
+                return false;
+            }
+            (isRestaurant ? out.restaurant : out.seeds) = static_cast<int>(n);
+        }
         else if (a == "--window") {
             if (!value(v)) return false;
             if (!parseSize(v, out.windowW, out.windowH)) {
@@ -81,6 +117,18 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.scriptPath.empty() && !out.headless) {
         error = "option --script needs --headless";
+        return false;
+    }
+    if (out.json && !out.bench) {
+        error = "option --json needs --bench";
+        return false;
+    }
+    if (!out.outPath.empty() && !out.balance) {
+        error = "option --out needs --balance";
+        return false;
+    }
+    if (int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless) + int(out.validate) > 1) {
+        error = "choose one of --headless, --demo, --balance, --bench and --validate";
         return false;
     }
     return true;

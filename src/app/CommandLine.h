@@ -15,6 +15,14 @@ struct CommandLine {
     bool validate = false;
     bool headless = false;
     std::string scriptPath;   ///< headless commands; empty: standard input
+    bool demo = false;        ///< a window in which the bot plays
+    bool balance = false;     ///< the balance report of every level, played by the bot
+    int restaurant = 0;       ///< --balance and --demo: one restaurant (1..8); 0: every one (demo: the first)
+    int seeds = 3;            ///< --balance: runs per level and profile
+    std::string outPath;      ///< --balance: where the report goes; empty: standard output
+    bool bench = false;       ///< the speed and footprint benchmark
+    bool json = false;        ///< --bench: one JSON object
+    long long frames = 0;     ///< the window closes itself after this many frames; 0: when the player closes it
 };
 
 /// Parses argv; false with one line in error for an unknown option or a bad value.

@@ -157,7 +157,8 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::seed(seed);
 
-    if (headless && cl.profilePath.empty()) {
+    // The demo is the bot's game: it never touches the player's own profile.
+    if ((headless || cl.demo) && cl.profilePath.empty()) {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
     } else {
         std::string path = cl.profilePath.empty() ? defaultProfilePath() : cl.profilePath;

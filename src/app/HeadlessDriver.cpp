@@ -1,6 +1,9 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/Autoplay.h"
+
 #include "data/GameSetting.h"
+#include "level/customers/RestaurantManager.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -18,6 +21,8 @@ using json = nlohmann::ordered_json;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+/// Game seconds an autoplay runs at most when no limit is given: longer than any level.
+constexpr double kAutoplaySeconds = 1800;
 
 struct CommandError {
     std::string message;
@@ -302,7 +307,19 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             std::string error;
             if (!renderer->saveFrame(restAfter(line, 1), &error)) fail(error);
         } else if (cmd == "autoplay") {
-            fail("autoplay: the bot is not part of this build yet");
+            double limit = words.size() > 1 ? number(words[1], "SECONDS") : kAutoplaySeconds;
+            if (limit < 0) fail("SECONDS must not be negative");
+            if (!RestaurantManager::instance) fail("autoplay: no level is loaded (load a Restaurant scene first)");
+            AutoplayResult r = autoplay(w, limit);
+            if (!r.error.empty()) fail("autoplay: " + r.error);
+            answer["won"] = r.won;
+            answer["stars"] = r.stars;
+            answer["coins"] = r.coins;
+            answer["customersServed"] = r.customersServed;
+            answer["customersLeftUnserved"] = r.customersLeftUnserved;
+            answer["foodBurned"] = r.foodBurned;
+            answer["seconds"] = r.seconds;
+            answer["ended"] = r.ended;
         } else if (cmd == "quit") {
             quit_ = true;
         } else {

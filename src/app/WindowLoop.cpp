@@ -1,5 +1,11 @@
 #include "app/WindowLoop.h"
 
+#include "app/Bot.h"
+#include "data/GameSetting.h"
+#include "level/customers/RestaurantManager.h"
+#include "platform/ProfileStore.h"
+#include "scenes/Scenes.h"
+
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -7,6 +13,45 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+/// The demo: the bot plays the levels of one restaurant in turn, each from its start.
+struct Demo {
+    Demo(engine::World& w, int r) : world(w), restaurant(r) {}
+    engine::World& world;
+    int restaurant;
+    int level = 1;
+    std::unique_ptr<Bot> bot;
+    long long frame = 0;
+    double decidedAt = -1;
+
+    void startLevel() {
+        engine::Prefs::SetInt("currentRestaurant", restaurant);
+        engine::Prefs::SetInt("currentRestaurantLevel", level);
+        scenes::ensurePersistentObjects(world);
+        world.loadScene("Restaurant" + std::to_string(restaurant));
+        bot = std::make_unique<Bot>(world);
+        decidedAt = -1;
+    }
+    /// After each frame: the bot looks at the kitchen, and a decided level gives way to the next.
+    void afterFrame() {
+        if (!bot) return startLevel();
+        if (++frame % 6 == 0) bot->think();
+        RestaurantManager* m = RestaurantManager::instance.get();
+        bool decided = !bot->failure().empty() || (m && m->endSequenceStarted());
+        if (decided && decidedAt < 0) decidedAt = world.time().realTime;
+        // The end banner and screen stay up a moment, as they would for a player.
+        if (decidedAt >= 0 && world.time().realTime - decidedAt > 4) {
+            if (!bot->failure().empty()) std::fprintf(stderr, "sizzlemoor: demo: %s\n", bot->failure().c_str());
+            level = level % 25 + 1;
+            startLevel();
+        }
+    }
+};
+
+} // namespace
 
 int runWindow(GameApp& app, const CommandLine& cl) {
     std::string reason;
@@ -30,7 +75,10 @@ int runWindow(GameApp& app, const CommandLine& cl) {
     engine::World& world = app.world();
     world.setAudio(&audio);
     for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
-    world.loadScene("Start");
+    std::unique_ptr<Demo> demo;
+    if (cl.demo) demo = std::make_unique<Demo>(world, cl.restaurant ? cl.restaurant : 1);
+    else world.loadScene("Start");
+    long long frames = 0;
 
     std::vector<engine::InputEvent> events;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -49,6 +97,8 @@ int runWindow(GameApp& app, const CommandLine& cl) {
         last = now;
         world.step(dt);
         world.render(window->renderer());
+        if (demo) demo->afterFrame();
+        if (cl.frames && ++frames >= cl.frames) running = false;
         double frameTarget = 1.0 / std::max(1, world.targetFrameRate);
         double spent = (SDL_GetPerformanceCounter() - now) / freq;
         if (spent < frameTarget) SDL_Delay(static_cast<Uint32>((frameTarget - spent) * 1000));

@@ -1,4 +1,6 @@
 // sizzlemoor: the game in a window, or headless for scripts and tests.
+#include "app/Balance.h"
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
@@ -6,6 +8,7 @@
 #include "platform/ProfileStore.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -42,6 +45,23 @@ int main(int argc, char** argv) {
         if (!missing.empty()) return 1;
         std::printf("content and pictures are valid\n");
         return 0;
+    }
+
+    if (cl.balance) {
+        std::ofstream file;
+        if (!cl.outPath.empty()) {
+            file.open(cl.outPath);
+            if (!file) {
+                std::fprintf(stderr, "sizzlemoor: cannot write the report to '%s'\n", cl.outPath.c_str());
+                return 2;
+            }
+        }
+        return runBalance(cl, cl.outPath.empty() ? std::cout : file, std::cerr);
+    }
+    if (cl.bench) {
+        std::error_code ec;
+        std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+        return runBench(cl, ec ? std::string(argv[0]) : self, std::cout);
     }
 
     GameApp app;

@@ -133,7 +133,9 @@ struct RoadOfAnOrder : ::testing::Test {
                 ASSERT_TRUE(waitFor([&] { return ok("exists " + m.unit)["shown"].get<bool>(); }, 20));
             }
             auto* clock = world().find(m.unit + "/Clock");
-            if (clock) ASSERT_TRUE(waitFor([&] { return !clock->activeInHierarchy(); }, 10)) << "the cup fills";
+            if (clock) {
+                ASSERT_TRUE(waitFor([&] { return !clock->activeInHierarchy(); }, 10)) << "the cup fills";
+            }
             // 5. A plate on the counter is first taken into a free hand by a tap on it.
             ok("tap " + m.unit);
             ASSERT_TRUE(waitFor([&] { return chefIdle(); }, 10));

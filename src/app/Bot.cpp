@@ -1,0 +1,525 @@
+#include "app/Bot.h"
+
+#include "data/DishCatalogue.h"
+#include "level/customers/PlayerController.h"
+#include "level/customers/mainCharacter.h"
+#include "level/kitchen/CoinsEffect.h"
+#include "level/kitchen/CookingTimer.h"
+#include "level/kitchen/CountTimeOrder.h"
+#include "level/kitchen/DishItemStage.h"
+#include "level/kitchen/FoodStages.h"
+#include "level/kitchen/GoToTrashBtn.h"
+#include "level/kitchen/TappableCookedItem.h"
+#include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TappableIngredient.h"
+#include "level/kitchen/TappableItems.h"
+#include "level/kitchen/UnlockItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+using engine::Handle;
+using engine::Node;
+
+namespace {
+
+bool shown(const Node* n) {
+    return n && n->alive() && n->activeInHierarchy();
+}
+
+CookingTimer* clockOf(const Node* n) {
+    Node* c = n ? n->childByName("Clock") : nullptr;
+    return c ? c->getComponent<CookingTimer>() : nullptr;
+}
+
+/// A pan with its food node: what it cooks and for which dish.
+struct Pan {
+    Handle<Node> pan, food, station;
+    std::string item; ///< the cooked item's name in the plates' combo names
+    std::string dish; ///< the dish a hand becomes when it takes the food
+};
+
+/// A plate that waits on the counter or a shelf: a cup, a portion, the side-order treat.
+struct ReadyPlate {
+    Handle<Node> node;
+    std::string dish;
+    Handle<Node> station; ///< the fryer or pot that puts it out; null for cups and treats
+};
+
+struct Source {
+    Handle<Node> node;
+    std::string item;
+};
+
+/// One open order slot: a stage a seated customer shows and has not been served.
+struct Task {
+    Node* customer = nullptr;
+    const Dish* dish = nullptr;
+    const ItemStage* stage = nullptr;
+    float patience = 0; ///< seconds the customer still waits
+    bool side = false;
+    bool assigned = false;
+    // The recipe.
+    const Pan* base = nullptr;          ///< null for a ready-made plate
+    std::vector<std::string> toppings;  ///< oldest first
+};
+
+/// What one hand of the chef carries.
+struct Held {
+    int slot = 0;
+    Node* node = nullptr; ///< the plate's node (what a double tap throws away)
+    TappableDish* plate = nullptr;
+    bool cooked = false;  ///< a cooked item in the hand slot itself (toppings go onto it)
+    Task* task = nullptr;
+    bool complete = false;
+};
+
+bool startsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
+}
+
+bool endsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+} // namespace
+
+struct Bot::Impl {
+    engine::World& world;
+    bool discovered = false;
+    const Restaurant* menu = nullptr;
+    std::vector<Pan> pans;
+    std::vector<ReadyPlate> ready;
+    std::vector<Source> sources;
+    std::vector<Handle<Node>> coinPiles;
+    Handle<Node> trash;
+    std::map<const ItemStage*, const Dish*> dishOfStage;
+    std::string failure;
+    int taps = 0;
+    Handle<Node> discardSecondTap; ///< a plate tapped once, to be tapped again: a double tap bins it
+
+    explicit Impl(engine::World& w) : world(w) {}
+
+    bool tap(Node* n) {
+        if (!shown(n)) return false;
+        ++taps;
+        return world.tapNode(n);
+    }
+
+    void discover();
+    void think();
+    std::vector<Task> openTasks();
+    bool recipe(Task& t, std::string& why) const;
+    bool errand(mainCharacter& chef);
+    bool wouldTake(const TappableDish& plate, const std::string& item) const;
+};
+
+void Bot::Impl::discover() {
+    Node* canvas = world.findWithTag("Canvas");
+    FoodStages* catalogue = world.findObjectOfType<FoodStages>();
+    mainCharacter* chef = mainCharacter::find();
+    if (!canvas || !catalogue || !chef) return;
+    // The restaurant's menu is the one its scene is named after.
+    const std::string& scene = world.sceneName();
+    if (!startsWith(scene, "Restaurant")) return;
+    menu = restaurantNamed(catalogue->Restaurants, std::atoi(scene.c_str() + 10));
+    if (!menu) return;
+    for (const Dish& d : menu->dish)
+        for (const Levels& l : d.LevelsNumber)
+            for (const ItemStage& s : l.FoodStages) dishOfStage[&s] = &d;
+
+    Node* handsHolder = chef->Hands[0] ? chef->Hands[0]->parent() : nullptr;
+    std::vector<TappableCookedItem*> cooked;
+    canvas->getComponentsInChildren(cooked, true);
+    for (TappableCookedItem* c : cooked) {
+        Node* food = c->node();
+        Node* pan = food->parent();
+        Node* station = pan ? pan->parent() : nullptr;
+        pans.push_back({pan, food, station, food->name, c->dishMatchingName});
+    }
+    std::vector<TappableItems*> stations;
+    canvas->getComponentsInChildren(stations, true);
+    std::vector<TappableDish*> plates;
+    canvas->getComponentsInChildren(plates, true);
+    for (TappableDish* p : plates) {
+        if (p->node()->parent() == handsHolder || p->foodID.empty()) continue;
+        ReadyPlate r{p->node(), p->foodID, {}};
+        for (TappableItems* s : stations)
+            if (s->Clock)
+                for (const auto& unit : s->ItemsToShow)
+                    if (unit.get() == p->node()) r.station = s->node();
+        ready.push_back(r);
+    }
+    std::vector<TappableIngredient*> ingredients;
+    canvas->getComponentsInChildren(ingredients, true);
+    for (TappableIngredient* i : ingredients)
+        if (i->DraggableItem) sources.push_back({i->node(), i->DraggableItem->name});
+    // Longest names first, so that a combo name splits into items without ambiguity.
+    std::stable_sort(sources.begin(), sources.end(),
+                     [](const Source& a, const Source& b) { return a.item.size() > b.item.size(); });
+    std::vector<CoinsEffect*> piles;
+    canvas->getComponentsInChildren(piles, true);
+    for (CoinsEffect* c : piles) coinPiles.emplace_back(c->node());
+    std::vector<GoToTrashBtn*> bins;
+    canvas->getComponentsInChildren(bins, true);
+    if (!bins.empty()) trash = bins.front()->node();
+    discovered = true;
+}
+
+bool Bot::Impl::recipe(Task& t, std::string& why) const {
+    const std::string& combo = t.stage->comboName;
+    if (combo == t.dish->DishName) {
+        for (const ReadyPlate& r : ready)
+            if (r.dish == combo && (shown(r.node.get()) || shown(r.station.get()))) return true;
+        why = "no shown cup, portion or station serves '" + combo + "'";
+        return false;
+    }
+    for (const Pan& p : pans) {
+        if (p.dish != t.dish->DishName || !endsWith(combo, p.item) || !UnlockItem::isUnlocked(p.pan.get()) ||
+            !shown(p.pan.get()))
+            continue;
+        std::string rest = combo.substr(0, combo.size() - p.item.size());
+        std::vector<std::string> newestFirst;
+        while (!rest.empty()) {
+            const Source* found = nullptr;
+            for (const Source& s : sources)
+                if (shown(s.node.get()) && startsWith(rest, s.item)) {
+                    found = &s;
+                    break;
+                }
+            if (!found) break;
+            newestFirst.push_back(found->item);
+            rest = rest.substr(found->item.size());
+        }
+        if (!rest.empty()) {
+            why = "no shown source puts '" + rest + "' on " + t.dish->DishName;
+            return false;
+        }
+        t.base = &p;
+        t.toppings.assign(newestFirst.rbegin(), newestFirst.rend());
+        return true;
+    }
+    why = "no shown pan cooks the base of '" + combo + "'";
+    return false;
+}
+
+std::vector<Task> Bot::Impl::openTasks() {
+    std::vector<Task> tasks;
+    for (Node* n : world.findAllWithTag("Player")) {
+        auto* pc = n->getComponent<PlayerController>();
+        if (!pc || !pc->isOrder || !shown(n)) continue;
+        auto read = [&](Node* banner, CountTimeOrder* bar, float wait, bool side) {
+            if (!shown(banner)) return;
+            float patience = bar ? bar->fill() * wait : wait;
+            for (const auto& container : banner->children()) {
+                if (!shown(container.get()) || !startsWith(container->name, "Food")) continue;
+                for (const auto& icon : container->children()) {
+                    auto* d = icon->getComponent<DishItemStage>();
+                    if (!d || !d->itemStage || d->DishCompleted || !shown(icon.get())) continue;
+                    auto it = dishOfStage.find(d->itemStage);
+                    if (it == dishOfStage.end()) continue;
+                    Task t;
+                    t.customer = n;
+                    t.dish = it->second;
+                    t.stage = d->itemStage;
+                    t.patience = patience;
+                    t.side = side;
+                    tasks.push_back(t);
+                }
+            }
+        };
+        CountTimeOrder* bar = pc->orderTimer();
+        read(pc->_OrderBanner.get(), bar, bar ? bar->_TimeWait : 60, false);
+        CountTimeOrder* small = pc->smallOrderTimer();
+        read(pc->smallOrderBanner.get(), small, small ? small->_TimeWait : 10, true);
+    }
+    // The most impatient customer first; side orders after every main order.
+    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) {
+        if (a.side != b.side) return !a.side;
+        return a.patience < b.patience;
+    });
+    return tasks;
+}
+
+namespace {
+
+std::vector<Held> handsOf(mainCharacter& chef) {
+    std::vector<Held> held;
+    for (int i = 0; i < 2; ++i) {
+        Node* slot = chef.Hands[static_cast<size_t>(i)].get();
+        if (!shown(slot)) continue;
+        auto* s = slot->getComponent<TappableDish>();
+        if (!s) continue;
+        Held h;
+        h.slot = i;
+        if (s->hasDishOver && s->DishOver) {
+            h.node = s->DishOver.get();
+            h.plate = h.node->getComponent<TappableDish>();
+        } else {
+            h.node = slot;
+            h.plate = s;
+            h.cooked = true;
+        }
+        if (h.plate) held.push_back(h);
+    }
+    return held;
+}
+
+/// The plate shows exactly the ordered stage of the ordered dish: the customer takes it.
+bool serves(const TappableDish& plate, const Task& t) {
+    return plate.dish == t.dish && plate.foodStage && plate.foodStage->stageImage == t.stage->stageImage &&
+           plate.picture() == t.stage->stageImage;
+}
+
+/// How many items of the recipe are on the plate already (1 for the bare base), or nothing when the
+/// plate is not on the way to the task's stage.
+std::optional<size_t> progress(const TappableDish& plate, const Task& t) {
+    if (!t.base || plate.dish != t.dish || !plate.foodStage) return std::nullopt;
+    std::string combo = t.base->item;
+    for (size_t k = 0;; ++k) {
+        if (plate.foodStage->comboName == combo) return k + 1;
+        if (k == t.toppings.size()) return std::nullopt;
+        combo = t.toppings[k] + combo;
+    }
+}
+
+float walkSeconds(const mainCharacter& chef, const Node* target) {
+    if (!target) return 0;
+    float dx = target->worldPosition().x - chef.node()->worldPosition().x;
+    return std::fabs(dx) / mainCharacter::walkSpeed;
+}
+
+} // namespace
+
+bool Bot::Impl::wouldTake(const TappableDish& plate, const std::string& item) const {
+    if (!plate.foodStage || !menu) return false;
+    const std::string& last = plate.foodStage->comboName;
+    if (last.find(item) != std::string::npos) return false;
+    for (const Dish& d : menu->dish) {
+        if (d.DishName != plate.foodID) continue;
+        const size_t next = static_cast<size_t>(plate.levelNumber);
+        if (next >= d.LevelsNumber.size()) return false;
+        for (const ItemStage& s : d.LevelsNumber[next].FoodStages)
+            if (s.comboName == item + last) return true;
+    }
+    return false;
+}
+
+bool Bot::Impl::errand(mainCharacter& chef) {
+    std::vector<Task> all = openTasks();
+    std::vector<Task> tasks;
+    for (Task& t : all) {
+        std::string why;
+        if (recipe(t, why)) {
+            tasks.push_back(t);
+            continue;
+        }
+        if (t.side) continue; // a side order is a bonus; what the kitchen lacks for it is skipped
+        auto* pc = t.customer->getComponent<PlayerController>();
+        failure = "the bot cannot build '" + t.stage->comboName + "' (" + t.dish->DishName +
+                  ") ordered at table " + std::to_string(pc ? pc->orderPlaceId + 1 : 0) + ": " + why;
+        return false;
+    }
+
+    std::vector<Held> held = handsOf(chef);
+    for (Held& h : held)
+        for (Task& t : tasks)
+            if (!t.assigned && serves(*h.plate, t)) {
+                h.task = &t;
+                h.complete = t.assigned = true;
+                break;
+            }
+    for (Held& h : held) {
+        if (h.task || !h.cooked) continue;
+        for (Task& t : tasks)
+            if (!t.assigned && progress(*h.plate, t)) {
+                h.task = &t;
+                t.assigned = true;
+                break;
+            }
+    }
+    const int freeHands = 2 - static_cast<int>(held.size());
+
+    // What no one ordered goes to the bin: all of it at once, or one plate by a double tap.
+    std::vector<Held*> junk;
+    for (Held& h : held)
+        if (!h.task) junk.push_back(&h);
+    if (!junk.empty()) {
+        if (junk.size() == held.size() && trash) return tap(trash.get());
+        discardSecondTap = junk.front()->node;
+        return tap(junk.front()->node);
+    }
+
+    auto pansCooking = [&](const std::string& item, bool doneOnly) {
+        int n = 0;
+        for (const Pan& p : pans) {
+            if (p.item != item || !shown(p.food.get())) continue;
+            CookingTimer* c = clockOf(p.food.get());
+            auto* food = p.food->getComponent<TappableCookedItem>();
+            if (!c || (food && food->isBurned) || c->isBurned) continue;
+            if (!doneOnly || c->isDone) ++n;
+        }
+        return n;
+    };
+    auto donePan = [&](const std::string& item) -> const Pan* {
+        const Pan* best = nullptr;
+        float bestFill = -1;
+        for (const Pan& p : pans) {
+            if (p.item != item || !shown(p.food.get())) continue;
+            CookingTimer* c = clockOf(p.food.get());
+            auto* food = p.food->getComponent<TappableCookedItem>();
+            if (!c || !c->isDone || c->isBurned || (food && food->isBurned)) continue;
+            if (c->fill() > bestFill) {
+                best = &p;
+                bestFill = c->fill();
+            }
+        }
+        return best;
+    };
+    auto availablePlate = [&](const std::string& dish) -> Node* {
+        for (const ReadyPlate& r : ready) {
+            Node* n = r.node.get();
+            if (r.dish != dish || !shown(n)) continue;
+            auto* p = n->getComponent<TappableDish>();
+            CookingTimer* c = clockOf(n);
+            if (p && !p->isReadyToServe && (!c || c->isDone)) return n;
+        }
+        return nullptr;
+    };
+
+    // An errand elsewhere must bring the chef back to every pan with food before that food burns.
+    auto fits = [&](const Node* target) {
+        if (!target) return true;
+        for (const Pan& p : pans) {
+            if (!shown(p.food.get())) continue;
+            CookingTimer* c = clockOf(p.food.get());
+            auto* food = p.food->getComponent<TappableCookedItem>();
+            if (!c || c->isBurned || (food && food->isBurned)) continue;
+            float untilBurn = (1 - c->fill()) * c->_timeNum + (c->isDone ? 0 : c->_timeNum);
+            float back = std::fabs(target->worldPosition().x - p.station->worldPosition().x) / mainCharacter::walkSpeed;
+            if (walkSeconds(chef, target) + back + 0.5f > untilBurn) return false;
+        }
+        return true;
+    };
+
+    // Done food is fetched first, while a hand is free and before it burns.
+    if (freeHands > 0)
+        for (Task& t : tasks) {
+            if (t.assigned || !t.base) continue;
+            const Pan* p = donePan(t.base->item);
+            if (!p) continue;
+            CookingTimer* c = clockOf(p->food.get());
+            float left = (1 - c->fill()) * c->_timeNum, walk = walkSeconds(chef, p->station.get());
+            if (left > walk + 0.3f) return tap(p->food.get());
+        }
+
+    // A finished plate goes to the most impatient customer waiting for one.
+    Held* serve = nullptr;
+    for (Held& h : held)
+        if (h.complete && (!serve || h.task->patience < serve->task->patience)) serve = &h;
+    if (serve && fits(serve->task->customer)) return tap(serve->task->customer);
+
+    // Food starts cooking as soon as an order needs more than the pans hold, but never more than the
+    // free hands can fetch: what waits on a pan for a hand burns.
+    int onPans = 0;
+    for (const Pan& p : pans)
+        if (shown(p.food.get())) ++onPans;
+    std::map<std::string, int> demand;
+    for (Task& t : tasks)
+        if (!t.assigned && t.base) ++demand[t.base->item];
+    for (Task& t : tasks) {
+        if (t.assigned || !t.base || onPans >= freeHands) continue;
+        const std::string& item = t.base->item;
+        if (demand[item] <= pansCooking(item, false)) continue;
+        for (const Pan& p : pans)
+            if (p.item == item && shown(p.pan.get()) && UnlockItem::isUnlocked(p.pan.get()) &&
+                !shown(p.food.get()) && fits(p.station.get()))
+                return tap(p.station.get());
+    }
+    // Fryers and pots are started when their orders outnumber the portions out and coming.
+    std::map<Node*, int> portionDemand;
+    for (Task& t : tasks)
+        if (!t.assigned && !t.base)
+            for (const ReadyPlate& r : ready)
+                if (r.dish == t.dish->DishName && r.station) {
+                    ++portionDemand[r.station.get()];
+                    break;
+                }
+    for (auto& [station, wanted] : portionDemand) {
+        if (!shown(station)) continue;
+        auto* items = station->getComponent<TappableItems>();
+        if (!items || shown(items->Clock.get())) continue;
+        int out = 0;
+        for (const auto& unit : items->ItemsToShow)
+            if (shown(unit.get())) ++out;
+        if (wanted > out && fits(station)) return tap(station);
+    }
+
+    // Toppings onto a plate in hand, when no other plate in hand would take the item first.
+    for (Held& h : held) {
+        if (!h.task || h.complete || !h.cooked) continue;
+        size_t done = *progress(*h.plate, *h.task);
+        const std::string& item = h.task->toppings[done - 1];
+        bool other = false;
+        for (Held& o : held)
+            if (&o != &h && o.cooked && o.slot > h.slot && wouldTake(*o.plate, item)) other = true;
+        if (other) continue;
+        for (const Source& s : sources)
+            if (s.item == item && shown(s.node.get()) && fits(s.node.get())) return tap(s.node.get());
+    }
+
+    // A free hand takes the base of the most urgent order that is ready for it.
+    if (freeHands > 0)
+        for (Task& t : tasks) {
+            if (t.assigned) continue;
+            if (t.side && freeHands < 2 && !held.empty()) continue;
+            if (t.base) {
+                if (const Pan* p = donePan(t.base->item)) return tap(p->food.get());
+            } else if (Node* plate = availablePlate(t.dish->DishName); plate && fits(plate)) {
+                return tap(plate);
+            }
+        }
+    return false;
+}
+
+void Bot::Impl::think() {
+    if (!failure.empty()) return;
+    if (Node* start = world.find("Canvas/MissionPopup/Panel/StartLevel"); shown(start)) {
+        tap(start);
+        return;
+    }
+    if (!discovered) discover();
+    if (!discovered) return;
+    if (Node* plate = discardSecondTap.get()) {
+        discardSecondTap.reset();
+        tap(plate);
+        return;
+    }
+    for (const auto& pile : coinPiles)
+        if (shown(pile.get())) tap(pile.get());
+    for (const Pan& p : pans)
+        if (auto* food = p.food ? p.food->getComponent<TappableCookedItem>() : nullptr;
+            food && food->isBurned && shown(p.food.get()))
+            tap(p.food.get());
+    mainCharacter* chef = mainCharacter::find();
+    if (!chef || chef->isMoving || !chef->ItemsClickQueue.empty()) return;
+    errand(*chef);
+}
+
+Bot::Bot(engine::World& world) : impl_(std::make_unique<Impl>(world)) {}
+Bot::~Bot() = default;
+
+void Bot::think() {
+    impl_->think();
+}
+
+const std::string& Bot::failure() const {
+    return impl_->failure;
+}
+
+int Bot::taps() const {
+    return impl_->taps;
+}
