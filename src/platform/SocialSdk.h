@@ -19,8 +19,8 @@ struct AppEvent {
 class SocialSdk {
 public:
     bool IsInitialized() const { return initialized_; }
-    /// Completes at once; onHideUnity is never called, as no SDK screen covers the game.
-    void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity);
+    /// Completes at once; onHideGame is never called, as no SDK screen covers the game.
+    void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideGame);
     /// Reports the app activation; counted when initialised.
     void ActivateApp();
     /// Skipped unless initialised; recorded into sentEvents() when initialised.
