@@ -17,6 +17,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -514,10 +515,19 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
+        // The offscreen driver shows nothing, and its accelerated renderer is GL emulated on the CPU,
+        // which costs a compiler's start-up and tens of megabytes for no visible gain: SDL's own
+        // software renderer draws the same frame, straight into the window's plain framebuffer.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool offscreen =
+            driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                 SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-        for (Uint32 flags : tries)
+        for (Uint32 flags : tries) {
+            if (offscreen && flags != SDL_RENDERER_SOFTWARE) continue;
             if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+        }
     }
     if (!r) {
         if (error)
