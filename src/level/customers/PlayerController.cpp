@@ -89,7 +89,15 @@ const Restaurant* PlayerController::catalogue() const {
 
 CountTimeOrder* PlayerController::orderTimer() const {
     engine::Node* b = _OrderBanner.get();
-    return b ? b->getComponentInChildren<CountTimeOrder>(true) : nullptr;
+    if (!b) return nullptr;
+    // Asked several times a frame by every customer: the bar found last is kept while it stays inside
+    // the banner, instead of searching the banner's tree each time.
+    if (CountTimeOrder* kept = orderTimerKept_.get())
+        for (engine::Node* n = kept->node(); n; n = n->parent())
+            if (n == b) return kept;
+    CountTimeOrder* bar = b->getComponentInChildren<CountTimeOrder>(true);
+    orderTimerKept_ = bar;
+    return bar;
 }
 
 CountTimeOrder* PlayerController::smallOrderTimer() const {

@@ -112,4 +112,5 @@ private:
     void playAnimation(const std::string& name, bool loop);
     const std::string& currentAnimation() const;
     bool greeted_ = false; ///< the greeting has finished
+    mutable engine::Handle<CountTimeOrder> orderTimerKept_;
 };

@@ -17,6 +17,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +32,8 @@ constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 2
 // Text sizes animated by a tween would otherwise open a font per frame and keep them all.
 constexpr std::size_t maxFonts = 48;
 constexpr float pi = std::numbers::pi_v<float>;
+// The user data of a picture texture without a single translucent pixel.
+char opaqueMark;
 
 Uint8 channel(float v) {
     return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -103,6 +106,16 @@ std::string stretchedSvg(const std::string& svg, int w, int h) {
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
 // swizzling every pixel, and at exactly w×h: SDL_image rounds a scaled SVG up, and a raster one pixel too
 // large would be drawn through the much slower scaling blit.
+bool allOpaque(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 SDL_Surface* toFrameFormat(SDL_Surface* s, int w, int h) {
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w == w && s->h == h) return s;
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -213,6 +226,7 @@ struct SdlRenderer::Impl {
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (allOpaque(s)) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
@@ -315,6 +329,7 @@ struct SdlRenderer::Impl {
         }
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         std::vector<int> indices;
         for (int i = 1; i + 1 < int(fan.size()); ++i)
             indices.insert(indices.end(), {0, i, i + 1});
@@ -410,6 +425,11 @@ void SdlRenderer::drawPicture(const PictureDraw& d) {
     }
     SDL_SetTextureColorMod(t, channel(d.tint.r), channel(d.tint.g), channel(d.tint.b));
     SDL_SetTextureAlphaMod(t, channel(d.tint.a));
+    // An opaque picture drawn upright and unfaded covers what is below: copying it skips the blending
+    // that a full-screen background would otherwise pay for every pixel.
+    const bool cover = SDL_GetTextureUserData(t) == &opaqueMark && channel(d.tint.a) == 255 &&
+                       d.fill == FillMethod::None && d.rotationDeg == 0 && !d.flipX;
+    SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical) {
         m.drawClipped(t, d, dst);
     } else if (d.rotationDeg == 0 && !d.flipX) {
@@ -514,10 +534,19 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
+        // The offscreen driver shows nothing, and its accelerated renderer is GL emulated on the CPU,
+        // which costs a compiler's start-up and tens of megabytes for no visible gain: SDL's own
+        // software renderer draws the same frame, straight into the window's plain framebuffer.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool offscreen =
+            driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                 SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-        for (Uint32 flags : tries)
+        for (Uint32 flags : tries) {
+            if (offscreen && flags != SDL_RENDERER_SOFTWARE) continue;
             if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+        }
     }
     if (!r) {
         if (error)
