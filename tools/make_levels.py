@@ -163,14 +163,19 @@ def expected_dishes(max_dishes):
     return 1 / 3 + 2 * (1 / 3 + 0.35 / 3) + 3 * (0.65 / 3)
 
 
-SECOND_HALF = [2, 1, 3, 1, 4, 1, 2, 3, 1, 4, 2, 1]  # goal types of levels 13 to 24, rotated per restaurant
+# Goal types of levels 13 to 17, rotated per restaurant, and of levels 18 to 24. The no-burn and
+# nobody-leaves goals come while orders are still short: with three dishes a customer they ask for more
+# than one chef can give.
+EARLY_SECOND_HALF = [4, 1, 3, 2, 1]
+LATE_SECOND_HALF = [1, 2, 1, 1, 2, 1, 1]
 
 
 def level_type(r, l):
     if l < 13 or l == LEVELS:
         return 1
-    turn = (5 * (r - 1)) % len(SECOND_HALF)
-    return SECOND_HALF[(l - 13 + turn) % len(SECOND_HALF)]
+    if l < 18:
+        return EARLY_SECOND_HALF[(l - 13 + 2 * (r - 1)) % len(EARLY_SECOND_HALF)]
+    return LATE_SECOND_HALF[l - 18]
 
 
 def round_to(value, step=5):
@@ -182,12 +187,15 @@ def make_level(r, l):
     ltype = level_type(r, l)
     along = (l - 1) / (LEVELS - 1)
 
-    patience = round((40 - 1.2 * tier) + ((26 - tier) - (40 - 1.2 * tier)) * along)
+    # One chef walks the whole kitchen at 1.5 units a second and carries two plates: a customer waits
+    # for the walks to every station of a two- or three-dish order and for the tables before it.
+    first, last = 90 - 2 * tier, 70 - 2 * tier
+    patience = round(first + (last - first) * along)
 
     max_dishes = 1
     if l >= 9 - tier // 2:
         max_dishes = 2
-    if l >= 18 - tier // 2:
+    if l >= 22 - tier // 3:
         max_dishes = 3
 
     max_food_id = min(dish_level_target(r, l), makeable_dish_level(r, l))
@@ -203,17 +211,21 @@ def make_level(r, l):
         released = level_time // interval + 1
         # Room for every customer the clock and one extra-time offer can release, so the count never ends it.
         customers = released + 4
-        served = (level_time - 12) // interval + 1
+        # The clock releases more customers than one chef can serve: the targets go by the chef's pace.
+        pace = 16 + 2 * (max_dishes - 1)
+        served = (level_time - 12) // pace + 1
     else:
         level_time = 0
         customers = round((4 + tier // 3) + 16 * along)
         served = customers
 
     perfect = served * per_customer
-    share1 = 0.6 + 0.005 * tier - (0.04 if ltype in (3, 4) else 0.0)
+    share1 = 0.52 + 0.003 * tier - (0.01 if ltype in (3, 4) else 0.0)
     star1 = round_to(share1 * perfect)
     star2 = max(star1 + 5, round_to(0.76 * perfect))
     star3 = max(star2 + 5, round_to(0.9 * perfect))
+    # Rounding must not pull one star below 55% of three on the small early targets.
+    star1 = max(star1, 5 * math.ceil(0.56 * star3 / 5))
 
     if l == LEVELS:
         gems = 5

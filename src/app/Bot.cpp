@@ -286,6 +286,14 @@ std::optional<size_t> progress(const TappableDish& plate, const Task& t) {
     }
 }
 
+/// Seconds until the food on a pan burns, read off its clock: the cook phase may run faster and the
+/// burn phase slower than the clock's length.
+float secondsToBurn(const CookingTimer& c) {
+    const float cook = c.fasterTimingBeforeDone ? 3.5f : 1.f, burn = c.fasterTimingBeforeDone ? 0.65f : 1.f;
+    if (c.isDone) return (1 - c.fill()) * c._timeNum / burn;
+    return (1 - c.fill()) * c._timeNum / cook + c._timeNum / burn;
+}
+
 float walkSeconds(const mainCharacter& chef, const Node* target) {
     if (!target) return 0;
     float dx = target->worldPosition().x - chef.node()->worldPosition().x;
@@ -398,7 +406,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             CookingTimer* c = clockOf(p.food.get());
             auto* food = p.food->getComponent<TappableCookedItem>();
             if (!c || c->isBurned || (food && food->isBurned)) continue;
-            float untilBurn = (1 - c->fill()) * c->_timeNum + (c->isDone ? 0 : c->_timeNum);
+            float untilBurn = secondsToBurn(*c);
             float back = std::fabs(target->worldPosition().x - p.station->worldPosition().x) / mainCharacter::walkSpeed;
             if (walkSeconds(chef, target) + back + 0.5f > untilBurn) return false;
         }
@@ -412,7 +420,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             const Pan* p = donePan(t.base->item);
             if (!p) continue;
             CookingTimer* c = clockOf(p->food.get());
-            float left = (1 - c->fill()) * c->_timeNum, walk = walkSeconds(chef, p->station.get());
+            float left = secondsToBurn(*c), walk = walkSeconds(chef, p->station.get());
             if (left > walk + 0.3f) return tap(p->food.get());
         }
 
@@ -452,10 +460,13 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         if (!shown(station)) continue;
         auto* items = station->getComponent<TappableItems>();
         if (!items || shown(items->Clock.get())) continue;
-        int out = 0;
-        for (const auto& unit : items->ItemsToShow)
+        int out = 0, room = 0;
+        for (const auto& unit : items->ItemsToShow) {
             if (shown(unit.get())) ++out;
-        if (wanted > out && fits(station)) return tap(station);
+            else if (unit && UnlockItem::isUnlocked(unit.get())) ++room;
+        }
+        // A station with every unit out puts out nothing more: the tap would only cost a walk.
+        if (wanted > out && room > 0 && fits(station)) return tap(station);
     }
 
     // Toppings onto a plate in hand, when no other plate in hand would take the item first.
@@ -478,7 +489,9 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             if (t.side && freeHands < 2 && !held.empty()) continue;
             if (t.base) {
                 if (const Pan* p = donePan(t.base->item)) return tap(p->food.get());
-            } else if (Node* plate = availablePlate(t.dish->DishName); plate && fits(plate)) {
+            } else if (Node* plate = availablePlate(t.dish->DishName);
+                       plate && fits(plate) && freeHands - 1 >= onPans) {
+                // The last free hand stays free for the food on the pans.
                 return tap(plate);
             }
         }

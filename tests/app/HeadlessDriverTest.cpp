@@ -236,7 +236,7 @@ TEST_F(Driver, StateNamesTheGameStateAndGivesTheSceneAndTimeScale) {
     EXPECT_EQ(s["timeScale"], 1);
     EXPECT_EQ(s["currentRestaurant"], 1);
     EXPECT_EQ(s["CUS_NUM"], 4);
-    EXPECT_EQ(s["STAR1"], 25);
+    EXPECT_EQ(s["STAR1"], GameSetting::STAR1);
 
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
     EXPECT_EQ(ok("state")["_gameState"], "isPlaying");

@@ -154,7 +154,7 @@ TEST_F(Hud, TheFirstFrameShowsTheLevelsTargetsGoalAndBoosterPlacement) {
     loadLevel(1, 1);
     frames(1);
     EXPECT_EQ(GS::TIME_LEVEL, 0);
-    EXPECT_EQ(label(bar().txtCoins), "0/25");
+    EXPECT_EQ(label(bar().txtCoins), "0/" + std::to_string(GS::STAR1));
     EXPECT_EQ(label(bar().txtCoinsXP), "0");
     EXPECT_EQ(label(bar().txtCUS_NUM), "4") << "a customer-count level counts its customers";
     EXPECT_TRUE(shown("Canvas/GameTopBar/LevelTypeContainer/coinsIcon"));
@@ -272,7 +272,7 @@ TEST_F(Hud, AnUntouchedPileIsCollectedAfterThreeSecondsAndPaysCoinsTipAndHalfAsM
     EXPECT_EQ(GS::Current_Coins, before + 15);
     EXPECT_EQ(GS::Current_Bonus, 3);
     EXPECT_EQ(GS::Current_XP, 7);
-    EXPECT_EQ(label(bar().txtCoins), std::to_string(before + 15) + "/25");
+    EXPECT_EQ(label(bar().txtCoins), std::to_string(before + 15) + "/" + std::to_string(GS::STAR1));
     EXPECT_EQ(label(bar().txtCoinsXP), "7");
     EXPECT_EQ(cashSounds(), 1);
     EXPECT_EQ(flights(), 1);
