@@ -42,10 +42,12 @@ def loading_background():
     rnd = random.Random(3)
     p = Pic(1280, 720)
     p.rect(0, 0, 1280, 720, fill=p.lin([(0, "#ffe2b8"), (1, "#f5c48a")]))
-    # tiled back wall
+    # tiled back wall: one path of square tiles, cheap to rasterise at any size
+    tiles = []
     for y in range(0, 470, 48):
         for x in range(-24 * ((y // 48) % 2), 1280, 48):
-            p.rect(x + 2, y + 2, 44, 44, 5, fill="#fff0d8", opacity=0.55)
+            tiles.append("M%d %dh44v44h-44Z" % (x + 2, y + 2))
+    p.path("".join(tiles), fill="#fff0d8", opacity=0.55)
     # a warm glow behind the logo area
     p.ellipse(640, 280, 520, 260, fill=p.rad([(0, "#fff6e0", 0.9), (1, "#fff6e0", 0)]))
     # shelf with hanging pans and utensils
