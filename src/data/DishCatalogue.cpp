@@ -1,11 +1,11 @@
 #include "data/DishCatalogue.h"
+#include "data/JsonFile.h"
 
 #include "data/GameConstant.h"
 #include "data/TutorialOrders.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -243,21 +243,8 @@ bool contains(const std::string& haystack, const std::string& needle) {
 } // namespace
 
 bool loadDishCatalogue(const std::string& path, std::vector<Restaurant>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    }
+    if (!readJsonFile(path, doc, error)) return false;
     try {
         out = readCatalogue(doc, path);
     } catch (const Refused& refused) {

@@ -1,8 +1,8 @@
 #include "data/LevelDatabase.h"
+#include "data/JsonFile.h"
 
 #include "data/GameConstant.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <cstdint>
 #include <set>
@@ -149,21 +149,8 @@ std::vector<RestaurantDB> readDatabase(const json& doc, const std::string& path)
 } // namespace
 
 bool loadLevelDatabase(const std::string& path, std::vector<RestaurantDB>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    }
+    if (!readJsonFile(path, doc, error)) return false;
     try {
         out = readDatabase(doc, path);
     } catch (const Refused& refused) {

@@ -1,11 +1,11 @@
 #include "upgrades/InteriorDatabase.h"
+#include "data/JsonFile.h"
 
 #include "data/GameConstant.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -165,21 +165,8 @@ std::vector<InteriorUpgrade> readDatabase(const json& doc, const std::string& pa
 } // namespace
 
 bool loadInteriorDatabase(const std::string& path, std::vector<InteriorUpgrade>& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    }
+    if (!readJsonFile(path, doc, error)) return false;
     try {
         out = readDatabase(doc, path);
     } catch (const Refused& refused) {
