@@ -1,7 +1,8 @@
 #include "data/DeploymentSettings.h"
 
+#include "data/JsonFile.h"
+
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -15,20 +16,8 @@ DeploymentSettings& held() {
 } // namespace
 
 bool DeploymentSettings::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    }
+    if (!readJsonFile(path, doc, error)) return false;
     if (!doc.is_object()) {
         error = path + ": must be an object of settings";
         return false;
