@@ -92,7 +92,7 @@ int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& proble
         report << "\n## Restaurant " << r << "\n\n"
                << "| Level | Type | Targets | Profile | Won | Stars | Coins | Lost | Burned | Seconds |\n"
                << "|---:|---:|---|---|---:|---:|---:|---:|---:|---:|\n";
-        for (int l = 1; l <= 25; ++l) {
+        for (int l = cl.level ? cl.level : 1; l <= (cl.level ? cl.level : 25); ++l) {
             for (UpgradeProfile p : profiles) {
                 int won = 0;
                 double stars = 0, coins = 0, lost = 0, burned = 0, seconds = 0;

@@ -37,6 +37,7 @@ std::string usageText() {
            "  --balance           play every level headless with the bot and print the balance report;\n"
            "                      exits 1 when a level cannot be won with the upgrades expected by then\n"
            "  --restaurant R      with --balance or --demo: only restaurant R (1 to 8)\n"
+           "  --level L           with --balance: only level L (1 to 25) of each restaurant played\n"
            "  --seeds N           with --balance: runs per level and upgrade profile (default 3)\n"
            "  --out FILE          with --balance: write the report to FILE\n"
            "  --bench             measure the game's speed and footprint against their targets\n"
@@ -77,17 +78,17 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.frames = n;
         } else if (a == "--out") {
             if (!value(out.outPath)) return false;
-        } else if (a == "--restaurant" || a == "--seeds") {
+        } else if (a == "--restaurant" || a == "--level" || a == "--seeds") {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            bool isRestaurant = a == "--restaurant";
-            if (v.empty() || *end != '\0' || n < 1 || n > (isRestaurant ? 8 : 100)) {
-                error = "option " + a + " expects a whole number from 1 to " + (isRestaurant ? "8" : "100") +
-                        ", not '" + v + "'";
+            const long most = a == "--restaurant" ? 8 : a == "--level" ? 25 : 100;
+            if (v.empty() || *end != '\0' || n < 1 || n > most) {
+                error = "option " + a + " expects a whole number from 1 to " + std::to_string(most) + ", not '" + v +
+                        "'";
                 return false;
             }
-            (isRestaurant ? out.restaurant : out.seeds) = static_cast<int>(n);
+            (a == "--restaurant" ? out.restaurant : a == "--level" ? out.level : out.seeds) = static_cast<int>(n);
         }
         else if (a == "--window") {
             if (!value(v)) return false;

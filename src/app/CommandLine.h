@@ -18,6 +18,7 @@ struct CommandLine {
     bool demo = false;        ///< a window in which the bot plays
     bool balance = false;     ///< the balance report of every level, played by the bot
     int restaurant = 0;       ///< --balance and --demo: one restaurant (1..8); 0: every one (demo: the first)
+    int level = 0;            ///< --balance: one level (1..25) of each restaurant; 0: every one
     int seeds = 3;            ///< --balance: runs per level and profile
     std::string outPath;      ///< --balance: where the report goes; empty: standard output
     bool bench = false;       ///< the speed and footprint benchmark
