@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 
 #include "data/DishCatalogue.h"
+#include "data/GameSetting.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CoinsEffect.h"
@@ -294,10 +295,32 @@ float secondsToBurn(const CookingTimer& c) {
     return (1 - c.fill()) * c._timeNum / cook + c._timeNum / burn;
 }
 
+/// Seconds until the food on a pan is done; 0 once it is.
+float secondsToDone(const CookingTimer& c) {
+    if (c.isDone) return 0;
+    return (1 - c.fill()) * c._timeNum / (c.fasterTimingBeforeDone ? 3.5f : 1.f);
+}
+
+/// Where the chef stands to use a node: the spot it names for him, or the node itself.
+engine::Vec3 standPoint(const Node* n) {
+    Node* spot = nullptr;
+    if (auto* c = n->getComponent<PlayerController>()) spot = c->invisiblePosition.get();
+    else if (auto* f = n->getComponent<TappableCookedItem>()) spot = f->invisiblePosition.get();
+    else if (auto* d = n->getComponent<TappableDish>()) spot = d->invisiblePosition.get();
+    else if (auto* i = n->getComponent<TappableIngredient>()) spot = i->invisiblePosition.get();
+    else if (auto* t = n->getComponent<TappableItems>()) spot = t->invisiblePosition.get();
+    return spot ? spot->worldPosition() : n->worldPosition();
+}
+
+/// Seconds the chef walks from one node's spot to another's, in a straight line as he moves.
+float walk(const Node* from, const Node* to) {
+    if (!from || !to) return 0;
+    engine::Vec3 a = standPoint(from), b = standPoint(to);
+    return std::hypot(b.x - a.x, b.y - a.y) / mainCharacter::walkSpeed;
+}
+
 float walkSeconds(const mainCharacter& chef, const Node* target) {
-    if (!target) return 0;
-    float dx = target->worldPosition().x - chef.node()->worldPosition().x;
-    return std::fabs(dx) / mainCharacter::walkSpeed;
+    return walk(chef.node(), target);
 }
 
 } // namespace
@@ -361,25 +384,25 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         return tap(junk.front()->node);
     }
 
+    // The clock of the food on a pan while it is there and not burned; null otherwise.
+    auto liveClock = [&](const Pan& p) -> CookingTimer* {
+        if (!shown(p.food.get())) return nullptr;
+        CookingTimer* c = clockOf(p.food.get());
+        auto* food = p.food->getComponent<TappableCookedItem>();
+        return c && !c->isBurned && !(food && food->isBurned) ? c : nullptr;
+    };
     auto pansCooking = [&](const std::string& item, bool doneOnly) {
         int n = 0;
-        for (const Pan& p : pans) {
-            if (p.item != item || !shown(p.food.get())) continue;
-            CookingTimer* c = clockOf(p.food.get());
-            auto* food = p.food->getComponent<TappableCookedItem>();
-            if (!c || (food && food->isBurned) || c->isBurned) continue;
-            if (!doneOnly || c->isDone) ++n;
-        }
+        for (const Pan& p : pans)
+            if (CookingTimer* c = p.item == item ? liveClock(p) : nullptr; c && (!doneOnly || c->isDone)) ++n;
         return n;
     };
     auto donePan = [&](const std::string& item) -> const Pan* {
         const Pan* best = nullptr;
         float bestFill = -1;
         for (const Pan& p : pans) {
-            if (p.item != item || !shown(p.food.get())) continue;
-            CookingTimer* c = clockOf(p.food.get());
-            auto* food = p.food->getComponent<TappableCookedItem>();
-            if (!c || !c->isDone || c->isBurned || (food && food->isBurned)) continue;
+            CookingTimer* c = p.item == item ? liveClock(p) : nullptr;
+            if (!c || !c->isDone) continue;
             if (c->fill() > bestFill) {
                 best = &p;
                 bestFill = c->fill();
@@ -398,53 +421,136 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         return nullptr;
     };
 
-    // An errand elsewhere must bring the chef back to every pan with food before that food burns.
-    auto fits = [&](const Node* target) {
-        if (!target) return true;
+    // An errand elsewhere must bring the chef back to every pan with food before that food burns; a
+    // trip of several stops counts every walk of it.
+    auto fitsTrip = [&](std::initializer_list<const Node*> stops) {
+        float away = 0;
+        const Node* last = chef.node();
+        for (const Node* stop : stops) {
+            if (!stop) continue;
+            away += walk(last, stop);
+            last = stop;
+        }
         for (const Pan& p : pans) {
-            if (!shown(p.food.get())) continue;
-            CookingTimer* c = clockOf(p.food.get());
-            auto* food = p.food->getComponent<TappableCookedItem>();
-            if (!c || c->isBurned || (food && food->isBurned)) continue;
-            float untilBurn = secondsToBurn(*c);
-            float back = std::fabs(target->worldPosition().x - p.station->worldPosition().x) / mainCharacter::walkSpeed;
-            if (walkSeconds(chef, target) + back + 0.5f > untilBurn) return false;
+            CookingTimer* c = liveClock(p);
+            if (!c) continue;
+            float back = walk(last, p.food.get());
+            if (away + back + 0.5f > secondsToBurn(*c)) return false;
         }
         return true;
     };
+    auto fits = [&](const Node* target) { return fitsTrip({target}); };
 
-    // Done food is fetched first, while a hand is free and before it burns.
-    if (freeHands > 0)
+    // Done food is fetched first, while a hand is free and before it burns: the food whose fetch leaves
+    // the most time to spare on every pan. With the last free hand, the way on to the other pans goes
+    // by a customer who takes a finished plate; without one the other pans are out of reach.
+    Held* finished = nullptr;
+    for (Held& h : held)
+        if (h.complete && (!finished || h.task->patience < finished->task->patience)) finished = &h;
+    auto spareAfterFetch = [&](const Pan& p, const Task& t) {
+        const Node* via = nullptr;
+        if (freeHands == 1) via = finished ? finished->task->customer : t.toppings.empty() ? t.customer : nullptr;
+        const float there = walkSeconds(chef, p.food.get());
+        float spare = secondsToBurn(*clockOf(p.food.get())) - there;
+        for (const Pan& q : pans) {
+            CookingTimer* c = &q == &p ? nullptr : liveClock(q);
+            if (!c) continue;
+            if (freeHands == 1 && !via) return -1e9f;
+            float on = via ? walk(p.food.get(), via) + walk(via, q.food.get()) : walk(p.food.get(), q.food.get());
+            spare = std::min(spare, secondsToBurn(*c) - there - on);
+        }
+        return spare;
+    };
+    // What the open orders still need of each cooked item.
+    std::map<std::string, int> demand;
+    for (Task& t : tasks)
+        if (!t.assigned && t.base) ++demand[t.base->item];
+    if (freeHands > 0) {
+        const Pan* fetch = nullptr;
+        float fetchSpare = 0, fetchLeft = 0;
         for (Task& t : tasks) {
             if (t.assigned || !t.base) continue;
             const Pan* p = donePan(t.base->item);
             if (!p) continue;
-            CookingTimer* c = clockOf(p->food.get());
-            float left = secondsToBurn(*c), walk = walkSeconds(chef, p->station.get());
-            if (left > walk + 0.3f) return tap(p->food.get());
+            float left = secondsToBurn(*clockOf(p->food.get()));
+            if (left <= walkSeconds(chef, p->food.get()) + 0.15f) continue;
+            float spare = spareAfterFetch(*p, t);
+            if (!fetch || spare > fetchSpare) {
+                fetch = p;
+                fetchSpare = spare;
+                fetchLeft = left;
+            }
         }
+        // When fetching it would burn another pan's food, another order of work may save both: with two
+        // hands free, waiting for that food first; with one, serving the finished plate first.
+        auto betterFirst = [&]() {
+            if (freeHands == 1) return finished && fits(finished->task->customer);
+            for (const Pan& q : pans) {
+                CookingTimer* c = &q == fetch ? nullptr : liveClock(q);
+                if (!c || c->isDone) continue;
+                float atQ = std::max(secondsToDone(*c), walkSeconds(chef, q.food.get()));
+                float atFetch = atQ + walk(q.food.get(), fetch->food.get());
+                if (atQ + 0.3f < secondsToBurn(*c) && atFetch + 0.3f < fetchLeft) return true;
+            }
+            return false;
+        };
+        if (fetch && (fetchSpare > 0.3f || !betterFirst())) return tap(fetch->food.get());
+        // On a level lost by burning, food whose order went away comes off the pan before it burns,
+        // to be thrown away.
+        if (!fetch && GameSetting::levelType == 3)
+            for (const Pan& p : pans) {
+                CookingTimer* c = demand[p.item] > 0 ? nullptr : liveClock(p);
+                if (!c || !c->isDone) continue;
+                float spare = secondsToBurn(*c) - walkSeconds(chef, p.food.get());
+                if (spare > 0.15f && spare < 2.f) return tap(p.food.get());
+            }
+    }
 
-    // A finished plate goes to the most impatient customer waiting for one.
+    // A finished plate goes to the most impatient customer whose walk leaves the pans safe; with both
+    // hands full nothing else can free a hand, so it goes even if a pan burns.
     Held* serve = nullptr;
-    for (Held& h : held)
-        if (h.complete && (!serve || h.task->patience < serve->task->patience)) serve = &h;
-    if (serve && fits(serve->task->customer)) return tap(serve->task->customer);
+    for (int tries = 0; tries < 2 && !serve; ++tries)
+        for (Held& h : held)
+            if (h.complete && (!serve || h.task->patience < serve->task->patience) &&
+                (fits(h.task->customer) || (tries == 1 && freeHands == 0)))
+                serve = &h;
+    if (serve) return tap(serve->task->customer);
+
+    // A cup or portion for the most impatient customer goes before new cooking: nothing else gets it
+    // to him sooner, and it is one walk there and one to him.
+    if (freeHands > 0)
+        for (Task& t : tasks) {
+            if (t.assigned || t.side) continue;
+            if (t.base) break;
+            Node* plate = availablePlate(t.dish->DishName);
+            if (plate && fitsTrip({plate, t.customer})) return tap(plate);
+            break;
+        }
 
     // Food starts cooking as soon as an order needs more than the pans hold, but never more than the
     // free hands can fetch: what waits on a pan for a hand burns.
     int onPans = 0;
     for (const Pan& p : pans)
         if (shown(p.food.get())) ++onPans;
-    std::map<std::string, int> demand;
-    for (Task& t : tasks)
-        if (!t.assigned && t.base) ++demand[t.base->item];
+    // Food is not started for a customer who leaves before it could reach him.
+    auto tooLate = [&](const Task& t, const Pan& p) {
+        CookingTimer* c = clockOf(p.food.get());
+        if (!c) return false;
+        float cook = c->_timeNum / (c->fasterTimingBeforeDone ? 3.5f : 1.f);
+        return walkSeconds(chef, p.station.get()) + cook + walk(p.food.get(), t.customer) > t.patience;
+    };
+    // A plate in hand that only lacks toppings goes first when its customer is the more impatient.
+    float heldWaiting = 1e9f;
+    for (const Held& h : held)
+        if (h.task && !h.complete) heldWaiting = std::min(heldWaiting, h.task->patience);
     for (Task& t : tasks) {
+        if (t.patience > heldWaiting) break;
         if (t.assigned || !t.base || onPans >= freeHands) continue;
         const std::string& item = t.base->item;
         if (demand[item] <= pansCooking(item, false)) continue;
         for (const Pan& p : pans)
             if (p.item == item && shown(p.pan.get()) && UnlockItem::isUnlocked(p.pan.get()) &&
-                !shown(p.food.get()) && fits(p.station.get()))
+                !shown(p.food.get()) && fits(p.station.get()) && !tooLate(t, p))
                 return tap(p.station.get());
     }
     // Fryers and pots are started when their orders outnumber the portions out and coming.
@@ -482,17 +588,16 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             if (s.item == item && shown(s.node.get()) && fits(s.node.get())) return tap(s.node.get());
     }
 
-    // A free hand takes the base of the most urgent order that is ready for it.
+    // A free hand takes the ready plate (a cup, a portion) of the most urgent order that has one.
     if (freeHands > 0)
         for (Task& t : tasks) {
             if (t.assigned) continue;
             if (t.side && freeHands < 2 && !held.empty()) continue;
-            if (t.base) {
-                if (const Pan* p = donePan(t.base->item)) return tap(p->food.get());
-            } else if (Node* plate = availablePlate(t.dish->DishName);
-                       plate && fits(plate) && freeHands - 1 >= onPans) {
-                // The last free hand stays free for the food on the pans.
-                return tap(plate);
+            if (t.base) continue; // done food is fetched above, or can no longer be reached
+            if (Node* plate = availablePlate(t.dish->DishName)) {
+                // The last free hand stays free for the food on the pans, unless the plate can reach its
+                // customer before any of that food burns.
+                if (freeHands - 1 >= onPans ? fits(plate) : fitsTrip({plate, t.customer})) return tap(plate);
             }
         }
     return false;
