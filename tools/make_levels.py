@@ -168,6 +168,7 @@ def expected_dishes(max_dishes):
 # than one chef can give.
 EARLY_SECOND_HALF = [4, 1, 3, 2, 1]
 LATE_SECOND_HALF = [1, 2, 1, 1, 2, 1, 1]
+NOBODY_LEAVES_PATIENCE = 1.3
 
 
 def level_type(r, l):
@@ -191,6 +192,10 @@ def make_level(r, l):
     # for the walks to every station of a two- or three-dish order and for the tables before it.
     first, last = 90 - 2 * tier, 70 - 2 * tier
     patience = round(first + (last - first) * along)
+    # When one customer leaving loses the level, the walks of a two-dish order must fit with room to
+    # spare even for the customer served last.
+    if ltype == 4:
+        patience = round(patience * NOBODY_LEAVES_PATIENCE)
 
     max_dishes = 1
     if l >= 9 - tier // 2:

@@ -37,12 +37,21 @@ TEST_F(ShippedLevels, CustomerCountsGrowFromAHandfulToAboutTwenty) {
     }
 }
 
+// A nobody-leaves level is lost by the first customer who leaves, so it gives more patience than the
+// level before it and stands outside the tightening of the others.
 TEST_F(ShippedLevels, PatienceTightensWithinEachRestaurantAndLaterRestaurantsAreHarder) {
     for (std::size_t r = 0; r < db().size(); ++r) {
         SCOPED_TRACE("restaurant " + std::to_string(r + 1));
         const auto& levels = db()[r].levelDB;
-        for (std::size_t l = 1; l < levels.size(); ++l)
-            EXPECT_LE(levels[l].customerWaitingTime, levels[l - 1].customerWaitingTime) << "level " << l + 1;
+        std::size_t previous = 0;
+        for (std::size_t l = 1; l < levels.size(); ++l) {
+            if (levels[l].levelType == 4) {
+                EXPECT_GT(levels[l].customerWaitingTime, levels[l - 1].customerWaitingTime) << "level " << l + 1;
+                continue;
+            }
+            EXPECT_LE(levels[l].customerWaitingTime, levels[previous].customerWaitingTime) << "level " << l + 1;
+            previous = l;
+        }
         EXPECT_LT(levels.back().customerWaitingTime, levels.front().customerWaitingTime);
         if (r > 0) {
             EXPECT_LT(levels.front().customerWaitingTime, db()[r - 1].levelDB.front().customerWaitingTime);
