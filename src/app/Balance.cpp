@@ -6,6 +6,7 @@
 #include "scenes/Scenes.h"
 #include "upgrades/KitchenItems.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iomanip>
@@ -83,6 +84,11 @@ int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& proble
     const int first = cl.restaurant ? cl.restaurant : 1, last = cl.restaurant ? cl.restaurant : 8;
     const UpgradeProfile profiles[] = {UpgradeProfile::Fresh, UpgradeProfile::Expected, UpgradeProfile::Full};
     int status = 0;
+    // Totals per profile for the summary under the tables.
+    struct Totals {
+        int levels = 0, levelsWon = 0, runsWon = 0;
+        double stars = 0, lost = 0, burned = 0;
+    } totals[3];
     report << "# Balance report\n\n"
            << "Every level played by the bot from " << cl.seeds << " seeds (1 to " << cl.seeds
            << ") with three upgrade profiles: fresh (kitchen units at 1, no interior), expected (the upgrades "
@@ -94,6 +100,7 @@ int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& proble
                << "|---:|---:|---|---|---:|---:|---:|---:|---:|---:|\n";
         for (int l = cl.level ? cl.level : 1; l <= (cl.level ? cl.level : 25); ++l) {
             for (UpgradeProfile p : profiles) {
+                Totals& total = totals[static_cast<int>(p)];
                 int won = 0;
                 double stars = 0, coins = 0, lost = 0, burned = 0, seconds = 0;
                 LevelRun any;
@@ -111,6 +118,12 @@ int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& proble
                     seconds += a.seconds;
                 }
                 const double n = cl.seeds;
+                ++total.levels;
+                total.levelsWon += won > 0;
+                total.runsWon += won;
+                total.stars += stars / n;
+                total.lost += lost / n;
+                total.burned += burned / n;
                 report << "| " << l << " | " << any.levelType << " | " << any.star1 << "/" << any.star2 << "/"
                        << any.star3 << " | " << profileName(p) << " | " << won << "/" << cl.seeds << " | "
                        << fixed(stars / n, 1) << " | " << fixed(coins / n, 0) << " | " << fixed(lost / n, 1)
@@ -125,5 +138,16 @@ int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& proble
             report.flush();
         }
     }
+    report << "\n## Summary\n\n"
+           << "| Profile | Levels won at least once | Runs won | Stars | Lost | Burned |\n"
+           << "|---|---:|---:|---:|---:|---:|\n";
+    for (UpgradeProfile p : profiles) {
+        const Totals& t = totals[static_cast<int>(p)];
+        const double levels = std::max(1, t.levels);
+        report << "| " << profileName(p) << " | " << t.levelsWon << "/" << t.levels << " | " << t.runsWon << "/"
+               << t.levels * cl.seeds << " | " << fixed(t.stars / levels, 2) << " | " << fixed(t.lost / levels, 2)
+               << " | " << fixed(t.burned / levels, 2) << " |\n";
+    }
+    report << "\nStars, lost and burned are means per level over the seeds.\n";
     return status;
 }

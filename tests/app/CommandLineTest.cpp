@@ -1,0 +1,54 @@
+// The number options of the command line: their ranges and the one line that names a bad value.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+bool parse(std::vector<std::string> args, CommandLine& cl, std::string& error) {
+    args.insert(args.begin(), "sizzlemoor");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error);
+}
+
+} // namespace
+
+TEST(CommandLine, NumberOptionsTakeWholeNumbersWithinTheirRange) {
+    struct Case {
+        std::string option, value;
+        bool ok;
+        int CommandLine::*field;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--restaurant", "8", true, &CommandLine::restaurant, ""},
+        {"--restaurant", "9", false, nullptr, "option --restaurant expects a whole number from 1 to 8, not '9'"},
+        {"--level", "25", true, &CommandLine::level, ""},
+        {"--level", "1", true, &CommandLine::level, ""},
+        {"--level", "0", false, nullptr, "option --level expects a whole number from 1 to 25, not '0'"},
+        {"--level", "26", false, nullptr, "option --level expects a whole number from 1 to 25, not '26'"},
+        {"--level", "3x", false, nullptr, "option --level expects a whole number from 1 to 25, not '3x'"},
+        {"--seeds", "100", true, &CommandLine::seeds, ""},
+        {"--seeds", "", false, nullptr, "option --seeds expects a whole number from 1 to 100, not ''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.value);
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(parse({"--balance", c.option, c.value}, cl, error), c.ok);
+        EXPECT_EQ(error, c.error);
+        if (c.ok) {
+            EXPECT_EQ(cl.*c.field, std::stoi(c.value));
+        }
+    }
+}
+
+TEST(CommandLine, ANumberOptionWithoutItsValueIsNamed) {
+    CommandLine cl;
+    std::string error;
+    EXPECT_FALSE(parse({"--balance", "--level"}, cl, error));
+    EXPECT_EQ(error, "option --level needs a value");
+}
