@@ -516,6 +516,10 @@ bool Bot::Impl::errand(mainCharacter& chef) {
                 serve = &h;
     if (serve) return tap(serve->task->customer);
 
+    // A side order's treat is worth taking only if it reaches the customer before his short offer ends.
+    auto intime = [&](const Node* plate, const Task& t) {
+        return !t.side || walkSeconds(chef, plate) + walk(plate, t.customer) < t.patience;
+    };
     // A cup or portion for the most impatient customer goes before new cooking: nothing else gets it
     // to him sooner, and it is one walk there and one to him.
     if (freeHands > 0)
@@ -594,7 +598,7 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             if (t.assigned) continue;
             if (t.side && freeHands < 2 && !held.empty()) continue;
             if (t.base) continue; // done food is fetched above, or can no longer be reached
-            if (Node* plate = availablePlate(t.dish->DishName)) {
+            if (Node* plate = availablePlate(t.dish->DishName); plate && intime(plate, t)) {
                 // The last free hand stays free for the food on the pans, unless the plate can reach its
                 // customer before any of that food burns.
                 if (freeHands - 1 >= onPans ? fits(plate) : fitsTrip({plate, t.customer})) return tap(plate);

@@ -1,5 +1,6 @@
 // The balance run: its tables and summary, and the exit status that fails a level the bot never wins.
 #include "app/Balance.h"
+#include "data/LevelDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +55,29 @@ TEST(Balance, ALevelTheBotCannotWinFailsTheRunByName) {
     EXPECT_EQ(problems.str(), "sizzlemoor: restaurant 1 level 1 is never won by the bot with the expected upgrades\n");
     EXPECT_NE(report.str().find("| expected | 0/1 |"), std::string::npos) << report.str();
     fs::remove_all(dir);
+}
+
+// On the levels lost by the first burned food or by the first customer who leaves, every upgrade makes
+// the kitchen cook fast and burn fast: the bot must still plan its walks so that nothing burns and
+// nobody leaves.
+TEST(Balance, WithEveryUpgradeTheBotNeitherBurnsNorLosesACustomerWhereOneWouldLose) {
+    std::vector<RestaurantDB> db;
+    std::string error;
+    ASSERT_TRUE(loadLevelDatabase(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/levels.json", db, error)) << error;
+    int played = 0;
+    for (std::size_t r = 0; r < db.size(); ++r)
+        for (const LevelDB& l : db[r].levelDB) {
+            if (l.levelType != 3 && l.levelType != 4) continue;
+            for (uint64_t seed = 1; seed <= 2; ++seed) {
+                SCOPED_TRACE("restaurant " + std::to_string(r + 1) + " level " + std::to_string(l.LevelNumber) +
+                             " seed " + std::to_string(seed));
+                LevelRun run = playLevel(CommandLine{}, static_cast<int>(r + 1), l.LevelNumber, seed,
+                                         upgradesFor(UpgradeProfile::Full, l.LevelNumber));
+                ASSERT_EQ(run.result.error, "");
+                EXPECT_TRUE(run.result.won);
+                EXPECT_EQ(l.levelType == 3 ? run.result.foodBurned : run.result.customersLeftUnserved, 0);
+                ++played;
+            }
+        }
+    EXPECT_GE(played, 2 * 2 * 8) << "every restaurant has a level of each kind";
 }
