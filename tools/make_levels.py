@@ -216,8 +216,9 @@ def make_level(r, l):
         released = level_time // interval + 1
         # Room for every customer the clock and one extra-time offer can release, so the count never ends it.
         customers = released + 4
-        # The clock releases more customers than one chef can serve: the targets go by the chef's pace.
-        pace = 16 + 2 * (max_dishes - 1)
+        # The clock releases more customers than one chef can serve: the targets go by the chef's pace,
+        # and a third dish of an order is one more station to walk to and one more topping run.
+        pace = 16 + 2 * (max_dishes - 1) + (2 if max_dishes == 3 else 0)
         served = (level_time - 12) // pace + 1
     else:
         level_time = 0
