@@ -44,14 +44,24 @@ struct Figure {
     bool met() const { return atMost ? value <= target : value >= target; }
 };
 
-/// A full level played headless by the bot: game seconds per wall second.
+/// A full level played headless by the bot: game seconds per wall second. One play lasts a few tens of
+/// milliseconds, where one stall of the machine would halve the figure, so the median of five plays of
+/// the same game counts.
 Figure simulationSpeed(const CommandLine& cl) {
     CommandLine c;
     c.contentDir = cl.contentDir;
-    Figure f{"simulationSpeed_xRealTime", 0, 2000, false, "restaurant 2, level 12, expected upgrades, seed 1"};
-    LevelRun run = playLevel(c, 2, 12, 1, upgradesFor(UpgradeProfile::Expected, 12));
-    f.value = run.wallSeconds > 0 ? run.result.seconds / run.wallSeconds : 0;
-    f.note += ", " + std::to_string(static_cast<int>(run.result.seconds)) + " s of play";
+    Figure f{"simulationSpeed_xRealTime", 0, 2000, false,
+             "restaurant 2, level 12, expected upgrades, seed 1, median of 5 plays"};
+    std::vector<double> speeds;
+    double played = 0;
+    for (int i = 0; i < 5; ++i) {
+        LevelRun run = playLevel(c, 2, 12, 1, upgradesFor(UpgradeProfile::Expected, 12));
+        speeds.push_back(run.wallSeconds > 0 ? run.result.seconds / run.wallSeconds : 0);
+        played = run.result.seconds;
+    }
+    std::sort(speeds.begin(), speeds.end());
+    f.value = speeds[speeds.size() / 2];
+    f.note += ", " + std::to_string(static_cast<int>(played)) + " s of play each";
     return f;
 }
 
