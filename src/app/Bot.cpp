@@ -115,6 +115,7 @@ struct Bot::Impl {
     std::vector<Task> openTasks();
     bool recipe(Task& t, std::string& why) const;
     bool errand(mainCharacter& chef);
+    struct Errand;
     bool wouldTake(const TappableDish& plate, const std::string& item) const;
 };
 
@@ -339,23 +340,46 @@ bool Bot::Impl::wouldTake(const TappableDish& plate, const std::string& item) co
     return false;
 }
 
-bool Bot::Impl::errand(mainCharacter& chef) {
-    std::vector<Task> all = openTasks();
-    std::vector<Task> tasks;
-    for (Task& t : all) {
-        std::string why;
-        if (recipe(t, why)) {
-            tasks.push_back(t);
-            continue;
-        }
-        if (t.side) continue; // a side order is a bonus; what the kitchen lacks for it is skipped
-        auto* pc = t.customer->getComponent<PlayerController>();
-        failure = "the bot cannot build '" + t.stage->comboName + "' (" + t.dish->DishName +
-                  ") ordered at table " + std::to_string(pc ? pc->orderPlaceId + 1 : 0) + ": " + why;
-        return false;
-    }
+/// One look at the kitchen while the chef stands idle: the open orders, what the hands carry, and each
+/// errand the chef could run. Every errand names the object to tap for it, or nothing when it has no
+/// reason to run now; the first errand with a reason wins.
+struct Bot::Impl::Errand {
+    Impl& bot;
+    mainCharacter& chef;
+    std::vector<Task> tasks; ///< most impatient first
+    std::vector<Held> held;  ///< point into tasks
+    int freeHands = 0;
+    int onPans = 0;          ///< pans with food on them
+    Held* finished = nullptr; ///< the finished plate in hand for the most impatient customer
+    std::map<std::string, int> demand; ///< what the open orders still need of each cooked item
 
-    std::vector<Held> held = handsOf(chef);
+    Errand(Impl& b, mainCharacter& c, std::vector<Task> open);
+    Errand(const Errand&) = delete;
+    Errand& operator=(const Errand&) = delete;
+
+    Node* binJunk();
+    Node* fetchDoneFood();
+    Node* serveFinishedPlate();
+    Node* urgentReadyPlate();
+    Node* startPan();
+    Node* startStation();
+    Node* addTopping();
+    Node* takeReadyPlate();
+
+    CookingTimer* liveClock(const Pan& p) const;
+    int pansCooking(const std::string& item) const;
+    const Pan* donePan(const std::string& item) const;
+    Node* availablePlate(const std::string& dish) const;
+    bool fitsTrip(std::initializer_list<const Node*> stops) const;
+    bool fits(const Node* target) const { return fitsTrip({target}); }
+    float spareAfterFetch(const Pan& p, const Task& t) const;
+    bool betterFirst(const Pan& fetch, float fetchLeft) const;
+    bool tooLate(const Task& t, const Pan& p) const;
+    bool inTime(const Node* plate, const Task& t) const;
+};
+
+Bot::Impl::Errand::Errand(Impl& b, mainCharacter& c, std::vector<Task> open)
+    : bot(b), chef(c), tasks(std::move(open)), held(handsOf(c)) {
     for (Held& h : held)
         for (Task& t : tasks)
             if (!t.assigned && serves(*h.plate, t)) {
@@ -372,178 +396,109 @@ bool Bot::Impl::errand(mainCharacter& chef) {
                 break;
             }
     }
-    const int freeHands = 2 - static_cast<int>(held.size());
+    freeHands = 2 - static_cast<int>(held.size());
+    for (const Pan& p : bot.pans)
+        if (shown(p.food.get())) ++onPans;
+    for (Held& h : held)
+        if (h.complete && (!finished || h.task->patience < finished->task->patience)) finished = &h;
+    for (Task& t : tasks)
+        if (!t.assigned && t.base) ++demand[t.base->item];
+}
 
-    // What no one ordered goes to the bin: all of it at once, or one plate by a double tap.
+bool Bot::Impl::errand(mainCharacter& chef) {
+    std::vector<Task> tasks;
+    for (Task& t : openTasks()) {
+        std::string why;
+        if (recipe(t, why)) {
+            tasks.push_back(t);
+            continue;
+        }
+        if (t.side) continue; // a side order is a bonus; what the kitchen lacks for it is skipped
+        auto* pc = t.customer->getComponent<PlayerController>();
+        failure = "the bot cannot build '" + t.stage->comboName + "' (" + t.dish->DishName +
+                  ") ordered at table " + std::to_string(pc ? pc->orderPlaceId + 1 : 0) + ": " + why;
+        return false;
+    }
+    Errand e(*this, chef, std::move(tasks));
+    for (Node* (Errand::*step)() :
+         {&Errand::binJunk, &Errand::fetchDoneFood, &Errand::serveFinishedPlate, &Errand::urgentReadyPlate,
+          &Errand::startPan, &Errand::startStation, &Errand::addTopping, &Errand::takeReadyPlate})
+        if (Node* target = (e.*step)()) return tap(target);
+    return false;
+}
+
+// What no one ordered goes to the bin: all of it at once, or one plate by a double tap.
+Node* Bot::Impl::Errand::binJunk() {
     std::vector<Held*> junk;
     for (Held& h : held)
         if (!h.task) junk.push_back(&h);
-    if (!junk.empty()) {
-        if (junk.size() == held.size() && trash) return tap(trash.get());
-        discardSecondTap = junk.front()->node;
-        return tap(junk.front()->node);
-    }
+    if (junk.empty()) return nullptr;
+    if (junk.size() == held.size() && bot.trash) return bot.trash.get();
+    bot.discardSecondTap = junk.front()->node;
+    return junk.front()->node;
+}
 
-    // The clock of the food on a pan while it is there and not burned; null otherwise.
-    auto liveClock = [&](const Pan& p) -> CookingTimer* {
-        if (!shown(p.food.get())) return nullptr;
-        CookingTimer* c = clockOf(p.food.get());
-        auto* food = p.food->getComponent<TappableCookedItem>();
-        return c && !c->isBurned && !(food && food->isBurned) ? c : nullptr;
-    };
-    auto pansCooking = [&](const std::string& item, bool doneOnly) {
-        int n = 0;
-        for (const Pan& p : pans)
-            if (CookingTimer* c = p.item == item ? liveClock(p) : nullptr; c && (!doneOnly || c->isDone)) ++n;
-        return n;
-    };
-    auto donePan = [&](const std::string& item) -> const Pan* {
-        const Pan* best = nullptr;
-        float bestFill = -1;
-        for (const Pan& p : pans) {
-            CookingTimer* c = p.item == item ? liveClock(p) : nullptr;
+// Done food is fetched first, while a hand is free and before it burns: the food whose fetch leaves the
+// most time to spare on every pan.
+Node* Bot::Impl::Errand::fetchDoneFood() {
+    if (freeHands == 0) return nullptr;
+    const Pan* fetch = nullptr;
+    float fetchSpare = 0, fetchLeft = 0;
+    for (Task& t : tasks) {
+        if (t.assigned || !t.base) continue;
+        const Pan* p = donePan(t.base->item);
+        if (!p) continue;
+        float left = secondsToBurn(*clockOf(p->food.get()));
+        if (left <= walkSeconds(chef, p->food.get()) + 0.15f) continue;
+        float spare = spareAfterFetch(*p, t);
+        if (!fetch || spare > fetchSpare) {
+            fetch = p;
+            fetchSpare = spare;
+            fetchLeft = left;
+        }
+    }
+    if (fetch && (fetchSpare > 0.3f || !betterFirst(*fetch, fetchLeft))) return fetch->food.get();
+    // On a level lost by burning, food whose order went away comes off the pan before it burns, to be
+    // thrown away.
+    if (!fetch && GameSetting::levelType == 3)
+        for (const Pan& p : bot.pans) {
+            CookingTimer* c = demand[p.item] > 0 ? nullptr : liveClock(p);
             if (!c || !c->isDone) continue;
-            if (c->fill() > bestFill) {
-                best = &p;
-                bestFill = c->fill();
-            }
+            float spare = secondsToBurn(*c) - walkSeconds(chef, p.food.get());
+            if (spare > 0.15f && spare < 2.f) return p.food.get();
         }
-        return best;
-    };
-    auto availablePlate = [&](const std::string& dish) -> Node* {
-        for (const ReadyPlate& r : ready) {
-            Node* n = r.node.get();
-            if (r.dish != dish || !shown(n)) continue;
-            auto* p = n->getComponent<TappableDish>();
-            CookingTimer* c = clockOf(n);
-            if (p && !p->isReadyToServe && (!c || c->isDone)) return n;
-        }
-        return nullptr;
-    };
+    return nullptr;
+}
 
-    // An errand elsewhere must bring the chef back to every pan with food before that food burns; a
-    // trip of several stops counts every walk of it.
-    auto fitsTrip = [&](std::initializer_list<const Node*> stops) {
-        float away = 0;
-        const Node* last = chef.node();
-        for (const Node* stop : stops) {
-            if (!stop) continue;
-            away += walk(last, stop);
-            last = stop;
-        }
-        for (const Pan& p : pans) {
-            CookingTimer* c = liveClock(p);
-            if (!c) continue;
-            float back = walk(last, p.food.get());
-            if (away + back + 0.5f > secondsToBurn(*c)) return false;
-        }
-        return true;
-    };
-    auto fits = [&](const Node* target) { return fitsTrip({target}); };
-
-    // Done food is fetched first, while a hand is free and before it burns: the food whose fetch leaves
-    // the most time to spare on every pan. With the last free hand, the way on to the other pans goes
-    // by a customer who takes a finished plate; without one the other pans are out of reach.
-    Held* finished = nullptr;
-    for (Held& h : held)
-        if (h.complete && (!finished || h.task->patience < finished->task->patience)) finished = &h;
-    auto spareAfterFetch = [&](const Pan& p, const Task& t) {
-        const Node* via = nullptr;
-        if (freeHands == 1) via = finished ? finished->task->customer : t.toppings.empty() ? t.customer : nullptr;
-        const float there = walkSeconds(chef, p.food.get());
-        float spare = secondsToBurn(*clockOf(p.food.get())) - there;
-        for (const Pan& q : pans) {
-            CookingTimer* c = &q == &p ? nullptr : liveClock(q);
-            if (!c) continue;
-            if (freeHands == 1 && !via) return -1e9f;
-            float on = via ? walk(p.food.get(), via) + walk(via, q.food.get()) : walk(p.food.get(), q.food.get());
-            spare = std::min(spare, secondsToBurn(*c) - there - on);
-        }
-        return spare;
-    };
-    // What the open orders still need of each cooked item.
-    std::map<std::string, int> demand;
-    for (Task& t : tasks)
-        if (!t.assigned && t.base) ++demand[t.base->item];
-    if (freeHands > 0) {
-        const Pan* fetch = nullptr;
-        float fetchSpare = 0, fetchLeft = 0;
-        for (Task& t : tasks) {
-            if (t.assigned || !t.base) continue;
-            const Pan* p = donePan(t.base->item);
-            if (!p) continue;
-            float left = secondsToBurn(*clockOf(p->food.get()));
-            if (left <= walkSeconds(chef, p->food.get()) + 0.15f) continue;
-            float spare = spareAfterFetch(*p, t);
-            if (!fetch || spare > fetchSpare) {
-                fetch = p;
-                fetchSpare = spare;
-                fetchLeft = left;
-            }
-        }
-        // When fetching it would burn another pan's food, another order of work may save both: with two
-        // hands free, waiting for that food first; with one, serving the finished plate first.
-        auto betterFirst = [&]() {
-            if (freeHands == 1) return finished && fits(finished->task->customer);
-            for (const Pan& q : pans) {
-                CookingTimer* c = &q == fetch ? nullptr : liveClock(q);
-                if (!c || c->isDone) continue;
-                float atQ = std::max(secondsToDone(*c), walkSeconds(chef, q.food.get()));
-                float atFetch = atQ + walk(q.food.get(), fetch->food.get());
-                if (atQ + 0.3f < secondsToBurn(*c) && atFetch + 0.3f < fetchLeft) return true;
-            }
-            return false;
-        };
-        if (fetch && (fetchSpare > 0.3f || !betterFirst())) return tap(fetch->food.get());
-        // On a level lost by burning, food whose order went away comes off the pan before it burns,
-        // to be thrown away.
-        if (!fetch && GameSetting::levelType == 3)
-            for (const Pan& p : pans) {
-                CookingTimer* c = demand[p.item] > 0 ? nullptr : liveClock(p);
-                if (!c || !c->isDone) continue;
-                float spare = secondsToBurn(*c) - walkSeconds(chef, p.food.get());
-                if (spare > 0.15f && spare < 2.f) return tap(p.food.get());
-            }
-    }
-
-    // A finished plate goes to the most impatient customer whose walk leaves the pans safe; with both
-    // hands full nothing else can free a hand, so it goes even if a pan burns.
+// A finished plate goes to the most impatient customer whose walk leaves the pans safe; with both hands
+// full nothing else can free a hand, so it goes even if a pan burns.
+Node* Bot::Impl::Errand::serveFinishedPlate() {
     Held* serve = nullptr;
     for (int tries = 0; tries < 2 && !serve; ++tries)
         for (Held& h : held)
             if (h.complete && (!serve || h.task->patience < serve->task->patience) &&
                 (fits(h.task->customer) || (tries == 1 && freeHands == 0)))
                 serve = &h;
-    if (serve) return tap(serve->task->customer);
+    return serve ? serve->task->customer : nullptr;
+}
 
-    // A side order's treat is worth taking only if it reaches the customer before his short offer ends.
-    auto intime = [&](const Node* plate, const Task& t) {
-        return !t.side || walkSeconds(chef, plate) + walk(plate, t.customer) < t.patience;
-    };
-    // A cup or portion for the most impatient customer goes before new cooking: nothing else gets it
-    // to him sooner, and it is one walk there and one to him.
-    if (freeHands > 0)
-        for (Task& t : tasks) {
-            if (t.assigned || t.side) continue;
-            if (t.base) break;
-            Node* plate = availablePlate(t.dish->DishName);
-            if (plate && fitsTrip({plate, t.customer})) return tap(plate);
-            break;
-        }
+// A cup or portion for the most impatient customer goes before new cooking: nothing else gets it to him
+// sooner, and it is one walk there and one to him.
+Node* Bot::Impl::Errand::urgentReadyPlate() {
+    if (freeHands == 0) return nullptr;
+    for (Task& t : tasks) {
+        if (t.assigned || t.side) continue;
+        if (t.base) return nullptr;
+        Node* plate = availablePlate(t.dish->DishName);
+        return plate && fitsTrip({plate, t.customer}) ? plate : nullptr;
+    }
+    return nullptr;
+}
 
-    // Food starts cooking as soon as an order needs more than the pans hold, but never more than the
-    // free hands can fetch: what waits on a pan for a hand burns.
-    int onPans = 0;
-    for (const Pan& p : pans)
-        if (shown(p.food.get())) ++onPans;
-    // Food is not started for a customer who leaves before it could reach him.
-    auto tooLate = [&](const Task& t, const Pan& p) {
-        CookingTimer* c = clockOf(p.food.get());
-        if (!c) return false;
-        float cook = c->_timeNum / (c->fasterTimingBeforeDone ? 3.5f : 1.f);
-        return walkSeconds(chef, p.station.get()) + cook + walk(p.food.get(), t.customer) > t.patience;
-    };
-    // A plate in hand that only lacks toppings goes first when its customer is the more impatient.
+// Food starts cooking as soon as an order needs more than the pans hold, but never more than the free
+// hands can fetch: what waits on a pan for a hand burns. A plate in hand that only lacks toppings goes
+// first when its customer is the more impatient.
+Node* Bot::Impl::Errand::startPan() {
     float heldWaiting = 1e9f;
     for (const Held& h : held)
         if (h.task && !h.complete) heldWaiting = std::min(heldWaiting, h.task->patience);
@@ -551,17 +506,21 @@ bool Bot::Impl::errand(mainCharacter& chef) {
         if (t.patience > heldWaiting) break;
         if (t.assigned || !t.base || onPans >= freeHands) continue;
         const std::string& item = t.base->item;
-        if (demand[item] <= pansCooking(item, false)) continue;
-        for (const Pan& p : pans)
+        if (demand[item] <= pansCooking(item)) continue;
+        for (const Pan& p : bot.pans)
             if (p.item == item && shown(p.pan.get()) && UnlockItem::isUnlocked(p.pan.get()) &&
                 !shown(p.food.get()) && fits(p.station.get()) && !tooLate(t, p))
-                return tap(p.station.get());
+                return p.station.get();
     }
-    // Fryers and pots are started when their orders outnumber the portions out and coming.
+    return nullptr;
+}
+
+// Fryers and pots are started when their orders outnumber the portions out and coming.
+Node* Bot::Impl::Errand::startStation() {
     std::map<Node*, int> portionDemand;
     for (Task& t : tasks)
         if (!t.assigned && !t.base)
-            for (const ReadyPlate& r : ready)
+            for (const ReadyPlate& r : bot.ready)
                 if (r.dish == t.dish->DishName && r.station) {
                     ++portionDemand[r.station.get()];
                     break;
@@ -576,35 +535,145 @@ bool Bot::Impl::errand(mainCharacter& chef) {
             else if (unit && UnlockItem::isUnlocked(unit.get())) ++room;
         }
         // A station with every unit out puts out nothing more: the tap would only cost a walk.
-        if (wanted > out && room > 0 && fits(station)) return tap(station);
+        if (wanted > out && room > 0 && fits(station)) return station;
     }
+    return nullptr;
+}
 
-    // Toppings onto a plate in hand, when no other plate in hand would take the item first.
+// Toppings onto a plate in hand, when no other plate in hand would take the item first.
+Node* Bot::Impl::Errand::addTopping() {
     for (Held& h : held) {
         if (!h.task || h.complete || !h.cooked) continue;
         size_t done = *progress(*h.plate, *h.task);
         const std::string& item = h.task->toppings[done - 1];
         bool other = false;
         for (Held& o : held)
-            if (&o != &h && o.cooked && o.slot > h.slot && wouldTake(*o.plate, item)) other = true;
+            if (&o != &h && o.cooked && o.slot > h.slot && bot.wouldTake(*o.plate, item)) other = true;
         if (other) continue;
-        for (const Source& s : sources)
-            if (s.item == item && shown(s.node.get()) && fits(s.node.get())) return tap(s.node.get());
+        for (const Source& s : bot.sources)
+            if (s.item == item && shown(s.node.get()) && fits(s.node.get())) return s.node.get();
     }
+    return nullptr;
+}
 
-    // A free hand takes the ready plate (a cup, a portion) of the most urgent order that has one.
-    if (freeHands > 0)
-        for (Task& t : tasks) {
-            if (t.assigned) continue;
-            if (t.side && freeHands < 2 && !held.empty()) continue;
-            if (t.base) continue; // done food is fetched above, or can no longer be reached
-            if (Node* plate = availablePlate(t.dish->DishName); plate && intime(plate, t)) {
-                // The last free hand stays free for the food on the pans, unless the plate can reach its
-                // customer before any of that food burns.
-                if (freeHands - 1 >= onPans ? fits(plate) : fitsTrip({plate, t.customer})) return tap(plate);
-            }
+// A free hand takes the ready plate (a cup, a portion) of the most urgent order that has one.
+Node* Bot::Impl::Errand::takeReadyPlate() {
+    if (freeHands == 0) return nullptr;
+    for (Task& t : tasks) {
+        if (t.assigned) continue;
+        if (t.side && freeHands < 2 && !held.empty()) continue;
+        if (t.base) continue; // done food is fetched above, or can no longer be reached
+        if (Node* plate = availablePlate(t.dish->DishName); plate && inTime(plate, t)) {
+            // The last free hand stays free for the food on the pans, unless the plate can reach its
+            // customer before any of that food burns.
+            if (freeHands - 1 >= onPans ? fits(plate) : fitsTrip({plate, t.customer})) return plate;
         }
+    }
+    return nullptr;
+}
+
+/// The clock of the food on a pan while it is there and not burned; null otherwise.
+CookingTimer* Bot::Impl::Errand::liveClock(const Pan& p) const {
+    if (!shown(p.food.get())) return nullptr;
+    CookingTimer* c = clockOf(p.food.get());
+    auto* food = p.food->getComponent<TappableCookedItem>();
+    return c && !c->isBurned && !(food && food->isBurned) ? c : nullptr;
+}
+
+int Bot::Impl::Errand::pansCooking(const std::string& item) const {
+    int n = 0;
+    for (const Pan& p : bot.pans)
+        if (p.item == item && liveClock(p)) ++n;
+    return n;
+}
+
+/// Of the pans with this item done, the one nearest to burning.
+const Pan* Bot::Impl::Errand::donePan(const std::string& item) const {
+    const Pan* best = nullptr;
+    float bestFill = -1;
+    for (const Pan& p : bot.pans) {
+        CookingTimer* c = p.item == item ? liveClock(p) : nullptr;
+        if (!c || !c->isDone) continue;
+        if (c->fill() > bestFill) {
+            best = &p;
+            bestFill = c->fill();
+        }
+    }
+    return best;
+}
+
+Node* Bot::Impl::Errand::availablePlate(const std::string& dish) const {
+    for (const ReadyPlate& r : bot.ready) {
+        Node* n = r.node.get();
+        if (r.dish != dish || !shown(n)) continue;
+        auto* p = n->getComponent<TappableDish>();
+        CookingTimer* c = clockOf(n);
+        if (p && !p->isReadyToServe && (!c || c->isDone)) return n;
+    }
+    return nullptr;
+}
+
+/// An errand elsewhere must bring the chef back to every pan with food before that food burns; a trip
+/// of several stops counts every walk of it.
+bool Bot::Impl::Errand::fitsTrip(std::initializer_list<const Node*> stops) const {
+    float away = 0;
+    const Node* last = chef.node();
+    for (const Node* stop : stops) {
+        if (!stop) continue;
+        away += walk(last, stop);
+        last = stop;
+    }
+    for (const Pan& p : bot.pans) {
+        CookingTimer* c = liveClock(p);
+        if (!c) continue;
+        float back = walk(last, p.food.get());
+        if (away + back + 0.5f > secondsToBurn(*c)) return false;
+    }
+    return true;
+}
+
+/// The least time any pan keeps to spare once this food is fetched. With the last free hand, the way on
+/// to the other pans goes by a customer who takes a finished plate; without one they are out of reach.
+float Bot::Impl::Errand::spareAfterFetch(const Pan& p, const Task& t) const {
+    const Node* via = nullptr;
+    if (freeHands == 1) via = finished ? finished->task->customer : t.toppings.empty() ? t.customer : nullptr;
+    const float there = walkSeconds(chef, p.food.get());
+    float spare = secondsToBurn(*clockOf(p.food.get())) - there;
+    for (const Pan& q : bot.pans) {
+        CookingTimer* c = &q == &p ? nullptr : liveClock(q);
+        if (!c) continue;
+        if (freeHands == 1 && !via) return -1e9f;
+        float on = via ? walk(p.food.get(), via) + walk(via, q.food.get()) : walk(p.food.get(), q.food.get());
+        spare = std::min(spare, secondsToBurn(*c) - there - on);
+    }
+    return spare;
+}
+
+/// When fetching this food would burn another pan's, another order of work may save both: with two hands
+/// free, waiting for that food first; with one, serving the finished plate first.
+bool Bot::Impl::Errand::betterFirst(const Pan& fetch, float fetchLeft) const {
+    if (freeHands == 1) return finished && fits(finished->task->customer);
+    for (const Pan& q : bot.pans) {
+        CookingTimer* c = &q == &fetch ? nullptr : liveClock(q);
+        if (!c || c->isDone) continue;
+        float atQ = std::max(secondsToDone(*c), walkSeconds(chef, q.food.get()));
+        float atFetch = atQ + walk(q.food.get(), fetch.food.get());
+        if (atQ + 0.3f < secondsToBurn(*c) && atFetch + 0.3f < fetchLeft) return true;
+    }
     return false;
+}
+
+/// Food is not started for a customer who leaves before it could reach him.
+bool Bot::Impl::Errand::tooLate(const Task& t, const Pan& p) const {
+    CookingTimer* c = clockOf(p.food.get());
+    if (!c) return false;
+    float cook = c->_timeNum / (c->fasterTimingBeforeDone ? 3.5f : 1.f);
+    return walkSeconds(chef, p.station.get()) + cook + walk(p.food.get(), t.customer) > t.patience;
+}
+
+/// A side order's treat is worth taking only if it reaches the customer before his short offer ends.
+bool Bot::Impl::Errand::inTime(const Node* plate, const Task& t) const {
+    return !t.side || walkSeconds(chef, plate) + walk(plate, t.customer) < t.patience;
 }
 
 void Bot::Impl::think() {
