@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
@@ -101,6 +102,18 @@ std::string stretchedSvg(const std::string& svg, int w, int h) {
         attributes = std::regex_replace(attributes, *attr, "");
     return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
            "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
+}
+
+// A GL renderer's context is current once it is made, so its GL_RENDERER can be asked.
+bool cpuEmulatedGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name && isCpuRasteriser(reinterpret_cast<const char*>(name));
 }
 
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
@@ -534,18 +547,21 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
-        // The offscreen driver shows nothing, and its accelerated renderer is GL emulated on the CPU,
-        // which costs a compiler's start-up and tens of megabytes for no visible gain: SDL's own
-        // software renderer draws the same frame, straight into the window's plain framebuffer.
         const char* driver = SDL_GetCurrentVideoDriver();
-        const bool offscreen =
-            driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                                SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-        for (Uint32 flags : tries) {
-            if (offscreen && flags != SDL_RENDERER_SOFTWARE) continue;
-            if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+        const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) == RendererKind::Accelerated) {
+            const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+            for (Uint32 flags : tries)
+                if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+            if (r && !forced && cpuEmulatedGl(r)) {
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
+        if (!r) {
+            // Otherwise SDL would present the software frame through a hidden GL renderer of its own.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
     if (!r) {
