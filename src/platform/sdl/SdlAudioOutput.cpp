@@ -16,6 +16,10 @@ int voiceId(int channel, int generation) {
     return generation * SdlAudioOutput::channelCount + channel;
 }
 
+// A tap's sound starts within a buffer; closing the device also waits for the one being played, which
+// at 1024 frames kept the game from quitting for a twentieth of a second.
+constexpr int bufferFrames = 512;
+
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -29,7 +33,7 @@ SdlAudioOutput::SdlAudioOutput(std::string assetsDir)
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         std::fprintf(stderr, "no sound: %s; playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
