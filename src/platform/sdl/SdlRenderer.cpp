@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/WorkerPool.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
@@ -17,7 +19,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <regex>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -30,6 +31,8 @@ namespace {
 constexpr const char* systemFontsDir = "/usr/share/fonts/truetype/dejavu";
 constexpr std::size_t maxPictureTextures = 256, maxPictureBytes = std::size_t(128) << 20;
 constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 20;
+// Threads besides the drawing one that share a large picture's rasterising; more would mostly parse again.
+constexpr unsigned maxRasterHelpers = 3;
 // Text sizes animated by a tween would otherwise open a font per frame and keep them all.
 constexpr std::size_t maxFonts = 48;
 constexpr float pi = std::numbers::pi_v<float>;
@@ -78,36 +81,11 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
     return fan;
 }
 
-// The SVG with its root element sized to w×h and told to stretch: SDL_image keeps the picture's aspect
-// ratio, but a picture drawn into a rectangle of another shape must fill it and still be sharp.
-std::string stretchedSvg(const std::string& svg, int w, int h) {
-    static const std::regex rootStart(R"(<svg[\s>])");
-    std::smatch root;
-    if (!std::regex_search(svg, root, rootStart)) return svg;
-    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
-    if (end == std::string::npos) return svg;
-    std::string attributes = svg.substr(begin, end - begin);
-
-    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
-        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=)"),
-        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
-    std::string viewBox;
-    std::smatch ow, oh;
-    // Without a viewBox the content is in units of the original width and height, which are replaced.
-    if (!std::regex_search(attributes, viewBoxAttr) && std::regex_search(attributes, ow, widthAttr) &&
-        std::regex_search(attributes, oh, heightAttr))
-        viewBox = " viewBox=\"0 0 " + std::to_string(std::strtod(ow[1].str().c_str(), nullptr)) + " " +
-                  std::to_string(std::strtod(oh[1].str().c_str(), nullptr)) + "\"";
-    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
-        attributes = std::regex_replace(attributes, *attr, "");
-    return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
-}
-
 // A GL renderer's context is current once it is made, so its GL_RENDERER can be asked.
 bool cpuEmulatedGl(SDL_Renderer* r) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl"))
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
+        !std::string_view(info.name).starts_with("opengl"))
         return false;
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned glRenderer = 0x1F01;
@@ -117,27 +95,23 @@ bool cpuEmulatedGl(SDL_Renderer* r) {
 }
 
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
-// swizzling every pixel, and at exactly w×h: SDL_image rounds a scaled SVG up, and a raster one pixel too
-// large would be drawn through the much slower scaling blit.
+// swizzling every pixel.
+SDL_Surface* toFrameFormat(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
 bool allOpaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) return false;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
-}
-
-SDL_Surface* toFrameFormat(SDL_Surface* s, int w, int h) {
-    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w == w && s->h == h) return s;
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (exact) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, exact, nullptr);
-    }
-    SDL_FreeSurface(s);
-    return exact;
 }
 
 } // namespace
@@ -162,6 +136,7 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<std::string, Raster> lastRaster;             ///< per SVG picture path
     std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
+    WorkerPool workers{WorkerPool::helpersForThisMachine(maxRasterHelpers)};
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -214,6 +189,8 @@ struct SdlRenderer::Impl {
         }
 
         SDL_Surface* s = nullptr;
+        bool opaque = false;
+        std::string error;
         if (svg) {
             auto src = svgSources.find(path);
             if (src == svgSources.end()) {
@@ -221,25 +198,31 @@ struct SdlRenderer::Impl {
                 if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
             }
             if (src != svgSources.end()) {
-                const std::string sized = stretchedSvg(src->second, w, h);
-                SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
-                s = IMG_LoadSizedSVG_RW(rw, w, h);
-                SDL_RWclose(rw);
+                SvgRaster raster = rasteriseSvg(src->second, w, h, workers);
+                s = raster.surface;
+                opaque = raster.opaque;
+                error = raster.error;
+            } else {
+                error = "cannot read the file";
             }
         } else {
             s = IMG_Load(file.c_str());
+            if (s) s = toFrameFormat(s);
+            if (s)
+                opaque = allOpaque(s);
+            else
+                error = IMG_GetError();
         }
-        if (s) s = toFrameFormat(s, svg ? w : s->w, svg ? h : s->h);
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
-            report("picture|" + path, "cannot read picture " + file + ": " + IMG_GetError());
+            report("picture|" + path, "cannot read picture " + file + ": " + (s ? SDL_GetError() : error));
             files[path].clear();
             if (s) SDL_FreeSurface(s);
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (allOpaque(s)) SDL_SetTextureUserData(t, &opaqueMark);
+        if (opaque) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
@@ -549,8 +532,10 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
     if (window) {
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-        if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) == RendererKind::Accelerated) {
-            const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+        if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) ==
+            RendererKind::Accelerated) {
+            const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                    SDL_RENDERER_ACCELERATED};
             for (Uint32 flags : tries)
                 if ((r = SDL_CreateRenderer(window, -1, flags))) break;
             if (r && !forced && cpuEmulatedGl(r)) {
