@@ -120,6 +120,8 @@ struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; ///< software: the frame itself
     SDL_Texture* frame = nullptr;   ///< window: the frame drawn off-screen, kept for saveFrame
+    /// Software on a window: the frame is drawn straight into the window's surface, which keeps it.
+    bool inWindowSurface = false;
     bool frameFinished = false;
     std::string assetsDir, fontsDir;
     TextureCache pictures{maxPictureTextures, maxPictureBytes};
@@ -385,7 +387,7 @@ void SdlRenderer::beginFrame(Color clear) {
     m.frameFinished = false;
     m.askedLastFrame.swap(m.askedThisFrame);
     m.askedThisFrame.clear();
-    if (!m.surface) {
+    if (!m.surface && !m.inWindowSurface) {
         SDL_SetRenderTarget(m.renderer, nullptr);
         int w = 0, h = 0, fw = 0, fh = 0;
         SDL_GetRendererOutputSize(m.renderer, &w, &h);
@@ -497,9 +499,12 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
     if (!m.frameFinished) return fail("no finished frame to save");
     SDL_Surface* shot = m.surface;
     if (!shot) {
-        if (!m.frame) return fail("this window's renderer cannot keep frames");
+        if (!m.frame && !m.inWindowSurface) return fail("this window's renderer cannot keep frames");
         int w = 0, h = 0;
-        SDL_QueryTexture(m.frame, nullptr, nullptr, &w, &h);
+        if (m.frame)
+            SDL_QueryTexture(m.frame, nullptr, nullptr, &w, &h);
+        else
+            SDL_GetRendererOutputSize(m.renderer, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return fail(std::string("cannot copy the frame: ") + SDL_GetError());
         SDL_SetRenderTarget(m.renderer, m.frame);
@@ -554,8 +559,12 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
             *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(
-        std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
+    auto impl = std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir);
+    // An off-screen frame would only cost a full-screen copy per frame: a software renderer draws into
+    // memory the window keeps, where a GPU's back buffer is undefined once presented.
+    SDL_RendererInfo info{};
+    impl->inWindowSurface = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::make_unique<SdlRenderer>(std::move(impl));
 }
 
 std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,
