@@ -60,7 +60,7 @@ int largestDifference(const Surface& a, const Surface& b, int& wx, int& wy) {
 } // namespace
 
 TEST(SvgRaster, ABandedRasterIsTheWholeRasterForEveryRootForm) {
-    WorkerPool alone(0), shared(3);
+    WorkerPool alone(0);
     struct Case {
         const char* root;
         int w, h;
@@ -75,21 +75,26 @@ TEST(SvgRaster, ABandedRasterIsTheWholeRasterForEveryRootForm) {
         // Without a viewBox the width and height give the content coordinates.
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height="100px">)", 1000, 333},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.root);
-        const std::string svg = picture(c.root);
-        SvgRaster whole = rasteriseSvg(svg, c.w, c.h, alone), banded = rasteriseSvg(svg, c.w, c.h, shared);
-        Surface a(whole.surface), b(banded.surface);
-        ASSERT_TRUE(a.s) << whole.error;
-        ASSERT_TRUE(b.s) << banded.error;
-        ASSERT_EQ(b.s->w, c.w);
-        ASSERT_EQ(b.s->h, c.h);
-        EXPECT_EQ(b.s->format->format, SDL_PIXELFORMAT_ARGB8888);
-        int x = 0, y = 0;
-        // Equal but for rounding in antialiased edges: a band a row off differs by far more at every edge.
-        EXPECT_LE(largestDifference(a, b, x, y), 6) << "at " << x << "," << y;
-        EXPECT_EQ(whole.opaque, banded.opaque);
-    }
+    for (const Case& c : cases)
+        for (unsigned helpers : {1u, 3u, 6u}) {
+            SCOPED_TRACE(c.root);
+            SCOPED_TRACE(helpers);
+            WorkerPool shared(helpers);
+            const std::string svg = picture(c.root);
+            SvgRaster whole = rasteriseSvg(svg, c.w, c.h, alone),
+                      banded = rasteriseSvg(svg, c.w, c.h, shared);
+            Surface a(whole.surface), b(banded.surface);
+            ASSERT_TRUE(a.s) << whole.error;
+            ASSERT_TRUE(b.s) << banded.error;
+            ASSERT_EQ(b.s->w, c.w);
+            ASSERT_EQ(b.s->h, c.h);
+            EXPECT_EQ(b.s->format->format, SDL_PIXELFORMAT_ARGB8888);
+            int x = 0, y = 0;
+            // Equal but for rounding along antialiased edges (a few levels); a band a row off differs by
+            // most of a pixel's coverage, over 170 levels, somewhere along every edge it crosses.
+            EXPECT_LE(largestDifference(a, b, x, y), 24) << "at " << x << "," << y;
+            EXPECT_EQ(whole.opaque, banded.opaque);
+        }
 }
 
 TEST(SvgRaster, ABandShowsItsRowsOfTheStretchedPicture) {

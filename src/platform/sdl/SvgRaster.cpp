@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Below this a band costs more in parsing the SVG again than it saves in rasterising.
-constexpr long minBandPixels = 96 * 1024;
+constexpr long minBandPixels = 64 * 1024;
 
 std::string number(double v) {
     char text[32];
