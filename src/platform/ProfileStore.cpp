@@ -438,6 +438,9 @@ void ProfileStore::refreshBackup() {
     sqlite3* copy = nullptr;
     bool ok =
         sqlite3_open_v2(tmp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // The copy is a new file that only replaceFile makes the backup, after flushing it once: a journal
+    // and SQLite's own flushes would guard nothing and cost a backup as much as the commit it follows.
+    if (ok) ok = exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", error);
     if (ok) {
         sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_, "main");
         ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;

@@ -114,6 +114,17 @@ TEST_F(AudioOutputTest, OnTheDummyDeviceVoicesPlayPauseStopAndEnd) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
+TEST_F(AudioOutputTest, AClipIsHeldAtItsRecordedSizeNotConvertedToAnotherFormat) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeWav(dir / "Sound/gameplay_music.wav", 0.5);
+    SdlAudioOutput audio(dir.string());
+    ASSERT_TRUE(audio.hasDevice());
+    EXPECT_EQ(audio.clipBytes(), 0u);
+    ASSERT_GE(audio.play("Sound/gameplay_music", 1, true), 0);
+    // Half a second of 16-bit mono at 22,050 Hz: four times as much once widened to 44.1 kHz stereo.
+    EXPECT_EQ(audio.clipBytes(), std::size_t(22050 / 2) * 2);
+}
+
 TEST_F(AudioOutputTest, AStaleVoiceNeverStopsTheSoundNowOnItsChannel) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioOutput audio(dir.string());

@@ -16,6 +16,14 @@ int voiceId(int channel, int generation) {
     return generation * SdlAudioOutput::channelCount + channel;
 }
 
+// Every clip of the game is 16-bit mono at 22,050 Hz (tools/check_sounds.py holds them to it). Mixing in
+// that format keeps each clip at its size on disk: converted to 44.1 kHz stereo the clips took four times
+// as much, a third of the game's memory. SDL converts the mix to what the device plays.
+constexpr int mixRate = 22050, mixChannels = 1;
+// A tap's sound starts within a buffer (12 ms); closing the device also waits for the one being played,
+// which at 1024 frames of 44.1 kHz kept the game from quitting for a twentieth of a second.
+constexpr int bufferFrames = 256;
+
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -29,7 +37,8 @@ SdlAudioOutput::SdlAudioOutput(std::string assetsDir)
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // No format change allowed: the mixer would take the device's and convert every clip to it.
+    if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, bufferFrames, nullptr, 0) != 0) {
         std::fprintf(stderr, "no sound: %s; playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,6 +91,13 @@ Mix_Chunk* SdlAudioOutput::chunk(const std::string& clip) {
     }
     chunks_[clip] = c;
     return c;
+}
+
+std::size_t SdlAudioOutput::clipBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [clip, c] : chunks_)
+        if (c) bytes += c->alen;
+    return bytes;
 }
 
 int SdlAudioOutput::play(const std::string& clip, float volume, bool loop) {

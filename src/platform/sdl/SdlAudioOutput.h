@@ -3,6 +3,7 @@
 // Without a sound device the object stays usable and silent.
 #include "platform/AudioOutput.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,6 +31,8 @@ public:
     bool hasClip(const std::string& clip) const override;
     /// False when no sound device could be opened; every play then returns -1.
     bool hasDevice() const { return open_; }
+    /// Bytes held by the clips loaded so far, in the mixer's format.
+    std::size_t clipBytes() const;
 
 private:
     const std::string& fileFor(const std::string& clip) const;

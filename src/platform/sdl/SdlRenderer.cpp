@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/WorkerPool.h"
+#include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
@@ -16,7 +19,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <regex>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -29,6 +31,8 @@ namespace {
 constexpr const char* systemFontsDir = "/usr/share/fonts/truetype/dejavu";
 constexpr std::size_t maxPictureTextures = 256, maxPictureBytes = std::size_t(128) << 20;
 constexpr std::size_t maxTextTextures = 512, maxTextBytes = std::size_t(32) << 20;
+// Threads besides the drawing one that share a large picture's rasterising; more would mostly parse again.
+constexpr unsigned maxRasterHelpers = 3;
 // Text sizes animated by a tween would otherwise open a font per frame and keep them all.
 constexpr std::size_t maxFonts = 48;
 constexpr float pi = std::numbers::pi_v<float>;
@@ -77,54 +81,37 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
     return fan;
 }
 
-// The SVG with its root element sized to w×h and told to stretch: SDL_image keeps the picture's aspect
-// ratio, but a picture drawn into a rectangle of another shape must fill it and still be sharp.
-std::string stretchedSvg(const std::string& svg, int w, int h) {
-    static const std::regex rootStart(R"(<svg[\s>])");
-    std::smatch root;
-    if (!std::regex_search(svg, root, rootStart)) return svg;
-    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
-    if (end == std::string::npos) return svg;
-    std::string attributes = svg.substr(begin, end - begin);
-
-    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
-        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=)"),
-        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
-    std::string viewBox;
-    std::smatch ow, oh;
-    // Without a viewBox the content is in units of the original width and height, which are replaced.
-    if (!std::regex_search(attributes, viewBoxAttr) && std::regex_search(attributes, ow, widthAttr) &&
-        std::regex_search(attributes, oh, heightAttr))
-        viewBox = " viewBox=\"0 0 " + std::to_string(std::strtod(ow[1].str().c_str(), nullptr)) + " " +
-                  std::to_string(std::strtod(oh[1].str().c_str(), nullptr)) + "\"";
-    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
-        attributes = std::regex_replace(attributes, *attr, "");
-    return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
+// A GL renderer's context is current once it is made, so its GL_RENDERER can be asked.
+bool cpuEmulatedGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
+        !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name && isCpuRasteriser(reinterpret_cast<const char*>(name));
 }
 
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
-// swizzling every pixel, and at exactly w×h: SDL_image rounds a scaled SVG up, and a raster one pixel too
-// large would be drawn through the much slower scaling blit.
+// swizzling every pixel.
+SDL_Surface* toFrameFormat(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
 bool allOpaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) return false;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
-}
-
-SDL_Surface* toFrameFormat(SDL_Surface* s, int w, int h) {
-    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && s->w == w && s->h == h) return s;
-    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (exact) {
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, exact, nullptr);
-    }
-    SDL_FreeSurface(s);
-    return exact;
 }
 
 } // namespace
@@ -133,6 +120,8 @@ struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; ///< software: the frame itself
     SDL_Texture* frame = nullptr;   ///< window: the frame drawn off-screen, kept for saveFrame
+    /// Software on a window: the frame is drawn straight into the window's surface, which keeps it.
+    bool inWindowSurface = false;
     bool frameFinished = false;
     std::string assetsDir, fontsDir;
     TextureCache pictures{maxPictureTextures, maxPictureBytes};
@@ -149,6 +138,7 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<std::string, Raster> lastRaster;             ///< per SVG picture path
     std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
+    WorkerPool workers{WorkerPool::helpersForThisMachine(maxRasterHelpers)};
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -201,6 +191,8 @@ struct SdlRenderer::Impl {
         }
 
         SDL_Surface* s = nullptr;
+        bool opaque = false;
+        std::string error;
         if (svg) {
             auto src = svgSources.find(path);
             if (src == svgSources.end()) {
@@ -208,25 +200,31 @@ struct SdlRenderer::Impl {
                 if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
             }
             if (src != svgSources.end()) {
-                const std::string sized = stretchedSvg(src->second, w, h);
-                SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
-                s = IMG_LoadSizedSVG_RW(rw, w, h);
-                SDL_RWclose(rw);
+                SvgRaster raster = rasteriseSvg(src->second, w, h, workers);
+                s = raster.surface;
+                opaque = raster.opaque;
+                error = raster.error;
+            } else {
+                error = "cannot read the file";
             }
         } else {
             s = IMG_Load(file.c_str());
+            if (s) s = toFrameFormat(s);
+            if (s)
+                opaque = allOpaque(s);
+            else
+                error = IMG_GetError();
         }
-        if (s) s = toFrameFormat(s, svg ? w : s->w, svg ? h : s->h);
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
-            report("picture|" + path, "cannot read picture " + file + ": " + IMG_GetError());
+            report("picture|" + path, "cannot read picture " + file + ": " + (s ? SDL_GetError() : error));
             files[path].clear();
             if (s) SDL_FreeSurface(s);
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (allOpaque(s)) SDL_SetTextureUserData(t, &opaqueMark);
+        if (opaque) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
@@ -389,7 +387,7 @@ void SdlRenderer::beginFrame(Color clear) {
     m.frameFinished = false;
     m.askedLastFrame.swap(m.askedThisFrame);
     m.askedThisFrame.clear();
-    if (!m.surface) {
+    if (!m.surface && !m.inWindowSurface) {
         SDL_SetRenderTarget(m.renderer, nullptr);
         int w = 0, h = 0, fw = 0, fh = 0;
         SDL_GetRendererOutputSize(m.renderer, &w, &h);
@@ -501,9 +499,12 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
     if (!m.frameFinished) return fail("no finished frame to save");
     SDL_Surface* shot = m.surface;
     if (!shot) {
-        if (!m.frame) return fail("this window's renderer cannot keep frames");
+        if (!m.frame && !m.inWindowSurface) return fail("this window's renderer cannot keep frames");
         int w = 0, h = 0;
-        SDL_QueryTexture(m.frame, nullptr, nullptr, &w, &h);
+        if (m.frame)
+            SDL_QueryTexture(m.frame, nullptr, nullptr, &w, &h);
+        else
+            SDL_GetRendererOutputSize(m.renderer, &w, &h);
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return fail(std::string("cannot copy the frame: ") + SDL_GetError());
         SDL_SetRenderTarget(m.renderer, m.frame);
@@ -534,18 +535,23 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
                                                   std::string* error, const std::string& fontsDir) {
     SDL_Renderer* r = nullptr;
     if (window) {
-        // The offscreen driver shows nothing, and its accelerated renderer is GL emulated on the CPU,
-        // which costs a compiler's start-up and tens of megabytes for no visible gain: SDL's own
-        // software renderer draws the same frame, straight into the window's plain framebuffer.
         const char* driver = SDL_GetCurrentVideoDriver();
-        const bool offscreen =
-            driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                                SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-        for (Uint32 flags : tries) {
-            if (offscreen && flags != SDL_RENDERER_SOFTWARE) continue;
-            if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+        const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) ==
+            RendererKind::Accelerated) {
+            const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                    SDL_RENDERER_ACCELERATED};
+            for (Uint32 flags : tries)
+                if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+            if (r && !forced && cpuEmulatedGl(r)) {
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
+        if (!r) {
+            // Otherwise SDL would present the software frame through a hidden GL renderer of its own.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
     if (!r) {
@@ -553,8 +559,12 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
             *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(
-        std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir));
+    auto impl = std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir);
+    // An off-screen frame would only cost a full-screen copy per frame: a software renderer draws into
+    // memory the window keeps, where a GPU's back buffer is undefined once presented.
+    SDL_RendererInfo info{};
+    impl->inWindowSurface = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return std::make_unique<SdlRenderer>(std::move(impl));
 }
 
 std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,

@@ -26,19 +26,26 @@ InputEvent pointer(InputEvent::Kind kind, float x, float y) {
     return e;
 }
 
+// The video subsystem that displayAvailable started, handed to the next window: starting it a second time
+// costs X11 tens of milliseconds more than the first.
+bool videoHeld = false;
+
 } // namespace
 
 bool displayAvailable(std::string* reason) {
+    if (videoHeld) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (reason) *reason = std::string("no display: ") + SDL_GetError();
         return false;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoHeld = true;
     return true;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (videoHeld) {
+        videoHeld = false;
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }

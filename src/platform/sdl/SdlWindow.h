@@ -11,7 +11,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// True when SDL's video subsystem can start (a display is there); else false with a one-line reason.
+/// True when SDL's video subsystem can start (a display is there); else false with a one-line reason. The
+/// subsystem stays started for the window opened next.
 bool displayAvailable(std::string* reason);
 
 class SdlWindow {

@@ -1,0 +1,148 @@
+#include "platform/sdl/SvgRaster.h"
+
+#include "platform/WorkerPool.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Below this a band costs more in parsing the SVG again than it saves in rasterising.
+constexpr long minBandPixels = 64 * 1024;
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    return text;
+}
+
+// The four numbers of a viewBox ("0 0 100 50" or "0,0,100,50").
+bool parseViewBox(const std::string& value, double box[4]) {
+    const char* p = value.c_str();
+    for (int i = 0; i < 4; ++i) {
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+            ++p;
+        char* end = nullptr;
+        box[i] = std::strtod(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    return box[2] > 0 && box[3] > 0;
+}
+
+struct Band {
+    int y0, y1;
+    bool opaque = false;
+    std::string error; ///< empty when the band was drawn
+};
+
+// Rows [b.y0, b.y1) of the picture stretched to into's size, written into the same rows of into.
+void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
+    const int w = into->w, h = into->h, rows = b.y1 - b.y0;
+    const std::string sized = stretchedSvg(svg, w, h, b.y0, b.y1);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, rows) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+        b.error = IMG_GetError();
+        return;
+    }
+    // SDL_image rounds a scaled size up: only the pixels asked for are taken, the rest stays clear.
+    const int copyRows = std::min(rows, s->h), copyCols = std::min(w, s->w);
+    Uint8* first = static_cast<Uint8*>(into->pixels) + std::size_t(b.y0) * into->pitch;
+    const bool converted = SDL_ConvertPixels(copyCols, copyRows, s->format->format, s->pixels, s->pitch,
+                                             into->format->format, first, into->pitch) == 0;
+    SDL_FreeSurface(s);
+    if (!converted) {
+        b.error = SDL_GetError();
+        return;
+    }
+    b.opaque = copyRows == rows && copyCols == w;
+    for (int y = 0; y < rows && b.opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(first + std::size_t(y) * into->pitch);
+        b.opaque = std::all_of(row, row + w, [](Uint32 p) { return (p >> 24) == 0xff; });
+    }
+}
+
+} // namespace
+
+std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
+    const bool whole = y0 == 0 && y1 == h;
+    static const std::regex rootStart(R"(<svg[\s>])");
+    std::smatch root;
+    if (!std::regex_search(svg, root, rootStart)) return whole ? svg : std::string();
+    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
+    if (end == std::string::npos) return whole ? svg : std::string();
+    std::string attributes = svg.substr(begin, end - begin);
+
+    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
+        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=\s*["']([^"']*)["'])"),
+        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
+    std::smatch vb, ow, oh;
+    double box[4] = {0, 0, 0, 0};
+    bool boxed = false; ///< box holds the content coordinates, to be written as the new viewBox
+    if (std::regex_search(attributes, vb, viewBoxAttr)) {
+        // A whole picture keeps its viewBox as written; a band shows a slice of it.
+        if (!whole) {
+            if (!parseViewBox(vb[1].str(), box)) return {};
+            attributes = std::regex_replace(attributes, viewBoxAttr, "");
+            boxed = true;
+        }
+    } else if (std::regex_search(attributes, ow, widthAttr) &&
+               std::regex_search(attributes, oh, heightAttr)) {
+        // Without a viewBox the content is in units of the original width and height, which are replaced.
+        box[2] = std::strtod(ow[1].str().c_str(), nullptr);
+        box[3] = std::strtod(oh[1].str().c_str(), nullptr);
+        if (!whole && (box[2] <= 0 || box[3] <= 0)) return {};
+        boxed = true;
+    } else if (!whole) {
+        return {};
+    }
+    std::string viewBox;
+    if (boxed) {
+        const double top = box[1] + box[3] * y0 / h, rows = box[3] * (y1 - y0) / h;
+        viewBox = " viewBox=\"" + number(box[0]) + " " + number(top) + " " + number(box[2]) + " " +
+                  number(rows) + "\"";
+    }
+    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
+        attributes = std::regex_replace(attributes, *attr, "");
+    return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(y1 - y0) +
+           "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
+}
+
+SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool) {
+    SvgRaster out;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        out.error = SDL_GetError();
+        return out;
+    }
+    long bands = std::clamp(long(w) * h / minBandPixels, 1L, long(pool.threads()));
+    bands = std::min<long>(bands, h);
+    if (bands > 1 && stretchedSvg(svg, w, h, 0, 1).empty()) bands = 1;
+    std::vector<Band> parts;
+    for (long i = 0; i < bands; ++i)
+        parts.push_back(Band{int(h * i / bands), int(h * (i + 1) / bands), false, {}});
+    pool.forEach(int(bands), [&](int i) { rasteriseBand(svg, s, parts[std::size_t(i)]); });
+
+    out.opaque = true;
+    for (const Band& b : parts) {
+        if (!b.error.empty()) {
+            out.error = b.error;
+            SDL_FreeSurface(s);
+            return out;
+        }
+        out.opaque = out.opaque && b.opaque;
+    }
+    out.surface = s;
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,148 @@
+// Pictures rasterised in bands of rows shared by threads must be the picture rasterised whole.
+#include "platform/sdl/SvgRaster.h"
+
+#include "platform/WorkerPool.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+// Gradients, edges at fractions of a pixel, a stroke and a curve: what a band could shift or cut. No long
+// slanted edge: nanosvg steps those in fixed point, so the whole raster drifts a fraction of a pixel
+// along one that a band, starting afresh, does not.
+constexpr const char* body = R"svg(
+  <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#ffe2b8"/>
+  <stop offset="1" stop-color="#3a3a46"/></linearGradient>
+  <radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff6e0"/>
+  <stop offset="1" stop-color="#fff6e0" stop-opacity="0"/></radialGradient></defs>
+  <rect x="0" y="0" width="200" height="100" fill="url(#sky)"/>
+  <ellipse cx="100" cy="50" rx="70" ry="40" fill="url(#glow)"/>
+  <circle cx="40" cy="33.3" r="21" fill="#e5584b" stroke="#2e2e38" stroke-width="3"/>
+  <rect x="120" y="20" width="40" height="55" fill="#ffd23a"/>
+  <path d="M10 90 C 60 40, 140 140, 190 60" fill="none" stroke="#1b6b3a" stroke-width="4"/>
+</svg>)svg";
+
+std::string picture(const std::string& root) {
+    return root + body;
+}
+
+struct Surface {
+    SDL_Surface* s;
+    explicit Surface(SDL_Surface* surface) : s(surface) {}
+    ~Surface() {
+        if (s) SDL_FreeSurface(s);
+    }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; }
+};
+
+// The largest difference of any channel at any pixel, and where.
+int largestDifference(const Surface& a, const Surface& b, int& wx, int& wy) {
+    int worst = 0;
+    for (int y = 0; y < a.s->h; ++y)
+        for (int x = 0; x < a.s->w; ++x)
+            for (int shift : {0, 8, 16, 24}) {
+                const int d = std::abs(int((a.at(x, y) >> shift) & 0xff) - int((b.at(x, y) >> shift) & 0xff));
+                if (d > worst) {
+                    worst = d;
+                    wx = x;
+                    wy = y;
+                }
+            }
+    return worst;
+}
+
+} // namespace
+
+TEST(SvgRaster, ABandedRasterIsTheWholeRasterForEveryRootForm) {
+    WorkerPool alone(0);
+    struct Case {
+        const char* root;
+        int w, h;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)", 800,
+         400},
+        // Content coordinates that do not start at the origin, and a picture stretched to another shape.
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-20 10.5 240 80">)", 640, 499},
+        {R"(<svg xmlns='http://www.w3.org/2000/svg' viewBox='0,0,200,100' preserveAspectRatio='xMidYMid'>)",
+         700, 700},
+        // Without a viewBox the width and height give the content coordinates.
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height="100px">)", 1000, 333},
+    };
+    for (const Case& c : cases)
+        for (unsigned helpers : {1u, 3u, 6u}) {
+            SCOPED_TRACE(c.root);
+            SCOPED_TRACE(helpers);
+            WorkerPool shared(helpers);
+            const std::string svg = picture(c.root);
+            SvgRaster whole = rasteriseSvg(svg, c.w, c.h, alone),
+                      banded = rasteriseSvg(svg, c.w, c.h, shared);
+            Surface a(whole.surface), b(banded.surface);
+            ASSERT_TRUE(a.s) << whole.error;
+            ASSERT_TRUE(b.s) << banded.error;
+            ASSERT_EQ(b.s->w, c.w);
+            ASSERT_EQ(b.s->h, c.h);
+            EXPECT_EQ(b.s->format->format, SDL_PIXELFORMAT_ARGB8888);
+            int x = 0, y = 0;
+            // Equal but for rounding along antialiased edges (a few levels); a band a row off differs by
+            // most of a pixel's coverage, over 170 levels, somewhere along every edge it crosses.
+            EXPECT_LE(largestDifference(a, b, x, y), 24) << "at " << x << "," << y;
+            EXPECT_EQ(whole.opaque, banded.opaque);
+        }
+}
+
+TEST(SvgRaster, ABandShowsItsRowsOfTheStretchedPicture) {
+    const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 10 200 100">)");
+    const std::string band = stretchedSvg(svg, 400, 300, 150, 225);
+    EXPECT_NE(band.find(R"(width="400" height="75" preserveAspectRatio="none" viewBox="0 60 200 25")"),
+              std::string::npos)
+        << band.substr(0, 160);
+    EXPECT_EQ(band.find("viewBox=\"0 10 200 100\""), std::string::npos);
+    // A picture whose content coordinates are unknown can only be drawn whole.
+    const std::string unsized = picture(R"(<svg xmlns="http://www.w3.org/2000/svg">)");
+    EXPECT_EQ(stretchedSvg(unsized, 400, 300, 0, 150), "");
+    EXPECT_NE(stretchedSvg(unsized, 400, 300, 0, 300), "");
+    WorkerPool shared(3);
+    SvgRaster r = rasteriseSvg(unsized, 800, 600, shared);
+    Surface s(r.surface);
+    ASSERT_TRUE(s.s) << r.error;
+    EXPECT_EQ(s.s->w, 800);
+    EXPECT_EQ(s.s->h, 600);
+}
+
+TEST(SvgRaster, OpaqueOnlyWhenNoBandHasATranslucentPixel) {
+    WorkerPool shared(3);
+    auto square = [](const char* height) {
+        return std::string(
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><rect width="100" height=")") +
+               height + R"(" fill="#123456"/></svg>)";
+    };
+    // The last rows left clear fall in the last band only.
+    for (const char* height : {"100", "99"}) {
+        SCOPED_TRACE(height);
+        SvgRaster r = rasteriseSvg(square(height), 600, 600, shared);
+        Surface s(r.surface);
+        ASSERT_TRUE(s.s) << r.error;
+        EXPECT_EQ(r.opaque, std::string(height) == "100");
+    }
+    // Rounded up by SDL_image to 301 columns, the raster still has exactly the columns asked for.
+    SvgRaster odd = rasteriseSvg(square("100"), 300, 601, shared);
+    Surface s(odd.surface);
+    ASSERT_TRUE(s.s) << odd.error;
+    EXPECT_EQ(s.s->w, 300);
+    EXPECT_EQ(s.s->h, 601);
+    EXPECT_TRUE(odd.opaque);
+}
+
+TEST(SvgRaster, SomethingThatIsNoSvgGivesAReasonAndNoSurface) {
+    WorkerPool shared(3);
+    SvgRaster r = rasteriseSvg("this is not a picture", 800, 600, shared);
+    EXPECT_EQ(r.surface, nullptr);
+    EXPECT_FALSE(r.error.empty());
+}
