@@ -78,6 +78,8 @@ int runWindow(GameApp& app, const CommandLine& cl) {
     std::unique_ptr<Demo> demo;
     if (cl.demo) demo = std::make_unique<Demo>(world, cl.restaurant ? cl.restaurant : 1);
     else world.loadScene("Start");
+    // The start card's pictures are rasterised while its first update runs (the profile's first saves).
+    world.prepare(window->renderer());
     long long frames = 0;
 
     std::vector<engine::InputEvent> events;

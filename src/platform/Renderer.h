@@ -46,6 +46,8 @@ public:
     virtual int height() const = 0;
     virtual void beginFrame(Color clear) = 0;
     virtual void drawPicture(const PictureDraw& d) = 0;
+    /// Draws nothing: d is about to be drawn, and its picture may be made meanwhile, on other threads.
+    virtual void prepare(const PictureDraw&) {}
     virtual void drawRect(const RectF& r, Color c) = 0;
     virtual void drawText(const TextDraw& d) = 0;
     /// Shows the frame (window) or keeps it for saveFrame (software).

@@ -11,11 +11,15 @@ namespace engine {
 WorkerPool::WorkerPool(unsigned helpers) : helpers_(helpers) {}
 
 WorkerPool::~WorkerPool() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+    std::unique_lock lock(mutex_);
+    while (!open_.empty()) {
+        std::shared_ptr<Batch> b = open_.front();
+        if (int i = take(*b); i >= 0) run(lock, *b, i);
     }
-    wake_.notify_all();
+    jobDone_.wait(lock, [this] { return running_ == 0; });
+    stopping_ = true;
+    lock.unlock();
+    work_.notify_all();
     for (std::thread& t : threads_)
         t.join();
 }
@@ -30,51 +34,55 @@ unsigned WorkerPool::helpersForThisMachine(unsigned max) {
     return std::min(max, processors > 1 ? processors - 1 : 0u);
 }
 
-void WorkerPool::runJobs(Batch& b) {
-    for (int i = b.next.fetch_add(1); i < b.count; i = b.next.fetch_add(1))
-        (*b.job)(i);
+int WorkerPool::take(Batch& b) {
+    if (b.next_ >= b.count_) return -1;
+    const int i = b.next_++;
+    if (b.next_ == b.count_)
+        std::erase_if(open_, [&](const std::shared_ptr<Batch>& o) { return o.get() == &b; });
+    return i;
 }
 
-void WorkerPool::forEach(int count, const std::function<void(int)>& job) {
-    if (count <= 0) return;
-    Batch b{&job, count};
-    if (count == 1 || helpers_ == 0) {
-        runJobs(b);
-        return;
-    }
+void WorkerPool::run(std::unique_lock<std::mutex>& lock, Batch& b, int i) {
+    lock.unlock();
+    b.job_(i);
+    lock.lock();
+    if (++b.done_ == b.count_) jobDone_.notify_all();
+}
+
+std::shared_ptr<WorkerPool::Batch> WorkerPool::start(int count, std::function<void(int)> job) {
+    auto b = std::make_shared<Batch>();
+    b->job_ = std::move(job);
+    b->count_ = std::max(count, 0);
+    if (b->count_ == 0 || helpers_ == 0) return b; // the caller of finish runs everything
     {
         std::lock_guard lock(mutex_);
         while (threads_.size() < helpers_)
             threads_.emplace_back([this] { help(); });
-        batch_ = &b;
-        ++generation_;
+        open_.push_back(b);
     }
-    wake_.notify_all();
-    runJobs(b);
-    // Every job is taken once the caller runs out; the batch lives on until the helpers have left it.
+    work_.notify_all();
+    return b;
+}
+
+void WorkerPool::finish(Batch& b) {
     std::unique_lock lock(mutex_);
-    helperDone_.wait(lock, [&] { return b.working == 0; });
-    batch_ = nullptr;
+    for (int i = take(b); i >= 0; i = take(b))
+        run(lock, b, i);
+    jobDone_.wait(lock, [&] { return b.done_ == b.count_; });
 }
 
 void WorkerPool::help() {
-    std::uint64_t joined = 0;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        Batch* b = nullptr;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || (batch_ && generation_ != joined); });
-            if (stopping_) return;
-            joined = generation_;
-            b = batch_;
-            ++b->working;
-        }
-        runJobs(*b);
-        {
-            std::lock_guard lock(mutex_);
-            --b->working;
-        }
-        helperDone_.notify_all();
+        work_.wait(lock, [this] { return stopping_ || !open_.empty(); });
+        if (stopping_) return;
+        // Kept alive by this reference while its job runs, whoever else lets the batch go.
+        std::shared_ptr<Batch> b = open_.front();
+        const int i = take(*b);
+        ++running_;
+        run(lock, *b, i);
+        --running_;
+        if (running_ == 0) jobDone_.notify_all();
     }
 }
 

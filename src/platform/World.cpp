@@ -472,6 +472,36 @@ void World::deliverTaps() {
     }
 }
 
+namespace {
+
+// Turns the draws of a frame into prepare hints for another renderer.
+class Preparing final : public Renderer {
+public:
+    explicit Preparing(Renderer& target) : target_(target) {}
+    int width() const override { return target_.width(); }
+    int height() const override { return target_.height(); }
+    void beginFrame(Color) override {}
+    void drawPicture(const PictureDraw& d) override { target_.prepare(d); }
+    void drawRect(const RectF&, Color) override {}
+    void drawText(const TextDraw&) override {}
+    void endFrame() override {}
+    bool saveFrame(const std::string&, std::string* error) override {
+        if (error) *error = "nothing is drawn while preparing";
+        return false;
+    }
+    bool hasPicture(const std::string& picture) const override { return target_.hasPicture(picture); }
+
+private:
+    Renderer& target_;
+};
+
+} // namespace
+
+void World::prepare(Renderer& r) {
+    Preparing preparing(r);
+    render(preparing);
+}
+
 void World::render(Renderer& r, Color clear) {
     setOutputSize(r.width(), r.height());
     r.beginFrame(clear);

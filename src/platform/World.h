@@ -123,6 +123,9 @@ public:
     /// The node that a tap at this pixel reaches (top-most target), or null.
     Node* hitTest(Vec2 pixel) const;
     void render(Renderer& r, Color clear = {0, 0, 0, 1});
+    /// Hands every picture that render would draw now to r.prepare, drawing nothing: before a slow
+    /// update, the pictures of the coming frame are made meanwhile.
+    void prepare(Renderer& r);
     static constexpr float kUnitsHigh = 10.f;
     static constexpr float kAspect = 16.f / 9.f;
 

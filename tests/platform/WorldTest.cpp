@@ -1,6 +1,9 @@
 // The engine's contract with the game: hook order, queued changes, handles, timers and routines.
 #include "platform/World.h"
 
+#include "platform/Image.h"
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -299,4 +302,46 @@ TEST_F(WorldTest, TweensFollowTheirCurveAndDieWithTheirNode) {
     walker->destroy();
     world.step(1 / 60.f);
     EXPECT_EQ(world.tweens().count(), 0u);
+}
+
+namespace {
+
+// Notes what the world hands to a renderer.
+struct RecordingRenderer : Renderer {
+    std::vector<std::string> calls;
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void beginFrame(Color) override {}
+    void endFrame() override {}
+    void drawRect(const RectF&, Color) override { calls.push_back("rect"); }
+    bool saveFrame(const std::string&, std::string*) override { return false; }
+    bool hasPicture(const std::string&) const override { return true; }
+    void drawPicture(const PictureDraw& d) override { calls.push_back("draw " + d.picture + at(d.dst)); }
+    void prepare(const PictureDraw& d) override { calls.push_back("prepare " + d.picture + at(d.dst)); }
+    void drawText(const TextDraw& d) override { calls.push_back("text " + d.text); }
+    static std::string at(const RectF& r) {
+        return " " + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) +
+               "x" + std::to_string(int(r.h));
+    }
+};
+
+} // namespace
+
+TEST_F(WorldTest, PreparingHandsOverThePicturesOfTheComingFrameAndDrawsNothing) {
+    Node* back = world.createNode("Back");
+    back->size = {4, 2};
+    back->addComponent<Image>("Game/Back");
+    Node* hidden = world.createNode("Hidden");
+    hidden->size = {1, 1};
+    hidden->addComponent<Image>("Game/Hidden");
+    hidden->setActive(false);
+    Node* label = world.createNode("Label");
+    label->size = {2, 1};
+    label->addComponent<Text>()->text = "Hello";
+    RecordingRenderer r;
+    world.prepare(r);
+    const std::vector<std::string> prepared = std::exchange(r.calls, {});
+    world.render(r);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"draw Game/Back 496,288 288x144", "text Hello"}));
+    EXPECT_EQ(prepared, std::vector<std::string>{"prepare Game/Back 496,288 288x144"});
 }

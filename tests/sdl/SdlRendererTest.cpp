@@ -131,6 +131,41 @@ TEST_F(SoftwareRendererTest, SvgsOfEveryRootFormStretchToTheRectangle) {
     }
 }
 
+TEST_F(SoftwareRendererTest, APreparedPictureIsMadeAheadAndDrawnFromThatRasterOnce) {
+    PictureDraw d;
+    d.picture = "Game/Halves";
+    d.dst = {20, 10, 160, 80};
+    renderer->prepare(d);
+    EXPECT_EQ(renderer->stats().rasterised, 0) << "made on the helpers, kept once drawn";
+    drawOnly(d);
+    EXPECT_EQ(at(25, 50), red);
+    EXPECT_EQ(at(175, 50), blue);
+    EXPECT_EQ(at(10, 50), none);
+    EXPECT_EQ(renderer->stats().rasterised, 1);
+    renderer->prepare(d);
+    drawOnly(d);
+    EXPECT_EQ(renderer->stats().rasterised, 1) << "a picture already made is not made again";
+}
+
+TEST_F(SoftwareRendererTest, APreparedPictureLeftUndrawnIsKeptForALaterFrame) {
+    PictureDraw d;
+    d.picture = "Game/Halves";
+    d.dst = {0, 0, 200, 100};
+    renderer->prepare(d);
+    PictureDraw missing = d;
+    missing.picture = "Game/NoSuchPicture";
+    ::testing::internal::CaptureStderr();
+    renderer->prepare(missing);
+    renderer->beginFrame(black);
+    renderer->endFrame();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "only a draw reports a missing picture";
+    EXPECT_EQ(renderer->stats().rasterised, 1);
+    drawOnly(d);
+    EXPECT_EQ(renderer->stats().rasterised, 1);
+    EXPECT_EQ(at(50, 50), red);
+    EXPECT_EQ(at(150, 50), blue);
+}
+
 TEST_F(SoftwareRendererTest, TintMultipliesColoursAndAlphaZeroDrawsNothing) {
     PictureDraw d;
     d.picture = "Game/White";

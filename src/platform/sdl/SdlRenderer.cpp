@@ -127,7 +127,8 @@ struct SdlRenderer::Impl {
     TextureCache pictures{maxPictureTextures, maxPictureBytes};
     TextureCache texts{maxTextTextures, maxTextBytes};
     mutable std::unordered_map<std::string, std::string> files; ///< picture path → file, "" when none
-    std::unordered_map<std::string, std::string> svgSources;    ///< file contents, parsed again per size
+    /// File contents, parsed again per size; shared with the rasters being made.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;
     std::unordered_set<std::string> reported;
     std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
     bool ttfReady = false;
@@ -139,6 +140,12 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, Raster> lastRaster;             ///< per SVG picture path
     std::unordered_set<std::string> askedThisFrame, askedLastFrame; ///< SVG raster keys not cached
     WorkerPool workers{WorkerPool::helpersForThisMachine(maxRasterHelpers)};
+    struct Pending {
+        std::unique_ptr<SvgRasterJob> job;
+        std::string path;
+        int w, h;
+    };
+    std::unordered_map<std::string, Pending> pending; ///< rasters started by prepare, by key
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -147,6 +154,7 @@ struct SdlRenderer::Impl {
     }
 
     ~Impl() {
+        pending.clear();
         // Textures belong to the renderer and must go before it.
         pictures.clear();
         texts.clear();
@@ -173,6 +181,31 @@ struct SdlRenderer::Impl {
         return files.emplace(picture, std::move(file)).first->second;
     }
 
+    std::string rasterKey(const std::string& path, bool svg, int w, int h) const {
+        return svg ? path + '|' + std::to_string(w) + 'x' + std::to_string(h) : path;
+    }
+
+    std::shared_ptr<const std::string> svgSource(const std::string& path, const std::string& file) {
+        auto src = svgSources.find(path);
+        if (src == svgSources.end()) {
+            std::string bytes;
+            if (!readFile(file, bytes)) return nullptr;
+            src = svgSources.emplace(path, std::make_shared<const std::string>(std::move(bytes))).first;
+        }
+        return src->second;
+    }
+
+    // Starts rasterising an SVG picture that is not cached, for a draw to come.
+    void prepare(const std::string& path, int w, int h) {
+        const std::string& file = fileFor(path);
+        if (!file.ends_with(".svg")) return;
+        const std::string key = rasterKey(path, true, w, h);
+        if (pending.contains(key) || pictures.find(key)) return;
+        if (std::shared_ptr<const std::string> source = svgSource(path, file))
+            pending.emplace(
+                key, Pending{std::make_unique<SvgRasterJob>(std::move(source), w, h, workers), path, w, h});
+    }
+
     SDL_Texture* picture(const std::string& path, int w, int h) {
         const std::string& file = fileFor(path);
         if (file.empty()) {
@@ -181,8 +214,13 @@ struct SdlRenderer::Impl {
             return nullptr;
         }
         const bool svg = file.ends_with(".svg");
-        const std::string key = svg ? path + '|' + std::to_string(w) + 'x' + std::to_string(h) : path;
+        const std::string key = rasterKey(path, svg, w, h);
         if (SDL_Texture* t = pictures.find(key)) return t;
+        if (auto it = pending.find(key); it != pending.end()) {
+            SvgRaster raster = it->second.job->take();
+            pending.erase(it);
+            return upload(path, file, key, raster, w, h);
+        }
         if (svg) {
             const bool settled = askedLastFrame.contains(key);
             askedThisFrame.insert(key);
@@ -190,46 +228,55 @@ struct SdlRenderer::Impl {
                 if (SDL_Texture* t = standIn(path, w, h)) return t;
         }
 
-        SDL_Surface* s = nullptr;
-        bool opaque = false;
-        std::string error;
+        SvgRaster raster;
         if (svg) {
-            auto src = svgSources.find(path);
-            if (src == svgSources.end()) {
-                std::string bytes;
-                if (readFile(file, bytes)) src = svgSources.emplace(path, std::move(bytes)).first;
-            }
-            if (src != svgSources.end()) {
-                SvgRaster raster = rasteriseSvg(src->second, w, h, workers);
-                s = raster.surface;
-                opaque = raster.opaque;
-                error = raster.error;
-            } else {
-                error = "cannot read the file";
-            }
-        } else {
-            s = IMG_Load(file.c_str());
-            if (s) s = toFrameFormat(s);
-            if (s)
-                opaque = allOpaque(s);
+            if (std::shared_ptr<const std::string> source = svgSource(path, file))
+                raster = rasteriseSvg(*source, w, h, workers);
             else
-                error = IMG_GetError();
+                raster.error = "cannot read the file";
+        } else {
+            raster.surface = IMG_Load(file.c_str());
+            if (raster.surface) raster.surface = toFrameFormat(raster.surface);
+            if (raster.surface)
+                raster.opaque = allOpaque(raster.surface);
+            else
+                raster.error = IMG_GetError();
         }
+        return upload(path, file, key, raster, w, h);
+    }
+
+    // The raster as a cached texture; a picture that cannot be made is reported and treated as missing.
+    SDL_Texture* upload(const std::string& path, const std::string& file, const std::string& key,
+                        SvgRaster& raster, int w, int h) {
+        SDL_Surface* s = raster.surface;
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
-            report("picture|" + path, "cannot read picture " + file + ": " + (s ? SDL_GetError() : error));
+            report("picture|" + path,
+                   "cannot read picture " + file + ": " + (s ? SDL_GetError() : raster.error));
             files[path].clear();
             if (s) SDL_FreeSurface(s);
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        if (opaque) SDL_SetTextureUserData(t, &opaqueMark);
+        if (raster.opaque) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
         SDL_FreeSurface(s);
         ++rasterised;
-        if (svg) lastRaster[path] = {key, w, h};
+        if (file.ends_with(".svg")) lastRaster[path] = {key, w, h};
         return t;
+    }
+
+    // Rasters prepared but not drawn this frame are kept like drawn ones, so none waits on for ever.
+    void keepPrepared() {
+        while (!pending.empty()) {
+            auto it = pending.begin();
+            SvgRaster raster = it->second.job->take();
+            const Pending p = std::move(it->second);
+            const std::string key = it->first;
+            pending.erase(it);
+            upload(p.path, fileFor(p.path), key, raster, p.w, p.h);
+        }
     }
 
     // Rasterising an SVG takes milliseconds, too long to redo every frame for a picture whose size is
@@ -438,6 +485,12 @@ void SdlRenderer::drawPicture(const PictureDraw& d) {
     }
 }
 
+void SdlRenderer::prepare(const PictureDraw& d) {
+    if (d.tint.a <= 0 || (d.fill != FillMethod::None && d.fillAmount <= 0)) return;
+    const SDL_Rect dst = pixelRect(d.dst);
+    if (dst.w > 0 && dst.h > 0) impl_->prepare(d.picture, dst.w, dst.h);
+}
+
 void SdlRenderer::drawRect(const RectF& r, Color c) {
     const SDL_Rect rect = pixelRect(r);
     if (c.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
@@ -488,6 +541,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(m.renderer);
     }
     m.frameFinished = true;
+    m.keepPrepared();
 }
 
 bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {

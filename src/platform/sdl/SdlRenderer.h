@@ -26,6 +26,8 @@ public:
     int height() const override;
     void beginFrame(Color clear) override;
     void drawPicture(const PictureDraw& d) override;
+    /// Starts rasterising an SVG picture on the helper threads.
+    void prepare(const PictureDraw& d) override;
     void drawRect(const RectF& r, Color c) override;
     void drawText(const TextDraw& d) override;
     void endFrame() override;

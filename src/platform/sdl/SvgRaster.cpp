@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,14 +38,16 @@ bool parseViewBox(const std::string& value, double box[4]) {
     return box[2] > 0 && box[3] > 0;
 }
 
-struct Band {
+} // namespace
+
+struct SvgRasterJob::Band {
     int y0, y1;
     bool opaque = false;
     std::string error; ///< empty when the band was drawn
 };
 
 // Rows [b.y0, b.y1) of the picture stretched to into's size, written into the same rows of into.
-void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
+void SvgRasterJob::rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
     const int w = into->w, h = into->h, rows = b.y1 - b.y0;
     const std::string sized = stretchedSvg(svg, w, h, b.y0, b.y1);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
@@ -70,8 +73,6 @@ void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
         b.opaque = std::all_of(row, row + w, [](Uint32 p) { return (p >> 24) == 0xff; });
     }
 }
-
-} // namespace
 
 std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
     const bool whole = y0 == 0 && y1 == h;
@@ -117,32 +118,48 @@ std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
            "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
 }
 
-SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool) {
-    SvgRaster out;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        out.error = SDL_GetError();
-        return out;
+SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool)
+    : svg_(std::move(svg)), pool_(pool) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = SDL_GetError();
+        return;
     }
     long bands = std::clamp(long(w) * h / minBandPixels, 1L, long(pool.threads()));
     bands = std::min<long>(bands, h);
-    if (bands > 1 && stretchedSvg(svg, w, h, 0, 1).empty()) bands = 1;
-    std::vector<Band> parts;
+    if (bands > 1 && stretchedSvg(*svg_, w, h, 0, 1).empty()) bands = 1;
     for (long i = 0; i < bands; ++i)
-        parts.push_back(Band{int(h * i / bands), int(h * (i + 1) / bands), false, {}});
-    pool.forEach(int(bands), [&](int i) { rasteriseBand(svg, s, parts[std::size_t(i)]); });
+        bands_.push_back(Band{int(h * i / bands), int(h * (i + 1) / bands), false, {}});
+    batch_ =
+        pool_.start(int(bands), [this](int i) { rasteriseBand(*svg_, surface_, bands_[std::size_t(i)]); });
+}
 
-    out.opaque = true;
-    for (const Band& b : parts) {
-        if (!b.error.empty()) {
-            out.error = b.error;
-            SDL_FreeSurface(s);
-            return out;
-        }
+SvgRasterJob::~SvgRasterJob() {
+    if (batch_) pool_.finish(*batch_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SvgRaster SvgRasterJob::take() {
+    SvgRaster out;
+    if (batch_) {
+        pool_.finish(*batch_);
+        batch_.reset();
+    }
+    out.error = error_;
+    out.opaque = surface_ != nullptr;
+    for (const Band& b : bands_) {
+        if (!b.error.empty() && out.error.empty()) out.error = b.error;
         out.opaque = out.opaque && b.opaque;
     }
-    out.surface = s;
+    if (out.error.empty())
+        out.surface = std::exchange(surface_, nullptr);
+    else
+        out.opaque = false;
     return out;
+}
+
+SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool) {
+    return SvgRasterJob(std::make_shared<const std::string>(svg), w, h, pool).take();
 }
 
 } // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // SVG pictures rasterised stretched to the rectangle they are drawn in. A large picture is cut into bands
 // of rows rasterised side by side: on one core a full-screen backdrop takes a good part of the start-up.
+#include "platform/WorkerPool.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
 namespace engine {
-
-class WorkerPool;
 
 /// The SVG with its root sized to w×(y1-y0) and told to stretch, so that it shows rows [y0, y1) of the
 /// picture stretched to w×h (SDL_image alone would keep the aspect ratio). Empty when rows are asked of
@@ -22,7 +24,31 @@ struct SvgRaster {
     std::string error;   ///< why there is no surface
 };
 
-/// Rasterises svg stretched to w×h, in as many bands as the picture is worth and the pool has threads.
+/// A raster of svg stretched to w×h, made in as many bands as the picture is worth and the pool has
+/// threads. The bands start on the pool's helpers at once; take() waits for them, lending its thread.
+class SvgRasterJob {
+public:
+    SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool);
+    /// Waits for a raster that was not taken, and frees it.
+    ~SvgRasterJob();
+    SvgRasterJob(const SvgRasterJob&) = delete;
+    SvgRasterJob& operator=(const SvgRasterJob&) = delete;
+
+    /// The raster, once: the surface is the caller's.
+    SvgRaster take();
+
+private:
+    struct Band;
+    static void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b);
+    std::shared_ptr<const std::string> svg_;
+    WorkerPool& pool_;
+    SDL_Surface* surface_ = nullptr;
+    std::string error_;
+    std::vector<Band> bands_;
+    std::shared_ptr<WorkerPool::Batch> batch_;
+};
+
+/// Rasterises svg stretched to w×h now, the calling thread working alongside the pool's helpers.
 SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool);
 
 } // namespace engine
