@@ -1,17 +1,10 @@
 #pragma once
 // A restaurant scene playing a level record chosen by the test: the record is put into a level
 // database that outlives the scene load, so the scene's own database gives way to it.
-#include "data/Content.h"
+#include "FreshRun.h"
 #include "data/GameLevelsDB.h"
-#include "data/GameSetting.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
-#include "platform/ProfileStore.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/World.h"
-#include "profile/GlobalFunctions.h"
-#include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +16,7 @@ struct LevelFixture : ::testing::Test {
     std::unique_ptr<engine::World> world;
 
     void SetUp() override {
-        static const bool contentLoaded = [] {
-            std::string error;
-            bool ok = Content::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content", error);
-            if (!ok) ADD_FAILURE() << error;
-            return ok;
-        }();
-        ASSERT_TRUE(contentLoaded);
+        ASSERT_TRUE(shippedContentLoaded());
         freshWorld(1);
     }
     void TearDown() override {
@@ -38,17 +25,8 @@ struct LevelFixture : ::testing::Test {
         GlobalFunctions::isLoadingScene = false;
     }
 
-    /// A new run on a new profile; the old world goes first, since a world restores the one before it.
-    void freshWorld(uint64_t seed) {
-        world.reset();
-        engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        engine::Services::reset(std::make_unique<engine::ManualClock>());
-        GameSetting::resetForTests();
-        GlobalFunctions::isLoadingScene = false;
-        engine::Random::seed(seed);
-        world = std::make_unique<engine::World>();
-        scenes::registerAll(*world);
-    }
+    /// A new run on a new profile.
+    void freshWorld(uint64_t seed) { freshRun(world, seed); }
 
     /// A customer-count level of restaurant 1 with patient customers; tests change what they need.
     static LevelDB record(int customers, int levelTime = 0, int levelType = 1) {

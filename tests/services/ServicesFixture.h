@@ -1,16 +1,9 @@
 #pragma once
 // A fresh run on an in-memory profile with the persistent managers of the start scene, every advert
 // source ready and the social SDK offline.
-#include "data/Content.h"
-#include "data/GameSetting.h"
+#include "FreshRun.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
-#include "platform/ProfileStore.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/World.h"
-#include "profile/GlobalFunctions.h"
-#include "scenes/Scenes.h"
 #include "services/AdsManager.h"
 #include "services/FireAnalyticsRestaurant.h"
 
@@ -24,23 +17,11 @@ struct ServicesFixture : ::testing::Test {
     std::unique_ptr<engine::World> world;
 
     void SetUp() override {
-        static const bool contentLoaded = [] {
-            std::string error;
-            bool ok = Content::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content", error);
-            if (!ok) ADD_FAILURE() << error;
-            return ok;
-        }();
-        ASSERT_TRUE(contentLoaded);
-        engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        engine::Services::reset(std::make_unique<engine::ManualClock>());
-        GameSetting::resetForTests();
-        GlobalFunctions::isLoadingScene = false;
-        engine::Random::seed(1);
+        ASSERT_TRUE(shippedContentLoaded());
+        freshRun(world, 1);
         engine::Adverts::setReady("all", true);
         AdsManager::clearShownAdverts();
         FireAnalyticsRestaurant::lastTutorialLogged = 0;
-        world = std::make_unique<engine::World>();
-        scenes::registerAll(*world);
         world->registerScene("Empty", [](engine::World&) {});
         engine::Log::clear();
     }
