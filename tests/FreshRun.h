@@ -32,7 +32,7 @@ inline void freshRun(std::unique_ptr<engine::World>& world, uint64_t seed) {
     world.reset();
     engine::Prefs::setStore(engine::ProfileStore::inMemory());
     engine::Services::reset(std::make_unique<engine::ManualClock>());
-    GameSetting::resetForTests();
+    GameSetting::reset();
     GlobalFunctions::isLoadingScene = false;
     engine::Random::seed(seed);
     world = std::make_unique<engine::World>();

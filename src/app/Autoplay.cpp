@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-using GS = GameSetting;
-
 namespace {
 constexpr float kFrame = 1.f / 60.f;
 /// The bot looks at the kitchen ten times a second, about as often as a quick player.
@@ -27,8 +25,8 @@ AutoplayResult autoplay(engine::World& world, double maxSeconds, const std::func
     const double start = world.time().time;
     auto decided = [] {
         RestaurantManager* m = RestaurantManager::instance.get();
-        return (m && m->endSequenceStarted()) || GS::_gameState == GS::isGameWin ||
-               GS::_gameState == GS::isGameover;
+        return (m && m->endSequenceStarted()) || GS._gameState == GameSetting::isGameWin ||
+               GS._gameState == GameSetting::isGameover;
     };
     for (long long f = 0; f < frames && !decided(); ++f) {
         if (f % kFramesPerLook == 0) {
@@ -42,12 +40,12 @@ AutoplayResult autoplay(engine::World& world, double maxSeconds, const std::func
         if (afterFrame) afterFrame();
     }
     result.ended = decided();
-    result.won = GS::_gameState == GS::isGameWin;
-    result.coins = GS::Current_Coins;
-    result.stars = result.won ? std::max(1, starsFor(GS::Current_Coins, GS::STAR1, GS::STAR2, GS::STAR3)) : 0;
-    result.customersServed = GS::customersServed;
-    result.customersLeftUnserved = GS::customersLeftUnserved;
-    result.foodBurned = GS::foodBurned;
+    result.won = GS._gameState == GameSetting::isGameWin;
+    result.coins = GS.Current_Coins;
+    result.stars = result.won ? std::max(1, starsFor(GS.Current_Coins, GS.STAR1, GS.STAR2, GS.STAR3)) : 0;
+    result.customersServed = GS.customersServed;
+    result.customersLeftUnserved = GS.customersLeftUnserved;
+    result.foodBurned = GS.foodBurned;
     result.seconds = world.time().time - start;
     result.taps = bot.taps();
     return result;

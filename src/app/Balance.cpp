@@ -69,10 +69,10 @@ LevelRun playLevel(const CommandLine& cl, int restaurant, int level, uint64_t se
     scenes::ensurePersistentObjects(w);
     w.loadScene("Restaurant" + std::to_string(restaurant));
     w.step(1.f / 60.f);
-    run.star1 = GameSetting::STAR1;
-    run.star2 = GameSetting::STAR2;
-    run.star3 = GameSetting::STAR3;
-    run.levelType = GameSetting::levelType;
+    run.star1 = GS.STAR1;
+    run.star2 = GS.STAR2;
+    run.star3 = GS.STAR3;
+    run.levelType = GS.levelType;
     auto t0 = std::chrono::steady_clock::now();
     run.result = autoplay(w, kLevelSeconds);
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -460,7 +460,7 @@ Node* Bot::Impl::Errand::fetchDoneFood() {
     if (fetch && (fetchSpare > 0.3f || !betterFirst(*fetch, fetchLeft))) return fetch->food.get();
     // On a level lost by burning, food whose order went away comes off the pan before it burns, to be
     // thrown away.
-    if (!fetch && GameSetting::levelType == 3)
+    if (!fetch && GS.levelType == 3)
         for (const Pan& p : bot.pans) {
             CookingTimer* c = demand[p.item] > 0 ? nullptr : liveClock(p);
             if (!c || !c->isDone) continue;

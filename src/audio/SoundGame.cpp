@@ -15,6 +15,6 @@ void SoundGame::start() {
 }
 
 void SoundGame::update() {
-    if (GameSetting::_gameState == GameSetting::isPause && MapMusic && MapMusic->isPaused())
+    if (GS._gameState == GameSetting::isPause && MapMusic && MapMusic->isPaused())
         MapMusic->UnPause();
 }

@@ -1,9 +1,6 @@
 #pragma once
 // A tappable control. Listeners bound to a component are dropped once that component is destroyed.
-#include "platform/Component.h"
-
-#include <functional>
-#include <vector>
+#include "platform/Signal.h"
 
 namespace engine {
 
@@ -12,20 +9,15 @@ public:
     bool interactable = true;
 
     /// Calls fn on each tap while owner lives (null owner: as long as the button lives).
-    void addListener(Component* owner, std::function<void()> fn);
-    void removeAllListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
+    void addListener(Component* owner, std::function<void()> fn) { clicked_.connect(owner, std::move(fn)); }
+    void removeAllListeners() { clicked_.disconnectAll(); }
+    size_t listenerCount() const { return clicked_.listenerCount(); }
 
     bool handlesTap() const override { return true; }
     void onTap() override;
 
 private:
-    struct Listener {
-        Handle<Component> owner;
-        bool owned;
-        std::function<void()> fn;
-    };
-    std::vector<Listener> listeners_;
+    Signal<> clicked_;
 };
 
 } // namespace engine

@@ -12,14 +12,7 @@ void Slider::setValue(float v, bool notify) {
     bool changed = v != value_;
     value_ = v;
     layout();
-    if (!notify || !changed) return;
-    auto copy = listeners_;
-    for (auto& l : copy)
-        if (l.owner) l.fn(value_);
-}
-
-void Slider::onValueChanged(Component* owner, std::function<void(float)> fn) {
-    listeners_.push_back({Handle<Component>(owner), std::move(fn)});
+    if (notify && changed) changed_.emit(value_);
 }
 
 void Slider::onTap() {

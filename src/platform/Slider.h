@@ -1,9 +1,7 @@
 #pragma once
 // A horizontal slider: a tap or drag across its rectangle sets the value; the child "Fill" image
 // shows it and the child "Handle" sits at its end.
-#include "platform/Component.h"
-
-#include <functional>
+#include "platform/Signal.h"
 
 namespace engine {
 
@@ -13,7 +11,7 @@ public:
     float value() const { return value_; }
     /// Sets the value (clamped); listeners hear it when notify and the value changed.
     void setValue(float v, bool notify = true);
-    void onValueChanged(Component* owner, std::function<void(float)> fn);
+    void onValueChanged(Component* owner, std::function<void(float)> fn) { changed_.connect(owner, std::move(fn)); }
 
     bool handlesTap() const override { return true; }
     void onTap() override;
@@ -22,11 +20,7 @@ public:
 private:
     void layout();
     float value_ = 0;
-    struct Listener {
-        Handle<Component> owner;
-        std::function<void(float)> fn;
-    };
-    std::vector<Listener> listeners_;
+    Signal<float> changed_;
 };
 
 } // namespace engine

@@ -43,8 +43,8 @@ std::vector<int> LevelsSet::getCurrentLevelRestaurantArray() {
 
 void LevelsSet::setCurrentLevelRestaurantArray() {
     Prefs::SetIntArray(currentKey("_level_" + std::to_string(getCurrentLevelRestaurant())),
-                       {1, GameSetting::Current_Stars, GameSetting::Current_Coins, GameSetting::Current_XP,
-                        GameSetting::Current_Gems, GameSetting::customersServed, GameSetting::dishesServed});
+                       {1, GS.Current_Stars, GS.Current_Coins, GS.Current_XP,
+                        GS.Current_Gems, GS.customersServed, GS.dishesServed});
 }
 
 void LevelsSet::setStarsNbrLevels(int NbrStars) { addTo(currentKey("_Stars_" + std::to_string(NbrStars)), 1); }
@@ -59,34 +59,34 @@ int LevelsSet::getTotalCustomersServed() { return Prefs::GetInt(currentKey("_tot
 void LevelsSet::loadLevelGameplayInfo() {
     int r = getCurrentRestaurant();
     int l = getCurrentLevelRestaurant();
-    GameSetting::Current_Coins = 0;
-    GameSetting::Current_XP = 0;
-    GameSetting::Current_Bonus = 0;
-    GameSetting::customersServed = 0;
-    GameSetting::dishesServed = 0;
-    GameSetting::fastCookBoostActive = false;
-    GameSetting::profitBoostActive = false;
-    GameSetting::burnBoostActive = false;
-    GameSetting::customerBuyTimeActivated = false;
-    GameSetting::triggerHideCustomerBuyTime = false;
-    GameSetting::NoMoreChances = false;
-    GameSetting::currentRestaurant = r;
+    GS.Current_Coins = 0;
+    GS.Current_XP = 0;
+    GS.Current_Bonus = 0;
+    GS.customersServed = 0;
+    GS.dishesServed = 0;
+    GS.fastCookBoostActive = false;
+    GS.profitBoostActive = false;
+    GS.burnBoostActive = false;
+    GS.customerBuyTimeActivated = false;
+    GS.triggerHideCustomerBuyTime = false;
+    GS.NoMoreChances = false;
+    GS.currentRestaurant = r;
     const LevelDB& rec = GameLevelsDB::instance()->record(r, l);
-    GameSetting::CUS_NUM = rec.customerNbr;
-    GameSetting::Current_Gems = rec.gems;
-    GameSetting::TIME_LEVEL = rec.levelTime;
-    GameSetting::TIME_CUS = rec.customerWaitingTime;
-    GameSetting::STAR1 = rec.star1;
-    GameSetting::STAR2 = rec.star2;
-    GameSetting::STAR3 = rec.star3;
-    GameSetting::levelType = rec.levelType;
-    GameSetting::currentLevel = l;
-    GameSetting::maxFoodId = rec.maxFoodId;
-    GameSetting::maxDishesPerCustomer = rec.maxDishesPerCustomer;
-    GameSetting::excludedFood = rec.ExcludedFood;
-    GameSetting::foodBurned = 0;
-    GameSetting::customersLeftUnserved = 0;
-    GameSetting::rollerActive = false;
+    GS.CUS_NUM = rec.customerNbr;
+    GS.Current_Gems = rec.gems;
+    GS.TIME_LEVEL = rec.levelTime;
+    GS.TIME_CUS = rec.customerWaitingTime;
+    GS.STAR1 = rec.star1;
+    GS.STAR2 = rec.star2;
+    GS.STAR3 = rec.star3;
+    GS.levelType = rec.levelType;
+    GS.currentLevel = l;
+    GS.maxFoodId = rec.maxFoodId;
+    GS.maxDishesPerCustomer = rec.maxDishesPerCustomer;
+    GS.excludedFood = rec.ExcludedFood;
+    GS.foodBurned = 0;
+    GS.customersLeftUnserved = 0;
+    GS.rollerActive = false;
 }
 
 int LevelsSet::restaurantNumberOf(const std::string& name) {

@@ -76,10 +76,10 @@ std::string GlobalFunctions::FormatAmount(int itemAmount) {
 void GlobalFunctions::ShowLevelTypes(engine::Node* container) {
     if (!container) return;
     const char* icon = nullptr;
-    if (GameSetting::levelType == 1 && GameSetting::TIME_LEVEL == 0) icon = "coinsIcon";
-    else if (GameSetting::levelType == 2) icon = "timerIcon";
-    else if (GameSetting::levelType == 3) icon = "noBurn";
-    else if (GameSetting::levelType == 4) icon = "noRun";
+    if (GS.levelType == 1 && GS.TIME_LEVEL == 0) icon = "coinsIcon";
+    else if (GS.levelType == 2) icon = "timerIcon";
+    else if (GS.levelType == 3) icon = "noBurn";
+    else if (GS.levelType == 4) icon = "noRun";
     if (!icon) return;
     if (engine::Node* n = container->find(icon)) n->setActive(true);
 }

@@ -23,8 +23,8 @@ void FireAnalyticsRestaurant::report(const std::string& logLine, const std::stri
 }
 
 void FireAnalyticsRestaurant::AnalyticsLevelRestaurantProgress() {
-    report("Logging Level Event", "Restaurant" + std::to_string(GameSetting::currentRestaurant) + "Level" +
-                                      std::to_string(GameSetting::currentLevel));
+    report("Logging Level Event", "Restaurant" + std::to_string(GS.currentRestaurant) + "Level" +
+                                      std::to_string(GS.currentLevel));
 }
 
 void FireAnalyticsRestaurant::LogAds() {
@@ -38,7 +38,7 @@ void FireAnalyticsRestaurant::LogRewardedAds() {
 void FireAnalyticsRestaurant::LogTutorialClick(int tutorialnbr) {
     if (tutorialnbr != lastTutorialLogged) {
         const std::string name = "tutorial_" + std::to_string(tutorialnbr) + "_Restaurant" +
-                                 std::to_string(GameSetting::currentRestaurant);
+                                 std::to_string(GS.currentRestaurant);
         report("Logging tutorial" + name, name);
     }
     lastTutorialLogged = tutorialnbr;

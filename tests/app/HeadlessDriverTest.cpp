@@ -23,7 +23,7 @@ struct Driver : ::testing::Test {
     std::unique_ptr<HeadlessDriver> driver;
 
     void SetUp() override {
-        GameSetting::resetForTests();
+        GameSetting::reset();
         GlobalFunctions::isLoadingScene = false;
         CommandLine cl;
         cl.headless = true;
@@ -33,7 +33,7 @@ struct Driver : ::testing::Test {
         driver = std::make_unique<HeadlessDriver>(app, out);
     }
     void TearDown() override {
-        GameSetting::resetForTests();
+        GameSetting::reset();
         GlobalFunctions::isLoadingScene = false;
     }
 
@@ -236,7 +236,7 @@ TEST_F(Driver, StateNamesTheGameStateAndGivesTheSceneAndTimeScale) {
     EXPECT_EQ(s["timeScale"], 1);
     EXPECT_EQ(s["currentRestaurant"], 1);
     EXPECT_EQ(s["CUS_NUM"], 4);
-    EXPECT_EQ(s["STAR1"], GameSetting::STAR1);
+    EXPECT_EQ(s["STAR1"], GS.STAR1);
 
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
     EXPECT_EQ(ok("state")["_gameState"], "isPlaying");

@@ -148,20 +148,20 @@ struct RoadOfAnOrder : ::testing::Test {
 
         // 5 and 6. A tap on the customer's table: the chef walks there and hands over what he carries;
         // the customer finds it in its order, and with every slot served pays into its coin pile.
-        int coinsBefore = GameSetting::Current_Coins;
+        int coinsBefore = GS.Current_Coins;
         ok("tap Canvas/Tables/OrderPlace" + std::to_string(table + 1));
-        ASSERT_TRUE(waitFor([&] { return GameSetting::customersServed == 1; }, 15)) << "the customer is served";
-        EXPECT_EQ(GameSetting::dishesServed, 1);
+        ASSERT_TRUE(waitFor([&] { return GS.customersServed == 1; }, 15)) << "the customer is served";
+        EXPECT_EQ(GS.dishesServed, 1);
         std::string pile = "Canvas/Tables/OrderPlace" + std::to_string(table + 1) + "/Coins";
         EXPECT_TRUE(ok("exists " + pile)["shown"].get<bool>()) << "the coins wait on the table";
         // 7. The pile is collected (by itself after a few seconds); its coins reach the level's tally.
         ASSERT_TRUE(waitFor([&] { return !ok("exists " + pile)["shown"].get<bool>(); }, 5));
-        EXPECT_GT(GameSetting::Current_Coins, coinsBefore) << "the order paid";
+        EXPECT_GT(GS.Current_Coins, coinsBefore) << "the order paid";
         auto* place = world().find("Canvas/Tables/OrderPlace" + std::to_string(table + 1))->getComponent<OrderPlace>();
         EXPECT_FALSE(place->customerInPlace && place->customer.get() == (h ? h->node() : nullptr))
             << "the table is free for the next customer";
         std::string label = ok("text Canvas/GameTopBar/ContainerTop/TxtCoins")["text"];
-        EXPECT_EQ(label.substr(0, label.find('/')), std::to_string(GameSetting::Current_Coins))
+        EXPECT_EQ(label.substr(0, label.find('/')), std::to_string(GS.Current_Coins))
             << "the top bar shows the coins";
     }
 };
@@ -172,7 +172,7 @@ TEST_F(RoadOfAnOrder, TheFirstLevelPlayedToItsEndByTapsAloneIsWon) {
     boot(1, 1);
     ok("tap Canvas/MissionPopup/Panel/StartLevel");
     int served = 0;
-    while (served < GameSetting::CUS_NUM) {
+    while (served < GS.CUS_NUM) {
         ASSERT_TRUE(waitFor([&] { return seatedCustomer() != nullptr; }, 40)) << served << " served so far";
         PlayerController* customer = seatedCustomer();
         const Dish* dish = customer->randomDish.front();
@@ -191,14 +191,14 @@ TEST_F(RoadOfAnOrder, TheFirstLevelPlayedToItsEndByTapsAloneIsWon) {
         }
         ASSERT_TRUE(waitFor([&] { return chefIdle(); }, 10));
         ok("tap Canvas/Tables/OrderPlace" + std::to_string(customer->orderPlaceId + 1));
-        ASSERT_TRUE(waitFor([&] { return GameSetting::customersServed == served + 1; }, 15));
+        ASSERT_TRUE(waitFor([&] { return GS.customersServed == served + 1; }, 15));
         ++served;
     }
     // The last customer leaves and its coins are counted: the level is won with the win banner.
-    ASSERT_TRUE(waitFor([&] { return GameSetting::_gameState == GameSetting::isGameWin; }, 30));
-    EXPECT_GE(GameSetting::Current_Coins, GameSetting::STAR1);
+    ASSERT_TRUE(waitFor([&] { return GS._gameState == GameSetting::isGameWin; }, 30));
+    EXPECT_GE(GS.Current_Coins, GS.STAR1);
     EXPECT_TRUE(ok("exists Canvas/PreWin")["shown"].get<bool>());
-    EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
+    EXPECT_EQ(GS.customersLeftUnserved, 0);
 }
 
 TEST_F(RoadOfAnOrder, InTheBurgerKitchen) {

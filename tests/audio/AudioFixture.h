@@ -54,11 +54,11 @@ struct AudioFixture : ::testing::Test {
         SettingSoundMusic::volumSound = 0;
         SettingSoundMusic::volumMusic = 0;
         BackgroundMusic::isEnabledSound = 1;
-        GameSetting::resetForTests();
+        GameSetting::reset();
         world.setAudio(&out);
         registerAudioTemplates(world);
     }
-    void TearDown() override { GameSetting::resetForTests(); }
+    void TearDown() override { GameSetting::reset(); }
     void frame() { world.step(1 / 60.f); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -117,7 +117,7 @@ TEST_F(MusicTest, WhileTheLevelIsPausedTheRestaurantMusicIsResumedEveryFrame) {
     frame();
     EXPECT_TRUE(music.isPaused()) << "a playing level leaves paused music alone";
 
-    GameSetting::_gameState = GameSetting::isPause;
+    GS._gameState = GameSetting::isPause;
     world.setTimeScale(0);
     size_t plays = out.plays().size();
     frame();

@@ -45,25 +45,25 @@ TEST(GameConstant, LoadingTipsKeepTheLanguageOfTheirFirstUse) {
 }
 
 TEST(GameSetting, ResetRestoresEveryStartValue) {
-    GameSetting::currentRestaurant = 3;
-    GameSetting::_gameState = GameSetting::isGameWin;
-    GameSetting::CUS_NUM = 12;
-    GameSetting::excludedFood.push_back({"pastaDish", true, 0, 0});
-    GameSetting::Current_Coins = 420;
-    GameSetting::countComboTimer = 2.5f;
-    GameSetting::profitBoostActive = true;
-    GameSetting::NoMoreChances = true;
-    GameSetting::gameLoseType = 4;
-    GameSetting::resetForTests();
-    EXPECT_EQ(GameSetting::currentRestaurant, 0);
-    EXPECT_EQ(GameSetting::_gameState, GameSetting::isPlaying);
-    EXPECT_EQ(GameSetting::CUS_NUM, 0);
-    EXPECT_TRUE(GameSetting::excludedFood.empty());
-    EXPECT_EQ(GameSetting::Current_Coins, 0);
-    EXPECT_EQ(GameSetting::countComboTimer, 0.0f);
-    EXPECT_FALSE(GameSetting::profitBoostActive);
-    EXPECT_FALSE(GameSetting::NoMoreChances);
-    EXPECT_EQ(GameSetting::gameLoseType, 0);
+    GS.currentRestaurant = 3;
+    GS._gameState = GameSetting::isGameWin;
+    GS.CUS_NUM = 12;
+    GS.excludedFood.push_back({"pastaDish", true, 0, 0});
+    GS.Current_Coins = 420;
+    GS.countComboTimer = 2.5f;
+    GS.profitBoostActive = true;
+    GS.NoMoreChances = true;
+    GS.gameLoseType = 4;
+    GameSetting::reset();
+    EXPECT_EQ(GS.currentRestaurant, 0);
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
+    EXPECT_EQ(GS.CUS_NUM, 0);
+    EXPECT_TRUE(GS.excludedFood.empty());
+    EXPECT_EQ(GS.Current_Coins, 0);
+    EXPECT_EQ(GS.countComboTimer, 0.0f);
+    EXPECT_FALSE(GS.profitBoostActive);
+    EXPECT_FALSE(GS.NoMoreChances);
+    EXPECT_EQ(GS.gameLoseType, 0);
 }
 
 TEST(GameSetting, GameStatesPrintByTheirNames) {

@@ -64,7 +64,7 @@ TEST_F(Chef, ThreeQuickTapsAreVisitedInTapOrderEachActionRunningOnArrival) {
 TEST_F(Chef, AWalkOfThreeUnitsTakesTwoSecondsOrAboutOnePointSixSevenWithTheSpeedBooster) {
     const std::pair<bool, float> cases[] = {{false, 2.f}, {true, 3.f / 1.8f}};
     for (auto [roller, expected] : cases) {
-        GameSetting::rollerActive = roller;
+        GS.rollerActive = roller;
         chefNode->localPosition = {0, 0, 0};
         engine::Node* target = station("Pan", 3);
         tap(target, nullptr);

@@ -6,8 +6,6 @@
 #include "level/kitchen/TappableIngredient.h"
 
 namespace {
-
-using GS = GameSetting;
 using Stations = StationsFixture;
 
 TEST_F(Stations, RawFoodGoesOnTheFirstFreePanAndAFullGrillTakesNothing) {
@@ -165,7 +163,7 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
         SCOPED_TRACE(inTutorial ? "tutorial" : "play");
         pans.clear();
         build(1, 2);
-        GS::Current_Coins = 10;
+        GS.Current_Coins = 10;
         grill->showItems();
         run(2.1);
         ASSERT_TRUE(pans[0].item->isBurned);
@@ -174,7 +172,7 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
 
         ASSERT_TRUE(world.tapNode(pans[0].food));
         EXPECT_TRUE(chef->ItemsClickQueue.empty()) << "burned food goes at once, without a walk";
-        EXPECT_EQ(GS::Current_Coins, inTutorial ? 10 : 8);
+        EXPECT_EQ(GS.Current_Coins, inTutorial ? 10 : 8);
         EXPECT_FALSE(pans[0].food->activeSelf());
         EXPECT_FALSE(pans[0].item->isBurned);
         EXPECT_FALSE(pans[0].timer->isBurned);
@@ -190,12 +188,12 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
 
 TEST_F(Stations, TheTopBarRefreshAfterABurnPenaltyNeverLeavesTheCoinsBelowZero) {
     build(1, 2, [&] { kitchen->addChild("GameTopBar")->addComponent<GameTopBar>(); });
-    GS::Current_Coins = 1;
+    GS.Current_Coins = 1;
     grill->showItems();
     run(2.1);
     ASSERT_TRUE(pans[0].item->isBurned);
     pans[0].item->triggerServing();
-    EXPECT_EQ(GS::Current_Coins, 0);
+    EXPECT_EQ(GS.Current_Coins, 0);
 }
 
 TEST_F(Stations, AnIngredientGoesOnTheLastPlateThatTakesItNeverOnTheContainersLastChild) {

@@ -6,8 +6,6 @@
 #include "level/customers/RestaurantManager.h"
 
 namespace {
-
-using GS = GameSetting;
 using CookingTimers = StationsFixture;
 
 constexpr float kOneFrame = 1.5f / 60;
@@ -19,7 +17,7 @@ TEST_F(CookingTimers, TablesBonusAndFastCookingShortenBothPhasesOnce) {
     };
     for (Case c : {Case{false, 7, 7}, Case{true, 2, 7 / 0.65}}) {
         SCOPED_TRACE(c.faster ? "faster before done" : "even pace");
-        GS::fastCookBoostActive = true;
+        GS.fastCookBoostActive = true;
         pans.clear();
         build(1, 10, [] {});
         Pan p = pans[0];
@@ -43,13 +41,13 @@ TEST_F(CookingTimers, TablesBonusAndFastCookingShortenBothPhasesOnce) {
         EXPECT_TRUE(p.timer->isBurned);
         EXPECT_FALSE(p.timer->node()->activeSelf());
         EXPECT_FLOAT_EQ(p.food->getComponent<engine::Image>()->color.r, 30 / 255.f);
-        EXPECT_EQ(GS::foodBurned, 1);
+        EXPECT_EQ(GS.foodBurned, 1);
         EXPECT_EQ(playCount("Sound/meat_burn"), 1);
         EXPECT_TRUE(p.food->activeSelf()) << "burned food stays on its pan until it is thrown away";
 
         kitchen->destroy();
         world.step(kFrame);
-        GS::foodBurned = 0;
+        GS.foodBurned = 0;
         plays().clear();
     }
 }
@@ -62,7 +60,7 @@ TEST_F(CookingTimers, ATimerFirstRunBeforeFastCookingKeepsItsLengthAndOnlyChange
 
     p.food->setActive(false);
     p.timer->ResetTimer();
-    GS::fastCookBoostActive = true;
+    GS.fastCookBoostActive = true;
     grill->showItems();
     EXPECT_EQ(pictureOf(p.timer->node()->childByName("ImgClock")), "Graphics/INGAME Top GUI/clock3");
     EXPECT_NEAR(secondsUntil([&] { return p.timer->isDone; }), 8, kOneFrame);
@@ -70,9 +68,9 @@ TEST_F(CookingTimers, ATimerFirstRunBeforeFastCookingKeepsItsLengthAndOnlyChange
 }
 
 TEST_F(CookingTimers, ATimerStandsStillWhileTheGameIsNotPlayed) {
-    for (GS::GameState halt : {GS::isPause, GS::isGameover, GS::isGameWin}) {
-        SCOPED_TRACE(GS::gameStateName(halt));
-        GS::_gameState = GS::isPlaying;
+    for (GameSetting::GameState halt : {GameSetting::isPause, GameSetting::isGameover, GameSetting::isGameWin}) {
+        SCOPED_TRACE(GameSetting::gameStateName(halt));
+        GS._gameState = GameSetting::isPlaying;
         pans.clear();
         build(1, 10);
         Pan p = pans[0];
@@ -81,15 +79,15 @@ TEST_F(CookingTimers, ATimerStandsStillWhileTheGameIsNotPlayed) {
         const float cooked = p.timer->_timeCook;
         ASSERT_NE(p.timer->burnSmoke.get(), nullptr);
 
-        GS::_gameState = halt;
+        GS._gameState = halt;
         run(30);
         EXPECT_FLOAT_EQ(p.timer->_timeCook, cooked);
         EXPECT_FALSE(p.timer->isDone);
         EXPECT_TRUE(p.timer->audio->isPaused());
-        EXPECT_EQ(p.timer->burnSmoke->activeSelf(), halt == GS::isGameWin)
+        EXPECT_EQ(p.timer->burnSmoke->activeSelf(), halt == GameSetting::isGameWin)
             << "smoke hides while paused or lost";
 
-        GS::_gameState = GS::isPlaying;
+        GS._gameState = GameSetting::isPlaying;
         world.step(kFrame);
         EXPECT_TRUE(p.timer->burnSmoke->activeSelf());
         EXPECT_FALSE(p.timer->audio->isPaused());
@@ -111,12 +109,12 @@ TEST_F(CookingTimers, FoodLeftOnThePanDuringTheTutorialStaysDone) {
     run(20);
     EXPECT_TRUE(p.timer->isDone);
     EXPECT_FALSE(p.item->isBurned);
-    EXPECT_EQ(GS::foodBurned, 0);
+    EXPECT_EQ(GS.foodBurned, 0);
     EXPECT_EQ(playCount("Sound/meat_burn"), 0);
 }
 
 TEST_F(CookingTimers, WithTheNoBurnBoosterFoodStaysDoneAndItsSmokeGoesWhenItIsReady) {
-    GS::burnBoostActive = true;
+    GS.burnBoostActive = true;
     build(1, 4);
     Pan p = pans[0];
     grill->showItems();
@@ -129,7 +127,7 @@ TEST_F(CookingTimers, WithTheNoBurnBoosterFoodStaysDoneAndItsSmokeGoesWhenItIsRe
     EXPECT_FALSE(p.timer->node()->activeSelf());
     run(60);
     EXPECT_FALSE(p.item->isBurned);
-    EXPECT_EQ(GS::foodBurned, 0);
+    EXPECT_EQ(GS.foodBurned, 0);
 
     p.item->ProcessFood();
     EXPECT_FALSE(p.food->activeSelf());
@@ -145,8 +143,8 @@ TEST_F(CookingTimers, OnlyALevelWhereNoFoodMayBurnIsLostByTheFirstBurn) {
             kitchen->addChild("GameLevelsDB")->addComponent<GameLevelsDB>();
             manager = kitchen->addChild("RestaurantManager")->addComponent<RestaurantManager>();
         });
-        GS::levelType = type;
-        GS::_gameState = GS::isPlaying;
+        GS.levelType = type;
+        GS._gameState = GameSetting::isPlaying;
         grill->showItems();
         run(2.1);
         ASSERT_TRUE(pans[0].timer->isDone);
@@ -154,12 +152,12 @@ TEST_F(CookingTimers, OnlyALevelWhereNoFoodMayBurnIsLostByTheFirstBurn) {
         run(2.1);
         ASSERT_TRUE(pans[0].item->isBurned);
         EXPECT_EQ(manager->endSequenceStarted(), type == 3);
-        EXPECT_EQ(GS::gameLoseType, type == 3 ? 3 : 0);
-        EXPECT_EQ(GS::_gameState, type == 3 ? GS::isGameover : GS::isPlaying);
+        EXPECT_EQ(GS.gameLoseType, type == 3 ? 3 : 0);
+        EXPECT_EQ(GS._gameState, type == 3 ? GameSetting::isGameover : GameSetting::isPlaying);
         kitchen->destroy();
         world.step(kFrame);
-        GS::resetForTests();
-        GS::currentRestaurant = 1;
+        GameSetting::reset();
+        GS.currentRestaurant = 1;
     }
 }
 

@@ -20,8 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace customers_test {
-
-using GS = GameSetting;
 constexpr float kFrame = 1.f / 60.f;
 
 inline Dish dish(const std::string& name, Dish::FoodType type, std::vector<std::pair<int, int>> levels) {
@@ -62,13 +60,13 @@ struct CustomerFixture : ::testing::Test {
 
     void SetUp() override {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        GS::resetForTests();
-        GS::currentRestaurant = 1;
-        GS::currentLevel = 12;
-        GS::TIME_CUS = 20;
-        GS::CUS_NUM = 5;
-        GS::maxDishesPerCustomer = 1;
-        GS::maxFoodId = 1;
+        GameSetting::reset();
+        GS.currentRestaurant = 1;
+        GS.currentLevel = 12;
+        GS.TIME_CUS = 20;
+        GS.CUS_NUM = 5;
+        GS.maxDishesPerCustomer = 1;
+        GS.maxFoodId = 1;
         engine::Random::seed(11);
         scenes::registerCustomerTemplates(w);
 

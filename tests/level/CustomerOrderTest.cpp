@@ -31,7 +31,7 @@ TEST_F(Orders, OrderSizesFollowTheLevelLimitAndThreeDishesAreOftenCutToTwo) {
         {1, 1, 0, 0}, {2, 0.5, 0.5, 0}, {3, 1 / 3.0, 1 / 3.0 + 1 / 3.0 * 0.35, 1 / 3.0 * 0.65}};
     constexpr int kOrders = 3000;
     for (const Case& c : cases) {
-        GS::maxDishesPerCustomer = c.limit;
+        GS.maxDishesPerCustomer = c.limit;
         std::map<int, int> sizes;
         for (int i = 0; i < kOrders; ++i) {
             PlayerController* pc = order();
@@ -46,8 +46,8 @@ TEST_F(Orders, OrderSizesFollowTheLevelLimitAndThreeDishesAreOftenCutToTwo) {
 }
 
 TEST_F(Orders, TheBannerShowsTheContainerOfTheOrderSizeWithOneIconPerOrderedStage) {
-    GS::maxDishesPerCustomer = 3;
-    GS::maxFoodId = 3;
+    GS.maxDishesPerCustomer = 3;
+    GS.maxFoodId = 3;
     for (int i = 0; i < 40; ++i) {
         engine::Node* c = w.instantiate("Customers/Customer1");
         auto* pc = c->getComponent<PlayerController>();
@@ -80,10 +80,10 @@ TEST_F(Orders, TheBannerShowsTheContainerOfTheOrderSizeWithOneIconPerOrderedStag
 }
 
 TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
-    GS::maxFoodId = 3;
+    GS.maxFoodId = 3;
     // Only the burger has a third level. Its first entry caps it at level 2, its second limits the stages
     // to the first one, and the third (a cap at 1) comes after the stage limit and is not looked at.
-    GS::excludedFood = {{"FryDish", true, 0, 0},
+    GS.excludedFood = {{"FryDish", true, 0, 0},
                         {"burgerDish", false, 2, 0},
                         {"burgerDish", false, 0, 1},
                         {"burgerDish", false, 1, 0}};
@@ -100,7 +100,7 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
     EXPECT_EQ(seen, (std::set<const ItemStage*>{&burger->LevelsNumber[0].FoodStages[0],
                                                 &burger->LevelsNumber[1].FoodStages[0]}));
 
-    GS::excludedFood = {{"burgerDish", false, 0, 9}}; // a stage limit above the stage count: all of them
+    GS.excludedFood = {{"burgerDish", false, 0, 9}}; // a stage limit above the stage count: all of them
     seen.clear();
     for (int i = 0; i < 400; ++i) {
         PlayerController* pc = order();
@@ -113,8 +113,8 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
 }
 
 TEST_F(Orders, ADishLevelWithoutCandidatesOrdersNothingAndSaysSo) {
-    GS::maxFoodId = 3;
-    GS::excludedFood = {{"burgerDish", true, 0, 0}};
+    GS.maxFoodId = 3;
+    GS.excludedFood = {{"burgerDish", true, 0, 0}};
     engine::Node* c = w.instantiate("Customers/Customer1");
     auto* pc = c->getComponent<PlayerController>();
     EXPECT_FALSE(pc->getRandomDish(3));
@@ -131,7 +131,7 @@ TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour
     const Case cases[] = {
         {1, true, false, 0}, {2, true, false, 0.25}, {5, false, false, 0}, {5, true, true, 0}};
     for (const Case& c : cases) {
-        GS::currentLevel = c.level;
+        GS.currentLevel = c.level;
         tutorial->isTutorial = c.tutorialRunning;
         if (c.tutorialPresent)
             TutorialController::instance = tutorial;
@@ -168,7 +168,7 @@ TEST_F(Orders, ATutorialCustomerOrdersTheScriptedDishOfTheStep) {
     };
     const Case cases[] = {{1, 2, "burgerDish", false}, {1, 3, "ColaDish", false}, {2, 12, "FryDish", true}};
     for (const Case& c : cases) {
-        GS::currentLevel = c.level;
+        GS.currentLevel = c.level;
         tutorial->CurrentStep = c.step;
         PlayerController* pc = release();
         EXPECT_TRUE(pc->isOrder) << "placed at its table at once during a tutorial";
@@ -185,7 +185,7 @@ TEST_F(Orders, ATutorialCustomerOrdersTheScriptedDishOfTheStep) {
 
 TEST_F(Orders, AFinishedTutorialLevelOrOneWithNothingScriptedOrdersAtRandom) {
     tutorial->isTutorial = true;
-    GS::currentLevel = 1;
+    GS.currentLevel = 1;
     tutorial->CurrentStep = 9; // "none" on level 1
     PlayerController* pc = release();
     EXPECT_EQ(pc->dishesNbr, 1) << "an order it can be served, not an empty banner";

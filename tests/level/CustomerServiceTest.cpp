@@ -44,14 +44,14 @@ TEST_F(Visit, PatienceRunsOutExceptOnTheFirstTenLevelsOfTheFirstRestaurant) {
     };
     const Case cases[] = {{1, 1, false}, {1, 10, false}, {1, 11, true}, {2, 1, true}, {5, 3, true}};
     for (const Case& c : cases) {
-        GS::currentRestaurant = c.restaurant;
-        GS::currentLevel = c.level;
-        GS::customersLeftUnserved = 0;
+        GS.currentRestaurant = c.restaurant;
+        GS.currentLevel = c.level;
+        GS.customersLeftUnserved = 0;
         food->Restaurants.resize(static_cast<size_t>(c.restaurant), food->Restaurants[0]);
         PlayerController* pc = seated();
         run(25);
         EXPECT_EQ(pc->hideOrderBanner, c.leaves) << "restaurant " << c.restaurant << " level " << c.level;
-        EXPECT_EQ(GS::customersLeftUnserved, c.leaves ? 1 : 0);
+        EXPECT_EQ(GS.customersLeftUnserved, c.leaves ? 1 : 0);
         if (!c.leaves) {
             EXPECT_NEAR(pc->_timeLeft, 19.9f, 0.02f) << "it stops within 0.1 s of the limit";
             EXPECT_EQ(animation(pc), "angry") << "yet its bar has run low";
@@ -66,11 +66,11 @@ TEST_F(Visit, PatienceStandsStillWhilePausedAndDuringTheTutorial) {
     PlayerController* pc = seated();
     run(2);
     float waited = pc->_timeLeft;
-    GS::_gameState = GS::isPause;
+    GS._gameState = GameSetting::isPause;
     run(3);
     EXPECT_FLOAT_EQ(pc->_timeLeft, waited);
     EXPECT_TRUE(pc->characterSound->isPaused() || !pc->characterSound->isPlaying());
-    GS::_gameState = GS::isPlaying;
+    GS._gameState = GameSetting::isPlaying;
     tutorial->isTutorial = true;
     run(3);
     EXPECT_FLOAT_EQ(pc->_timeLeft, waited);
@@ -84,7 +84,7 @@ TEST_F(Visit, AnUnservedCustomerLeavesFreesItsTableAndIsGoneSixSecondsLater) {
     EXPECT_TRUE(pc->hideOrderBanner);
     EXPECT_FALSE(pc->_OrderBanner->activeSelf());
     EXPECT_FALSE(place->customerInPlace);
-    EXPECT_EQ(GS::customersLeftUnserved, 1);
+    EXPECT_EQ(GS.customersLeftUnserved, 1);
     EXPECT_EQ(manager->CustomersLeftTableNbr, 1);
     EXPECT_FALSE(pile->activeSelf()) << "nothing paid";
     EXPECT_EQ(animation(pc), "walking");
@@ -93,21 +93,21 @@ TEST_F(Visit, AnUnservedCustomerLeavesFreesItsTableAndIsGoneSixSecondsLater) {
     EXPECT_LT(pc->node()->worldPosition().x, -0.9f) << "on its way back";
     run(5.1f);
     EXPECT_FALSE(customer) << "destroyed six seconds after leaving";
-    EXPECT_EQ(GS::customersLeftUnserved, 1) << "counted once";
+    EXPECT_EQ(GS.customersLeftUnserved, 1) << "counted once";
 }
 
 TEST_F(Visit, ACustomerLeavingUnservedOnANoLeavingLevelEndsIt) {
-    GS::levelType = 4;
+    GS.levelType = 4;
     engine::Handle<engine::Node> customer = seated()->node();
     run(20.1f);
-    EXPECT_EQ(GS::gameLoseType, 4);
-    EXPECT_EQ(GS::_gameState, GS::isGameover);
+    EXPECT_EQ(GS.gameLoseType, 4);
+    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
     EXPECT_FALSE(customer) << "the level's end clears the customers";
 }
 
 TEST_F(Visit, AMatchingPlateIsServedAndRefillsThePatienceAWrongOneStaysInHand) {
-    GS::maxFoodId = 3;
-    GS::excludedFood = {{"ColaDish", true, 0, 0}, {"FryDish", true, 0, 0}, {"burgerDish", false, 0, 1}};
+    GS.maxFoodId = 3;
+    GS.excludedFood = {{"ColaDish", true, 0, 0}, {"FryDish", true, 0, 0}, {"burgerDish", false, 0, 1}};
     PlayerController* pc;
     do {
         if (place->customer) place->customer->destroy();
@@ -135,8 +135,8 @@ TEST_F(Visit, AMatchingPlateIsServedAndRefillsThePatienceAWrongOneStaysInHand) {
 }
 
 TEST_F(Visit, OfTwoOrderedDishesEachPlateTakesItsOwnIconAndAUniversalPlateTakesAny) {
-    GS::maxDishesPerCustomer = 2;
-    GS::maxFoodId = 1;
+    GS.maxDishesPerCustomer = 2;
+    GS.maxFoodId = 1;
     PlayerController* pc;
     do {
         if (place->customer) place->customer->destroy();
@@ -162,7 +162,7 @@ TEST_F(Visit, OfTwoOrderedDishesEachPlateTakesItsOwnIconAndAUniversalPlateTakesA
 struct Payment : CustomerFixture {
     void SetUp() override {
         CustomerFixture::SetUp();
-        GS::excludedFood = {{"ColaDish", true, 0, 0}, {"FryDish", true, 0, 0}}; // a burger at 10 coins
+        GS.excludedFood = {{"ColaDish", true, 0, 0}, {"FryDish", true, 0, 0}}; // a burger at 10 coins
     }
     /// A seated customer served its whole order after `wait` seconds, and the frame that closes it.
     PlayerController* servedAfter(float wait) {
@@ -185,8 +185,8 @@ TEST_F(Payment, AQuickServicePaysATipAndShowsTheReaction) {
     EXPECT_TRUE(pile->activeSelf());
     EXPECT_EQ(coins()->bonusValue, 2);
     EXPECT_EQ(coins()->coinValue, 10 + 2);
-    EXPECT_EQ(GS::customersServed, 1);
-    EXPECT_EQ(GS::dishesServed, 1);
+    EXPECT_EQ(GS.customersServed, 1);
+    EXPECT_EQ(GS.dishesServed, 1);
     engine::Node* reaction = pc->ExpressionsInstance.get();
     ASSERT_TRUE(reaction);
     EXPECT_EQ(reaction->find("GoldBonus/Coins")->getComponent<engine::Text>()->text, "+2");
@@ -206,7 +206,7 @@ TEST_F(Payment, ASlowServicePaysNoTipEvenWhereTheLastCustomerLeftOne) {
 }
 
 TEST_F(Payment, WithTheProfitBoosterAPriceOfTenWithTipTwoAndAquariumOnePays33) {
-    GS::profitBoostActive = true;
+    GS.profitBoostActive = true;
     tvTip = 1;
     aquarium = 1;
     PlayerController* pc = servedAfter(1);
@@ -214,15 +214,15 @@ TEST_F(Payment, WithTheProfitBoosterAPriceOfTenWithTipTwoAndAquariumOnePays33) {
     EXPECT_EQ(coins()->coinValue, 33);
     EXPECT_EQ(coins()->bonusValue, 2);
     coins()->DestroyCoins();
-    EXPECT_EQ(GS::Current_Coins, 33);
+    EXPECT_EQ(GS.Current_Coins, 33);
     EXPECT_FALSE(place->customerInPlace);
 }
 
 TEST_F(Payment, TheSixthDishOfACombo) {
     PlayerController* pc = seated();
-    GS::countComboDishesServed = 5;
+    GS.countComboDishesServed = 5;
     serveNext(pc);
-    EXPECT_EQ(GS::Current_Coins, 6 + 2) << "the full combo's 6 and the popup's 2";
+    EXPECT_EQ(GS.Current_Coins, 6 + 2) << "the full combo's 6 and the popup's 2";
     ASSERT_TRUE(pc->ComboInstance);
     auto* label = pc->ComboInstance->find("Combo")->getComponent<engine::Text>();
     EXPECT_EQ(label->text, "X6 COMBO");
@@ -239,13 +239,13 @@ TEST_F(Payment, ComboDishesWithinFiveSecondsCountAcrossCustomersAndPayFromTheThi
     };
     const Step steps[] = {{0, 0, false}, {1, 0, false}, {2, 2, true}, {4, 2, true}};
     for (const Step& s : steps) {
-        GS::countComboDishesServed = s.before;
-        GS::Current_Coins = 0;
+        GS.countComboDishesServed = s.before;
+        GS.Current_Coins = 0;
         PlayerController* pc = seated();
         serveNext(pc);
-        EXPECT_EQ(GS::countComboDishesServed, s.before + 1);
-        EXPECT_FLOAT_EQ(GS::countComboTimer, 5);
-        EXPECT_EQ(GS::Current_Coins, s.coins) << "count " << s.before + 1;
+        EXPECT_EQ(GS.countComboDishesServed, s.before + 1);
+        EXPECT_FLOAT_EQ(GS.countComboTimer, 5);
+        EXPECT_EQ(GS.Current_Coins, s.coins) << "count " << s.before + 1;
         EXPECT_EQ(static_cast<bool>(pc->ComboInstance), s.popup);
         pc->node()->destroy();
         w.step(kFrame);
@@ -255,7 +255,7 @@ TEST_F(Payment, ComboDishesWithinFiveSecondsCountAcrossCustomersAndPayFromTheThi
 }
 
 TEST_F(Payment, AServedCustomerWithAnOpenSideOrderWaitsForItThenLeaves) {
-    GS::currentLevel = 2;
+    GS.currentLevel = 2;
     PlayerController* pc = seated();
     if (!pc->smallDish) pc->ShowSmallBannerOrder();
     serveNext(pc);
@@ -269,23 +269,23 @@ TEST_F(Payment, AServedCustomerWithAnOpenSideOrderWaitsForItThenLeaves) {
     run(3.1f);
     EXPECT_TRUE(pc->customerLeftTable);
     EXPECT_FALSE(pc->smallOrderBanner->activeSelf());
-    EXPECT_EQ(GS::customersLeftUnserved, 0) << "its main order was served";
+    EXPECT_EQ(GS.customersLeftUnserved, 0) << "its main order was served";
     EXPECT_EQ(manager->CustomersLeftTableNbr, 1);
 }
 
 TEST_F(Payment, TheSideOrderPaysAtOnceWhenItsItemIsHandedOver) {
-    GS::currentLevel = 2;
+    GS.currentLevel = 2;
     PlayerController* pc = seated();
     if (!pc->smallDish) pc->ShowSmallBannerOrder();
     const Dish* cookie = named("CookieDish");
     handOver(pc, cookie, &cookie->LevelsNumber[0].FoodStages[0]);
-    EXPECT_EQ(GS::Current_Coins, 3);
-    EXPECT_EQ(GS::Current_XP, 1);
-    EXPECT_EQ(GS::dishesServed, 1);
+    EXPECT_EQ(GS.Current_Coins, 3);
+    EXPECT_EQ(GS.Current_XP, 1);
+    EXPECT_EQ(GS.dishesServed, 1);
     EXPECT_TRUE(pc->hideSmallOrderBanner);
     EXPECT_FALSE(pc->smallOrderBanner->activeSelf());
     EXPECT_EQ(pc->smallDish, nullptr);
-    EXPECT_EQ(GS::countComboDishesServed, 0) << "side orders do not count toward the combo";
+    EXPECT_EQ(GS.countComboDishesServed, 0) << "side orders do not count toward the combo";
     EXPECT_FALSE(pc->hideOrderBanner) << "the main order is still open";
 }
 

@@ -42,19 +42,19 @@ struct EndScreenFixture : LevelFixture {
     }
     /// Ends the playing level as won with these results and waits for the win screen.
     void winWith(int coins, int xp = 40, int served = 5, int dishes = 7) {
-        GameSetting::Current_Coins = coins;
-        GameSetting::Current_XP = xp;
-        GameSetting::customersServed = served;
-        GameSetting::dishesServed = dishes;
+        GS.Current_Coins = coins;
+        GS.Current_XP = xp;
+        GS.customersServed = served;
+        GS.dishesServed = dishes;
         manager().showGameWinPopup();
         ASSERT_TRUE(runUntil([&] { return shown("Canvas/GameWin"); }, 3));
         frame(); // the screen's first frame
     }
     /// Sets the star targets of the level being played.
     static void targets(int s1, int s2, int s3) {
-        GameSetting::STAR1 = s1;
-        GameSetting::STAR2 = s2;
-        GameSetting::STAR3 = s3;
+        GS.STAR1 = s1;
+        GS.STAR2 = s2;
+        GS.STAR3 = s3;
     }
     /// Runs until the scene shown now has been replaced by scene (the loading overlay stands about 3 seconds).
     bool leftFor(const std::string& scene, double seconds = 6) {

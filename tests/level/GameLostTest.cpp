@@ -9,19 +9,17 @@
 
 namespace {
 
-using GS = GameSetting;
-
 struct GameLostTest : EndScreenFixture {
     static engine::LivesService& lives() { return engine::Services::lives(); }
 
     /// Ends the playing level as finally lost and waits for the lose screen's first frame.
     void loseWith(int coins, int loseType = 1) {
-        GS::Current_Coins = coins;
-        GS::Current_XP = 12;
-        GS::customersServed = 3;
-        GS::Current_Bonus = 8;
-        GS::gameLoseType = loseType;
-        GS::NoMoreChances = true; // the extra-time offer was refused
+        GS.Current_Coins = coins;
+        GS.Current_XP = 12;
+        GS.customersServed = 3;
+        GS.Current_Bonus = 8;
+        GS.gameLoseType = loseType;
+        GS.NoMoreChances = true; // the extra-time offer was refused
         manager().showGameLosePopup();
         ASSERT_TRUE(runUntil([&] { return shown("Canvas/GameLose"); }, 3));
         frame();
@@ -34,7 +32,7 @@ TEST_F(GameLostTest, LosingTakesOneLifeAndShowsWhatWasEarnedWithoutCreditingIt) 
     const int coinsBefore = GlobalFunctions::GetCoins(), gemsBefore = GlobalFunctions::GetGems();
     ASSERT_EQ(lives().lives(), 5);
     loseWith(20, 2);
-    EXPECT_EQ(GS::_gameState, GS::isGameover);
+    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
     EXPECT_EQ(lives().lives(), 4);
     EXPECT_EQ(text("Canvas/GameLose/Panel/Rewards/Coins/TxtCoins"), "20");
     EXPECT_EQ(text("Canvas/GameLose/Panel/Rewards/Gems/TxtGems"), "0");

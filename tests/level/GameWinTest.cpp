@@ -7,8 +7,6 @@
 #include "profile/LevelsSet.h"
 
 namespace {
-
-using GS = GameSetting;
 using engine::Prefs;
 
 struct Wallet {
@@ -48,11 +46,11 @@ TEST_F(GameWinTest, TheRatingLowersTheGemRewardForFewerStarsButNeverBelowNothing
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.coins) + " coins, reward " + std::to_string(c.reward));
         targets(60, 75, 90);
-        GS::Current_Coins = c.coins;
-        GS::Current_Gems = c.reward;
+        GS.Current_Coins = c.coins;
+        GS.Current_Gems = c.reward;
         GameWin::rateLevel();
-        EXPECT_EQ(GS::Current_Stars, c.stars);
-        EXPECT_EQ(GS::Current_Gems, c.gems);
+        EXPECT_EQ(GS.Current_Stars, c.stars);
+        EXPECT_EQ(GS.Current_Gems, c.gems);
     }
 }
 
@@ -61,8 +59,8 @@ TEST_F(GameWinTest, WinningLevelOneOfRestaurantTwoRecordsItCreditsTheWalletAndGo
     const Wallet before = wallet();
     ASSERT_EQ(before.coins, 1000) << "a new profile starts with 1000 coins";
     targets(100, 200, 300);
-    GS::Current_Gems = 2;
-    GS::Current_Bonus = 30;
+    GS.Current_Gems = 2;
+    GS.Current_Bonus = 30;
     winWith(320, 40, 5, 7);
     EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), "1000") << "the wallet before this win";
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/PinkGems/TxtPinkGems"), "1");
@@ -96,7 +94,7 @@ TEST_F(GameWinTest, AGemRewardEatenByTheRatingIsRecordedAsNothingAndTakesNoGems)
     playLevel(2, 3);
     const Wallet before = wallet();
     targets(100, 200, 300);
-    GS::Current_Gems = 1;
+    GS.Current_Gems = 1;
     winWith(150);
     run(1.1);
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/Gems/TxtGems"), "0");
@@ -110,7 +108,7 @@ TEST_F(GameWinTest, ABetterReplayCreditsOnlyTheDifferencesAndAnEqualOneNothing) 
     playLevel(2, 3);
     const Wallet start = wallet();
     targets(200, 400, 800);
-    GS::Current_Gems = 3;
+    GS.Current_Gems = 3;
     winWith(300, 20, 4, 6);
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
     ASSERT_TRUE(leftFor("Map"));
@@ -120,7 +118,7 @@ TEST_F(GameWinTest, ABetterReplayCreditsOnlyTheDifferencesAndAnEqualOneNothing) 
     LevelsSet::SetCurrentRestaurantLevel(3);
     playLevel(2, 3);
     targets(200, 400, 800);
-    GS::Current_Gems = 3;
+    GS.Current_Gems = 3;
     winWith(450, 50, 5, 9);
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/PinkGems/TxtPinkGems"), "0");
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
@@ -160,7 +158,7 @@ TEST_F(GameWinTest, NextLeadsOnByTheLevelJustWon) {
         freshWorld(1);
         Prefs::SetInt("Rating", 1);
         playLevel(c.restaurant, c.level);
-        winWith(GS::STAR3);
+        winWith(GS.STAR3);
         ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
         EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), c.levelAfter);
         EXPECT_EQ(pref("showKitchenUpgrade"), c.kitchenUpgrade ? 1 : 0);
@@ -173,8 +171,8 @@ TEST_F(GameWinTest, NextLeadsOnByTheLevelJustWon) {
 TEST_F(GameWinTest, TheScreenCountsTheRewardsUpAndLightsTheStarsInTurn) {
     playLevel(2, 3);
     targets(100, 200, 300);
-    GS::Current_Gems = 4;
-    GS::Current_Bonus = 60;
+    GS.Current_Gems = 4;
+    GS.Current_Bonus = 60;
     winWith(300, 25, 6, 8);
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/XP/TxtXP"), "25");
     EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Served/ClientServed"), "6");
@@ -212,7 +210,7 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
     playLevel(2, 3);
     const Wallet before = wallet();
     targets(100, 110, 120);
-    GS::Current_Gems = 2;
+    GS.Current_Gems = 2;
     winWith(120);
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
     EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 1);
@@ -229,12 +227,12 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
 TEST_F(GameWinTest, WithoutAnAdvertDoublingChangesNothing) {
     playLevel(2, 3);
     targets(100, 110, 120);
-    GS::Current_Gems = 2;
+    GS.Current_Gems = 2;
     winWith(120);
     noAdverts();
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
-    EXPECT_EQ(GS::Current_Coins, 120);
-    EXPECT_EQ(GS::Current_Gems, 2);
+    EXPECT_EQ(GS.Current_Coins, 120);
+    EXPECT_EQ(GS.Current_Gems, 2);
     EXPECT_FALSE(shown("Canvas/RewardedCongrats"));
     EXPECT_TRUE(world->find("Canvas/GameWin/Panel/DoubleCoinsBtn")->getComponent<engine::Button>()->interactable);
 }
@@ -242,7 +240,7 @@ TEST_F(GameWinTest, WithoutAnAdvertDoublingChangesNothing) {
 TEST_F(GameWinTest, ReplayAfterAWinForfeitsItsRewards) {
     playLevel(2, 3);
     const Wallet before = wallet();
-    winWith(GS::STAR3);
+    winWith(GS.STAR3);
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/Replay"));
     EXPECT_TRUE(leftFor("Restaurant2"));
     EXPECT_TRUE(record(2, 3).empty());

@@ -4,13 +4,16 @@
 // components on their own.
 #include "data/Content.h"
 #include "data/GameSetting.h"
+#include "data/GameConstant.h"
 #include "level/customers/OrderPlace.h"
+#include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/kitchen/AutoDestroy.h"
 #include "level/kitchen/CoinsEffect.h"
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/SetLayerParticles.h"
 #include "level/kitchen/StarEffect.h"
+#include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/AudioOutput.h"
 #include "platform/Log.h"
@@ -25,8 +28,6 @@
 #include <cmath>
 
 namespace {
-
-using GS = GameSetting;
 using engine::Node;
 
 constexpr float kFrame = 1.f / 60.f;
@@ -37,12 +38,12 @@ struct WorldFixture : ::testing::Test {
 
     void SetUp() override {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        GS::resetForTests();
+        GameSetting::reset();
         engine::Random::seed(7);
         world.setAudio(&audio);
         scenes::registerAll(world);
     }
-    void TearDown() override { GS::resetForTests(); }
+    void TearDown() override { GameSetting::reset(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -65,7 +66,7 @@ struct Hud : WorldFixture {
         engine::Prefs::SetInt("currentRestaurant", restaurant);
         engine::Prefs::SetInt("currentRestaurantLevel", level);
         world.loadScene("Restaurant" + std::to_string(restaurant));
-        GS::TIME_CUS = 1000; // nobody leaves in the middle of a test by running out of patience
+        GS.TIME_CUS = 1000; // nobody leaves in the middle of a test by running out of patience
     }
     void startLevel() {
         ASSERT_TRUE(world.tapNode(world.find("Canvas/MissionPopup/Panel/StartLevel")));
@@ -111,9 +112,9 @@ struct Hud : WorldFixture {
 TEST_F(Hud, TheCoinBarFillsToEachStarAndTheLabelNamesTheTargetBeingPassed) {
     loadLevel(1, 3);
     frames(1);
-    GS::STAR1 = 100;
-    GS::STAR2 = 200;
-    GS::STAR3 = 300;
+    GS.STAR1 = 100;
+    GS.STAR2 = 200;
+    GS.STAR3 = 300;
     struct Case {
         int coins;
         float fill;
@@ -125,8 +126,7 @@ TEST_F(Hud, TheCoinBarFillsToEachStarAndTheLabelNamesTheTargetBeingPassed) {
          {Case{50, 0.3f, "50/100", 0}, Case{150, 0.675f, "150/100", 1}, Case{250, 0.825f, "250/200", 2},
           Case{299, 0.8985f, "299/200", 2}, Case{300, 1.f, "300/300", 3}, Case{420, 1.f, "420/300", 3}}) {
         SCOPED_TRACE(c.coins);
-        GS::Current_Coins = c.coins;
-        bar().updateProgressCoin();
+        GS.Current_Coins = c.coins; // no refresh call: the bar hears every change of the coins
         EXPECT_NEAR(bar().CoinBar->fillAmount, c.fill, 1e-4f);
         EXPECT_EQ(label(bar().txtCoins), c.label);
         engine::Image* stars[3] = {bar().imgStar1.get(), bar().imgStar2.get(), bar().imgStar3.get()};
@@ -140,21 +140,31 @@ TEST_F(Hud, TheCoinBarFillsToEachStarAndTheLabelNamesTheTargetBeingPassed) {
     }
 }
 
-TEST_F(Hud, ABurnPenaltyBelowZeroIsRaisedToNothingByTheNextRefresh) {
+TEST_F(Hud, TheComboBonusOfAThirdDishShowsAtOnceOnTheCoinLabel) {
     loadLevel(1, 1);
     frames(1);
-    GS::Current_Coins = -2;
-    bar().updateProgressCoin();
-    EXPECT_EQ(GS::Current_Coins, 0);
-    EXPECT_EQ(bar().CoinBar->fillAmount, 0);
-    EXPECT_EQ(label(bar().txtCoins), "0/" + std::to_string(GS::STAR1));
+    startLevel();
+    PlayerController* customer = nullptr;
+    for (int i = 0; i < 60 * 30 && !(customer && customer->isOrder); ++i) {
+        frames(1);
+        if (Node* n = world.findWithTag("Player")) customer = n->getComponent<PlayerController>();
+    }
+    ASSERT_TRUE(customer && customer->isOrder) << "a customer sits and orders";
+    GS.countComboDishesServed = 2; // two dishes served within the combo window
+    Node* plate = world.createNode("Plate");
+    world.buildThenWake(plate, [&] { plate->addComponent<TappableDish>()->isUniversal = true; });
+    plate->getComponent<TappableDish>()->isReadyToServe = true;
+    plate->getComponent<TappableDish>()->initiateFeedCustomer(customer->node());
+    EXPECT_EQ(GS.Current_Coins, GameConstant::comboDishesCoins);
+    EXPECT_EQ(label(bar().txtCoins),
+              std::to_string(GameConstant::comboDishesCoins) + "/" + std::to_string(GS.STAR1));
 }
 
 TEST_F(Hud, TheFirstFrameShowsTheLevelsTargetsGoalAndBoosterPlacement) {
     loadLevel(1, 1);
     frames(1);
-    EXPECT_EQ(GS::TIME_LEVEL, 0);
-    EXPECT_EQ(label(bar().txtCoins), "0/" + std::to_string(GS::STAR1));
+    EXPECT_EQ(GS.TIME_LEVEL, 0);
+    EXPECT_EQ(label(bar().txtCoins), "0/" + std::to_string(GS.STAR1));
     EXPECT_EQ(label(bar().txtCoinsXP), "0");
     EXPECT_EQ(label(bar().txtCUS_NUM), "4") << "a customer-count level counts its customers";
     EXPECT_TRUE(shown("Canvas/GameTopBar/LevelTypeContainer/coinsIcon"));
@@ -178,7 +188,7 @@ TEST_F(Hud, OnlyTheFirstTwoLevelsOfTheFirstRestaurantHaveNoPauseButton) {
 
 TEST_F(Hud, ASixtySecondLevelCountsDownOnlyWhileItIsPlayedAndChecksTheEndAtZero) {
     loadLevel(1, 3);
-    GS::TIME_LEVEL = 60;
+    GS.TIME_LEVEL = 60;
     frames(1);
     EXPECT_EQ(label(bar().txtCUS_NUM), "60");
     EXPECT_FLOAT_EQ(bar().imgTimeProccess->fillAmount, 1);
@@ -189,47 +199,47 @@ TEST_F(Hud, ASixtySecondLevelCountsDownOnlyWhileItIsPlayedAndChecksTheEndAtZero)
     startLevel();
     seconds(10);
     EXPECT_EQ(label(bar().txtCUS_NUM), "50");
-    EXPECT_EQ(GS::currentTimeLevel, 50);
+    EXPECT_EQ(GS.currentTimeLevel, 50);
     EXPECT_NEAR(bar().imgTimeProccess->fillAmount, 50.f / 60, 1e-4f);
 
     ASSERT_TRUE(world.tapNode(world.find("Canvas/GameTopBar/PauseBtn")));
-    EXPECT_EQ(GS::_gameState, GS::isPause);
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
     EXPECT_TRUE(shown("Canvas/PopupPause"));
     seconds(5);
-    EXPECT_EQ(GS::currentTimeLevel, 50) << "paused";
+    EXPECT_EQ(GS.currentTimeLevel, 50) << "paused";
     ASSERT_TRUE(world.tapNode(world.find("Canvas/PopupPause/Panel/ContinueGame")));
 
     // A booster purchase pauses the level without stopping time.
-    GS::_gameState = GS::isPause;
+    GS._gameState = GameSetting::isPause;
     seconds(3);
-    EXPECT_EQ(GS::currentTimeLevel, 50) << "a popup holds the level";
-    GS::_gameState = GS::isPlaying;
+    EXPECT_EQ(GS.currentTimeLevel, 50) << "a popup holds the level";
+    GS._gameState = GameSetting::isPlaying;
 
     TutorialController::instance->isTutorial = true;
     seconds(3);
-    EXPECT_EQ(GS::currentTimeLevel, 50) << "a tutorial runs";
+    EXPECT_EQ(GS.currentTimeLevel, 50) << "a tutorial runs";
     TutorialController::instance->isTutorial = false;
 
     seconds(50);
     EXPECT_EQ(label(bar().txtCUS_NUM), "0");
-    EXPECT_EQ(GS::currentTimeLevel, 0);
+    EXPECT_EQ(GS.currentTimeLevel, 0);
     EXPECT_NEAR(bar().imgTimeProccess->fillAmount, 0, 1e-4f);
     // Time is up with no coins: the level is lost (this scene has no extra-time offer yet).
-    EXPECT_EQ(GS::_gameState, GS::isGameover);
-    EXPECT_EQ(GS::gameLoseType, 2);
+    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
+    EXPECT_EQ(GS.gameLoseType, 2);
     EXPECT_FALSE(bar().isInvoking()) << "the clock stops at zero";
 }
 
 TEST_F(Hud, RestartingTheClockNeverRunsTwoClocks) {
     loadLevel(1, 3);
-    GS::TIME_LEVEL = 60;
+    GS.TIME_LEVEL = 60;
     frames(1);
     startLevel();
     seconds(4.5f);
-    ASSERT_EQ(GS::currentTimeLevel, 56);
+    ASSERT_EQ(GS.currentTimeLevel, 56);
     bar().InvokeCountTime();
     seconds(3);
-    EXPECT_EQ(GS::currentTimeLevel, 53);
+    EXPECT_EQ(GS.currentTimeLevel, 53);
     EXPECT_EQ(label(bar().txtCUS_NUM), "53");
 }
 
@@ -243,36 +253,36 @@ TEST_F(Hud, TheCustomerBarShowsWhoIsStillToComeAndAnEmptyBarAsksForTheEndCheck) 
     EXPECT_EQ(label(bar().txtCUS_NUM), "3");
 
     // A level nobody may leave, where somebody did: any end check ends it.
-    GS::levelType = 4;
-    GS::customersLeftUnserved = 1;
+    GS.levelType = 4;
+    GS.customersLeftUnserved = 1;
     bar().countCustomer = 0;
     bar().updateProcess();
     EXPECT_EQ(bar().imgTimeProccess->fillAmount, 0);
-    EXPECT_EQ(GS::_gameState, GS::isPlaying) << "an empty count alone is no reason to check";
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying) << "an empty count alone is no reason to check";
     bar().countCustomer = -1;
     bar().updateProcess();
     EXPECT_EQ(bar().imgTimeProccess->fillAmount, 0);
-    EXPECT_EQ(GS::_gameState, GS::isGameover);
+    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
 }
 
 TEST_F(Hud, AnUntouchedPileIsCollectedAfterThreeSecondsAndPaysCoinsTipAndHalfAsMuchExperience) {
     loadLevel(1, 1);
     frames(1);
     startLevel();
-    int before = GS::Current_Coins;
+    int before = GS.Current_Coins;
     CoinsEffect& p = pay(15, 3);
     seconds(2.9f);
     EXPECT_TRUE(p.node()->activeSelf());
-    EXPECT_EQ(GS::Current_Coins, before);
+    EXPECT_EQ(GS.Current_Coins, before);
     EXPECT_EQ(flights(), 0);
 
     seconds(0.2f);
     EXPECT_FALSE(p.node()->activeSelf());
     EXPECT_FALSE(place(3).customerInPlace) << "the table is free for the next customer";
-    EXPECT_EQ(GS::Current_Coins, before + 15);
-    EXPECT_EQ(GS::Current_Bonus, 3);
-    EXPECT_EQ(GS::Current_XP, 7);
-    EXPECT_EQ(label(bar().txtCoins), std::to_string(before + 15) + "/" + std::to_string(GS::STAR1));
+    EXPECT_EQ(GS.Current_Coins, before + 15);
+    EXPECT_EQ(GS.Current_Bonus, 3);
+    EXPECT_EQ(GS.Current_XP, 7);
+    EXPECT_EQ(label(bar().txtCoins), std::to_string(before + 15) + "/" + std::to_string(GS.STAR1));
     EXPECT_EQ(label(bar().txtCoinsXP), "7");
     EXPECT_EQ(cashSounds(), 1);
     EXPECT_EQ(flights(), 1);
@@ -286,12 +296,12 @@ TEST_F(Hud, ATappedPileIsCollectedAtOnceAndOnlyOnce) {
     CoinsEffect& p = pay(15, 0);
     frames(30);
     ASSERT_TRUE(world.tapNode(p.node()));
-    EXPECT_EQ(GS::Current_Coins, 15);
+    EXPECT_EQ(GS.Current_Coins, 15);
     EXPECT_FALSE(world.tapNode(p.node())) << "a collected pile is hidden";
     p.DestroyCoins(); // as the end of the level collects whatever is left
     seconds(4);
-    EXPECT_EQ(GS::Current_Coins, 15);
-    EXPECT_EQ(GS::Current_XP, 7);
+    EXPECT_EQ(GS.Current_Coins, 15);
+    EXPECT_EQ(GS.Current_XP, 7);
     EXPECT_EQ(cashSounds(), 1);
 }
 
@@ -305,7 +315,7 @@ TEST_F(Hud, APileMarkedToCollectItselfGoesAfterATenthOfASecond) {
     EXPECT_TRUE(p.node()->activeSelf());
     frames(4);
     EXPECT_FALSE(p.node()->activeSelf());
-    EXPECT_EQ(GS::Current_Coins, 10);
+    EXPECT_EQ(GS.Current_Coins, 10);
 }
 
 TEST_F(Hud, TheCollectedCoinsFlyToTheBarsCoinIconWhichBouncesOnArrival) {
@@ -372,7 +382,7 @@ TEST_F(Hud, CoinsArrivingInQuickSuccessionNeverGrowTheIconPastItsBounce) {
     peak = std::max(peak, icon->localScale.x);
     EXPECT_LE(peak, 1.3f + 1e-3f);
     EXPECT_NEAR(icon->localScale.x, 1, 1e-4f);
-    EXPECT_EQ(GS::Current_Coins, 20);
+    EXPECT_EQ(GS.Current_Coins, 20);
 }
 
 // --- the flight and the small effect components on their own ------------------------------------

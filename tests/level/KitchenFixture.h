@@ -45,8 +45,8 @@ struct KitchenFixture : ::testing::Test {
 
     void SetUp() override {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        GameSetting::resetForTests();
-        GameSetting::currentRestaurant = 1;
+        GameSetting::reset();
+        GS.currentRestaurant = 1;
         world.setAudio(&audio);
         engine::Log::clear();
         level = world.createNode("Level");
@@ -144,7 +144,7 @@ struct KitchenFixture : ::testing::Test {
     PlayerController* addCustomer(const std::string& name, float x, std::vector<const Dish*> dishes,
                                   std::vector<const ItemStage*> stagesOrdered,
                                   const ItemStage* sideStage = nullptr) {
-        GameSetting::TIME_CUS = 1000; // patient enough to wait out every test
+        GS.TIME_CUS = 1000; // patient enough to wait out every test
         engine::Node* n = nullptr;
         PlayerController* customer = nullptr;
         auto icon = [](engine::Node* container, int i, const ItemStage* ordered) {

@@ -21,7 +21,7 @@ struct LevelFixture : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        GameSetting::resetForTests();
+        GameSetting::reset();
         GlobalFunctions::isLoadingScene = false;
     }
 

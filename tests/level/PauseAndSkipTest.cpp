@@ -10,8 +10,6 @@
 
 namespace {
 
-using GS = GameSetting;
-
 struct PauseAndSkipTest : EndScreenFixture {
     static engine::LivesService& lives() { return engine::Services::lives(); }
     float scaleOf(const std::string& path) const { return world->find(path)->localScale.x; }
@@ -38,7 +36,7 @@ TEST_F(PauseAndSkipTest, ThePausePopupGrowsInOverRealTimeWithABannerAndContinuin
     EXPECT_EQ(banners(), 1);
 
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/ContinueGame"));
-    EXPECT_EQ(GS::_gameState, GS::isPlaying);
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
     EXPECT_EQ(world->time().timeScale, 1);
     EXPECT_FALSE(shown("Canvas/PopupPause"));
     EXPECT_TRUE(music->audioSource->isPlaying());
@@ -87,7 +85,7 @@ TEST_F(PauseAndSkipTest, LeavingForTheMapAsksFirstAndCostsOneLife) {
     ASSERT_TRUE(tap("Canvas/LoseLifeMessage/Panel/closePopup"));
     EXPECT_EQ(world->find("Canvas/LoseLifeMessage"), nullptr);
     EXPECT_TRUE(shown("Canvas/PopupPause"));
-    EXPECT_EQ(GS::_gameState, GS::isPause);
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
 
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/goToMap"));
     ASSERT_TRUE(tap("Canvas/LoseLifeMessage/Panel/goToMap"));
@@ -107,9 +105,9 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
         engine::Log::clear();
         playLevel(3, 3);
         targets(100, 200, 300);
-        GS::Current_Coins = c.coins;
+        GS.Current_Coins = c.coins;
         ASSERT_TRUE(tap("Canvas/SkipLevelBtn"));
-        EXPECT_EQ(GS::_gameState, GS::isPause);
+        EXPECT_EQ(GS._gameState, GameSetting::isPause);
         EXPECT_EQ(world->time().timeScale, 0);
         ASSERT_TRUE(shown("Canvas/SkipLevelPopup"));
         run(0.25);
@@ -118,13 +116,13 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
 
         ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
         EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 1);
-        EXPECT_EQ(GS::_gameState, GS::isGameWin);
+        EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
         frame();
         EXPECT_EQ(world->find("Canvas/SkipLevelPopup"), nullptr);
         EXPECT_EQ(banners(), 0);
         ASSERT_TRUE(runUntil([&] { return shown("Canvas/GameWin"); }, 3));
         frame();
-        EXPECT_EQ(GS::Current_Stars, c.stars);
+        EXPECT_EQ(GS.Current_Stars, c.stars);
         EXPECT_EQ(lives().lives(), 5) << "a skip costs no life";
     }
 }
@@ -135,11 +133,11 @@ TEST_F(PauseAndSkipTest, WithoutAnAdvertTheSkipPopupStaysAndPlayingOnResumes) {
     ASSERT_TRUE(tap("Canvas/SkipLevelBtn"));
     ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
     EXPECT_TRUE(shown("Canvas/SkipLevelPopup"));
-    EXPECT_EQ(GS::_gameState, GS::isPause);
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
     EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 0);
 
     ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ContinueGame"));
-    EXPECT_EQ(GS::_gameState, GS::isPlaying);
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
     EXPECT_EQ(world->time().timeScale, 1);
     frame();
     EXPECT_EQ(world->find("Canvas/SkipLevelPopup"), nullptr);

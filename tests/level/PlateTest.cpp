@@ -354,8 +354,8 @@ TEST_F(Patience, TheBarStandsStillWhilePausedOverDuringATutorialOrWithoutATutori
     seconds(4);
     const float at = bar->imageFillAmount;
     const std::function<void(bool)> holds[] = {
-        [](bool on) { GameSetting::_gameState = on ? GameSetting::isPause : GameSetting::isPlaying; },
-        [](bool on) { GameSetting::_gameState = on ? GameSetting::isGameover : GameSetting::isPlaying; },
+        [](bool on) { GS._gameState = on ? GameSetting::isPause : GameSetting::isPlaying; },
+        [](bool on) { GS._gameState = on ? GameSetting::isGameover : GameSetting::isPlaying; },
         [this](bool on) { tutorial->isTutorial = on; },
         [this](bool on) {
             tutorial->node()->setActive(!on);

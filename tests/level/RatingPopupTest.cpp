@@ -10,7 +10,7 @@ struct RatingPopupTest : EndScreenFixture {
     /// Wins level l of restaurant r; answers whether the rating popup came up.
     bool winAsks(int r, int l) {
         playLevel(r, l);
-        winWith(GameSetting::STAR3);
+        winWith(GS.STAR3);
         return shown("Canvas/RateUs");
     }
 };

@@ -14,8 +14,6 @@
 
 namespace {
 
-using GS = GameSetting;
-
 struct Release : LevelFixture {
     struct Seen {
         double at;
@@ -188,7 +186,7 @@ TEST_F(FullHouse, ATableWithCoinsOnItStaysTakenUntilTheCoinsAreCollected) {
 
     ASSERT_TRUE(tap("Canvas/Tables/OrderPlace3/Coins"));
     double freed = now();
-    EXPECT_EQ(GS::Current_Coins, 12);
+    EXPECT_EQ(GS.Current_Coins, 12);
     EXPECT_FALSE(pile->activeInHierarchy());
     ASSERT_TRUE(runKeepingOnePerTable([&] { return countNotLeaving() == 4; }, 2));
     EXPECT_LE(now() - freed, 1 + 1.5 / 60);
@@ -203,7 +201,7 @@ struct EndOfLevel : LevelFixture {
         return customerAt(0);
     }
     void expectWin() {
-        EXPECT_EQ(GS::_gameState, GS::isGameWin);
+        EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
         EXPECT_TRUE(shown("Canvas/PreWin"));
         EXPECT_TRUE(customers().empty()) << "the customers go when the level is decided";
         run(1.6);
@@ -212,8 +210,8 @@ struct EndOfLevel : LevelFixture {
         EXPECT_FALSE(shown("Canvas/GameLose"));
     }
     void expectFinalLoss(int loseType) {
-        EXPECT_EQ(GS::_gameState, GS::isGameover);
-        EXPECT_EQ(GS::gameLoseType, loseType);
+        EXPECT_EQ(GS._gameState, GameSetting::isGameover);
+        EXPECT_EQ(GS.gameLoseType, loseType);
         EXPECT_TRUE(shown("Canvas/PreLose"));
         EXPECT_TRUE(customers().empty());
         run(1.6);
@@ -243,7 +241,7 @@ TEST_F(EndOfLevel, WhenTheLastCustomerHasLeftTheCoinsIncludingThoseOnTheTablesDe
         rec.LevelNumber = 11; // from level 11 on, customers of restaurant 1 run out of patience
         PlayerController* only = seatTheOnlyCustomer(rec);
         ASSERT_NE(only, nullptr);
-        GS::Current_Coins = c.coins;
+        GS.Current_Coins = c.coins;
         engine::Node* pile = world->find("Canvas/Tables/OrderPlace4/Coins");
         if (c.pile) {
             pile->getComponent<CoinsEffect>()->coinValue = c.pile;
@@ -251,10 +249,10 @@ TEST_F(EndOfLevel, WhenTheLastCustomerHasLeftTheCoinsIncludingThoseOnTheTablesDe
             pile->setActive(true);
         }
         // A side order, when it drew one, keeps it at the table for its 7 seconds.
-        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 12))
+        ASSERT_TRUE(runUntil([&] { return GS._gameState != GameSetting::isPlaying; }, 12))
             << "the customer leaves angry";
         EXPECT_EQ(manager().CustomersLeftTableNbr, 1);
-        EXPECT_EQ(GS::Current_Coins, c.coins + c.pile);
+        EXPECT_EQ(GS.Current_Coins, c.coins + c.pile);
         EXPECT_FALSE(pile->activeInHierarchy()) << "the pile is collected by the decision";
         if (c.wins)
             expectWin();
@@ -279,47 +277,47 @@ TEST_F(EndOfLevel, ATimedNoBurningLevelIsDecidedByTheClockOrByTheFirstBurn) {
         SCOPED_TRACE(c.name);
         freshWorld(9);
         play(record(14, 5, 3));
-        GS::Current_Coins = c.coins;
+        GS.Current_Coins = c.coins;
         if (c.burnAt > 0) {
             run(c.burnAt);
-            ++GS::foodBurned;
+            ++GS.foodBurned;
             manager().checkGameWinGameLose();
-            EXPECT_EQ(GS::currentTimeLevel, 5 - static_cast<int>(c.burnAt))
+            EXPECT_EQ(GS.currentTimeLevel, 5 - static_cast<int>(c.burnAt))
                 << "the level ends before its time";
         } else {
-            EXPECT_FALSE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 4.9));
-            EXPECT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 0.2));
-            EXPECT_EQ(GS::currentTimeLevel, 0);
+            EXPECT_FALSE(runUntil([&] { return GS._gameState != GameSetting::isPlaying; }, 4.9));
+            EXPECT_TRUE(runUntil([&] { return GS._gameState != GameSetting::isPlaying; }, 0.2));
+            EXPECT_EQ(GS.currentTimeLevel, 0);
         }
         if (c.wins)
             expectWin();
         else
             expectFinalLoss(c.loseType);
         run(6);
-        EXPECT_EQ(GS::_gameState, c.wins ? GS::isGameWin : GS::isGameover) << "the decision stands";
+        EXPECT_EQ(GS._gameState, c.wins ? GameSetting::isGameWin : GameSetting::isGameover) << "the decision stands";
     }
 }
 
 TEST_F(EndOfLevel, OnceTheEndingHasBegunNoLaterCheckStartsAnother) {
     // A won level: a burn reported in the same check or afterwards shows no lose screen.
     play(record(14, 5, 3));
-    GS::Current_Coins = 25;
-    ++GS::foodBurned;
-    ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 6));
-    EXPECT_EQ(GS::_gameState, GS::isGameWin);
+    GS.Current_Coins = 25;
+    ++GS.foodBurned;
+    ASSERT_TRUE(runUntil([&] { return GS._gameState != GameSetting::isPlaying; }, 6));
+    EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
     manager().checkGameWinGameLose();
-    EXPECT_EQ(GS::gameLoseType, 0);
+    EXPECT_EQ(GS.gameLoseType, 0);
     EXPECT_FALSE(world->find("Canvas/PreLose"));
     expectWin();
 
     // A level lost for good: reaching the coins and the end of the clock later does not make it won.
     freshWorld(9);
     play(record(14, 5, 3));
-    ++GS::foodBurned;
+    ++GS.foodBurned;
     manager().checkGameWinGameLose();
-    ASSERT_EQ(GS::_gameState, GS::isGameover);
-    GS::Current_Coins = 100;
-    GS::currentTimeLevel = 0;
+    ASSERT_EQ(GS._gameState, GameSetting::isGameover);
+    GS.Current_Coins = 100;
+    GS.currentTimeLevel = 0;
     manager().checkGameWinGameLose();
     EXPECT_FALSE(world->find("Canvas/PreWin"));
     expectFinalLoss(3);
@@ -332,8 +330,8 @@ TEST_F(EndOfLevel, NoCustomerComesInBehindTheEndBanner) {
         SCOPED_TRACE(coins >= 20 ? "won" : "lost");
         freshWorld(2);
         play(record(14, 10, 2));
-        GS::Current_Coins = coins;
-        ASSERT_TRUE(runUntil([&] { return GS::_gameState != GS::isPlaying; }, 11));
+        GS.Current_Coins = coins;
+        ASSERT_TRUE(runUntil([&] { return GS._gameState != GameSetting::isPlaying; }, 11));
         int released = manager().CountCus;
         run(3);
         EXPECT_EQ(manager().CountCus, released);
@@ -356,8 +354,8 @@ struct Combo : LevelFixture {
         manager().ComboTimerContainer = c;
     }
     void showCombo(float seconds, int dishes) {
-        GS::countComboTimer = seconds;
-        GS::countComboDishesServed = dishes;
+        GS.countComboTimer = seconds;
+        GS.countComboDishesServed = dishes;
         timerFull->fillAmount = seconds / 5;
         loadingBar->fillAmount = 0.5f;
         count->text = std::to_string(dishes);
@@ -372,22 +370,22 @@ struct Combo : LevelFixture {
 TEST_F(Combo, TheWindowRunsDownInGameTimeAndStandsStillWhileTimeIsFrozen) {
     showCombo(5, 2);
     run(2);
-    EXPECT_NEAR(GS::countComboTimer, 3, 1.5 / 60);
+    EXPECT_NEAR(GS.countComboTimer, 3, 1.5 / 60);
     EXPECT_NEAR(timerFull->fillAmount, 0.6f, 0.01f);
-    EXPECT_EQ(GS::countComboDishesServed, 2);
+    EXPECT_EQ(GS.countComboDishesServed, 2);
 
     world->setTimeScale(0);
     run(10);
-    EXPECT_NEAR(GS::countComboTimer, 3, 1.5 / 60);
+    EXPECT_NEAR(GS.countComboTimer, 3, 1.5 / 60);
     EXPECT_NEAR(timerFull->fillAmount, 0.6f, 0.01f);
 
     world->setTimeScale(1);
     run(2.9);
-    EXPECT_GT(GS::countComboTimer, 0);
-    EXPECT_EQ(GS::countComboDishesServed, 2);
+    EXPECT_GT(GS.countComboTimer, 0);
+    EXPECT_EQ(GS.countComboDishesServed, 2);
     run(0.2);
-    EXPECT_EQ(GS::countComboTimer, 0);
-    EXPECT_EQ(GS::countComboDishesServed, 0) << "the dishes of an expired window count no more";
+    EXPECT_EQ(GS.countComboTimer, 0);
+    EXPECT_EQ(GS.countComboDishesServed, 0) << "the dishes of an expired window count no more";
     expectDisplayReset();
 }
 
@@ -407,8 +405,8 @@ TEST_F(Combo, AFullComboOrAnExpiredOneIsClearedAtTheNextFrame) {
         SCOPED_TRACE(c.name);
         showCombo(c.timer, c.dishes);
         frame();
-        EXPECT_EQ(GS::countComboTimer, 0);
-        EXPECT_EQ(GS::countComboDishesServed, c.dishesAfter);
+        EXPECT_EQ(GS.countComboTimer, 0);
+        EXPECT_EQ(GS.countComboDishesServed, c.dishesAfter);
         if (c.reset)
             expectDisplayReset();
         else
@@ -425,7 +423,7 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelBehindThePausePopup) {
     EXPECT_FALSE(shown("Canvas/PopupPause"));
 
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
-    EXPECT_EQ(GS::_gameState, GS::isPause);
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
     EXPECT_EQ(world->time().timeScale, 0);
     EXPECT_TRUE(shown("Canvas/PopupPause"));
 
@@ -435,7 +433,7 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelBehindThePausePopup) {
     EXPECT_EQ(manager().CountCus, 1) << "no release while paused";
 
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/ContinueGame"));
-    EXPECT_EQ(GS::_gameState, GS::isPlaying);
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
     EXPECT_EQ(world->time().timeScale, 1);
     EXPECT_FALSE(shown("Canvas/PopupPause"));
     run(1);

@@ -23,12 +23,12 @@ struct StationLayout : ::testing::Test {
 
     void SetUp() override {
         Prefs::setStore(engine::ProfileStore::inMemory());
-        GameSetting::resetForTests();
+        GameSetting::reset();
         // A fresh profile: every kitchen item at level 1.
         for (const std::string& stem : KitchenItems::allStems())
             Prefs::SetInt(stem + "Upgrade", 1);
     }
-    void TearDown() override { GameSetting::resetForTests(); }
+    void TearDown() override { GameSetting::reset(); }
 
     /// Three units, authored hidden and locked (pans marked as taking raw food).
     Units units(const std::string& name, bool pans = false) {

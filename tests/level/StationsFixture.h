@@ -49,15 +49,15 @@ struct StationsFixture : ::testing::Test {
         std::string error;
         ASSERT_TRUE(Content::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content", error)) << error;
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        GameSetting::resetForTests();
-        GameSetting::currentRestaurant = 1;
+        GameSetting::reset();
+        GS.currentRestaurant = 1;
         engine::Prefs::SetInt("currentRestaurant", 1);
         engine::Prefs::SetInt("Tables_1", 1);
         SettingSoundMusic::volumSound = 0.5f;
         registerKitchenTemplates(world);
         setTablesBonus(kTablesBonus);
     }
-    void TearDown() override { GameSetting::resetForTests(); }
+    void TearDown() override { GameSetting::reset(); }
 
     void setTablesBonus(float seconds) {
         for (InteriorUpgradeLevel& item : InteriorUpgradeDB::findOrCreate(world).InteriorUpgrade[0].levelDB)

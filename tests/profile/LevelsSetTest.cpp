@@ -18,12 +18,12 @@ using ProgressFile = ProfileFileFixture;
 
 /// The level state at the end of a 2-star win: 340 coins, 25 experience, 3 gems, 12 customers, 15 dishes.
 void endTwoStarWin() {
-    GameSetting::Current_Stars = 2;
-    GameSetting::Current_Coins = 340;
-    GameSetting::Current_XP = 25;
-    GameSetting::Current_Gems = 3;
-    GameSetting::customersServed = 12;
-    GameSetting::dishesServed = 15;
+    GS.Current_Stars = 2;
+    GS.Current_Coins = 340;
+    GS.Current_XP = 25;
+    GS.Current_Gems = 3;
+    GS.customersServed = 12;
+    GS.dishesServed = 15;
 }
 
 TEST_F(Progress, AFreshProfileIsAtLevelOneOfRestaurantOneWithNoRecord) {
@@ -52,8 +52,8 @@ TEST_F(Progress, TheRecordOfAWinIsStoredUnderTheCurrentPairAndReadBack) {
 
     // A better win replaces the record as a whole.
     LevelsSet::SetCurrentRestaurantLevel(7);
-    GameSetting::Current_Stars = 3;
-    GameSetting::Current_Coins = 410;
+    GS.Current_Stars = 3;
+    GS.Current_Coins = 410;
     LevelsSet::setCurrentLevelRestaurantArray();
     EXPECT_EQ(LevelsSet::getCurrentLevelRestaurantArray(), (std::vector<int>{1, 3, 410, 25, 3, 12, 15}));
 }
@@ -227,40 +227,40 @@ TEST_F(LevelLoad, LoadingALevelClearsTheTalliesOfTheLevelBeforeAndCopiesItsRecor
     Prefs::SetInt("currentRestaurant", 3);
     Prefs::SetInt("currentRestaurantLevel", 5);
     LevelsSet::loadLevelGameplayInfo();
-    GameSetting::Current_Coins = 480;
-    GameSetting::Current_XP = 30;
-    GameSetting::Current_Bonus = 55;
-    GameSetting::customersServed = 14;
-    GameSetting::dishesServed = 21;
-    GameSetting::foodBurned = 2;
-    GameSetting::customersLeftUnserved = 1;
-    GameSetting::fastCookBoostActive = GameSetting::profitBoostActive = GameSetting::burnBoostActive = true;
-    GameSetting::customerBuyTimeActivated = GameSetting::triggerHideCustomerBuyTime = true;
-    GameSetting::NoMoreChances = GameSetting::rollerActive = true;
-    GameSetting::countComboDishesServed = 2;
-    GameSetting::_gameState = GameSetting::isGameWin;
+    GS.Current_Coins = 480;
+    GS.Current_XP = 30;
+    GS.Current_Bonus = 55;
+    GS.customersServed = 14;
+    GS.dishesServed = 21;
+    GS.foodBurned = 2;
+    GS.customersLeftUnserved = 1;
+    GS.fastCookBoostActive = GS.profitBoostActive = GS.burnBoostActive = true;
+    GS.customerBuyTimeActivated = GS.triggerHideCustomerBuyTime = true;
+    GS.NoMoreChances = GS.rollerActive = true;
+    GS.countComboDishesServed = 2;
+    GS._gameState = GameSetting::isGameWin;
 
     Prefs::SetInt("currentRestaurant", 1);
     Prefs::SetInt("currentRestaurantLevel", 1);
     LevelsSet::loadLevelGameplayInfo();
 
-    EXPECT_EQ(GameSetting::Current_Coins, 0);
-    EXPECT_EQ(GameSetting::Current_XP, 0);
-    EXPECT_EQ(GameSetting::Current_Bonus, 0);
-    EXPECT_EQ(GameSetting::customersServed, 0);
-    EXPECT_EQ(GameSetting::dishesServed, 0);
-    EXPECT_EQ(GameSetting::foodBurned, 0);
-    EXPECT_EQ(GameSetting::customersLeftUnserved, 0);
-    EXPECT_FALSE(GameSetting::fastCookBoostActive);
-    EXPECT_FALSE(GameSetting::profitBoostActive);
-    EXPECT_FALSE(GameSetting::burnBoostActive);
-    EXPECT_FALSE(GameSetting::customerBuyTimeActivated);
-    EXPECT_FALSE(GameSetting::triggerHideCustomerBuyTime);
-    EXPECT_FALSE(GameSetting::NoMoreChances);
-    EXPECT_FALSE(GameSetting::rollerActive);
+    EXPECT_EQ(GS.Current_Coins, 0);
+    EXPECT_EQ(GS.Current_XP, 0);
+    EXPECT_EQ(GS.Current_Bonus, 0);
+    EXPECT_EQ(GS.customersServed, 0);
+    EXPECT_EQ(GS.dishesServed, 0);
+    EXPECT_EQ(GS.foodBurned, 0);
+    EXPECT_EQ(GS.customersLeftUnserved, 0);
+    EXPECT_FALSE(GS.fastCookBoostActive);
+    EXPECT_FALSE(GS.profitBoostActive);
+    EXPECT_FALSE(GS.burnBoostActive);
+    EXPECT_FALSE(GS.customerBuyTimeActivated);
+    EXPECT_FALSE(GS.triggerHideCustomerBuyTime);
+    EXPECT_FALSE(GS.NoMoreChances);
+    EXPECT_FALSE(GS.rollerActive);
     // The combo runs out on its own and the mission popup sets the state: the load leaves both.
-    EXPECT_EQ(GameSetting::countComboDishesServed, 2);
-    EXPECT_EQ(GameSetting::_gameState, GameSetting::isGameWin);
+    EXPECT_EQ(GS.countComboDishesServed, 2);
+    EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
 }
 
 TEST_F(LevelLoad, EveryFieldOfTheRecordReachesTheLevelState) {
@@ -273,24 +273,24 @@ TEST_F(LevelLoad, EveryFieldOfTheRecordReachesTheLevelState) {
         Prefs::SetInt("currentRestaurantLevel", p.l);
         LevelsSet::loadLevelGameplayInfo();
         const LevelDB& rec = Content::levels()[p.r - 1].levelDB[p.l - 1];
-        EXPECT_EQ(GameSetting::currentRestaurant, p.r);
-        EXPECT_EQ(GameSetting::currentLevel, p.l);
-        EXPECT_EQ(GameSetting::CUS_NUM, rec.customerNbr);
-        EXPECT_EQ(GameSetting::Current_Gems, rec.gems);
-        EXPECT_EQ(GameSetting::TIME_LEVEL, rec.levelTime);
-        EXPECT_EQ(GameSetting::TIME_CUS, rec.customerWaitingTime);
-        EXPECT_EQ(GameSetting::STAR1, rec.star1);
-        EXPECT_EQ(GameSetting::STAR2, rec.star2);
-        EXPECT_EQ(GameSetting::STAR3, rec.star3);
-        EXPECT_EQ(GameSetting::levelType, rec.levelType);
-        EXPECT_EQ(GameSetting::maxFoodId, rec.maxFoodId);
-        EXPECT_EQ(GameSetting::maxDishesPerCustomer, rec.maxDishesPerCustomer);
-        ASSERT_EQ(GameSetting::excludedFood.size(), rec.ExcludedFood.size());
+        EXPECT_EQ(GS.currentRestaurant, p.r);
+        EXPECT_EQ(GS.currentLevel, p.l);
+        EXPECT_EQ(GS.CUS_NUM, rec.customerNbr);
+        EXPECT_EQ(GS.Current_Gems, rec.gems);
+        EXPECT_EQ(GS.TIME_LEVEL, rec.levelTime);
+        EXPECT_EQ(GS.TIME_CUS, rec.customerWaitingTime);
+        EXPECT_EQ(GS.STAR1, rec.star1);
+        EXPECT_EQ(GS.STAR2, rec.star2);
+        EXPECT_EQ(GS.STAR3, rec.star3);
+        EXPECT_EQ(GS.levelType, rec.levelType);
+        EXPECT_EQ(GS.maxFoodId, rec.maxFoodId);
+        EXPECT_EQ(GS.maxDishesPerCustomer, rec.maxDishesPerCustomer);
+        ASSERT_EQ(GS.excludedFood.size(), rec.ExcludedFood.size());
         for (size_t i = 0; i < rec.ExcludedFood.size(); ++i) {
-            EXPECT_EQ(GameSetting::excludedFood[i].DishName, rec.ExcludedFood[i].DishName);
-            EXPECT_EQ(GameSetting::excludedFood[i].removeAllLevels, rec.ExcludedFood[i].removeAllLevels);
-            EXPECT_EQ(GameSetting::excludedFood[i].maxLevelNumber, rec.ExcludedFood[i].maxLevelNumber);
-            EXPECT_EQ(GameSetting::excludedFood[i].maxFoodStageNumber, rec.ExcludedFood[i].maxFoodStageNumber);
+            EXPECT_EQ(GS.excludedFood[i].DishName, rec.ExcludedFood[i].DishName);
+            EXPECT_EQ(GS.excludedFood[i].removeAllLevels, rec.ExcludedFood[i].removeAllLevels);
+            EXPECT_EQ(GS.excludedFood[i].maxLevelNumber, rec.ExcludedFood[i].maxLevelNumber);
+            EXPECT_EQ(GS.excludedFood[i].maxFoodStageNumber, rec.ExcludedFood[i].maxFoodStageNumber);
         }
     }
 }

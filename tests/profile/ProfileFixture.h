@@ -23,14 +23,14 @@ struct ProfileFixture : ::testing::Test {
 
     void SetUp() override {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        GameSetting::resetForTests();
+        GameSetting::reset();
         world.setAudio(&audio);
         scenes::registerAll(world);
         canvas = world.createNode("Canvas");
         canvas->tag = "Canvas";
     }
     void TearDown() override {
-        GameSetting::resetForTests();
+        GameSetting::reset();
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
     }
 

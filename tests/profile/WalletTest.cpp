@@ -113,7 +113,7 @@ TEST_F(WalletFile, UnlockingOnlyRaisesTheRestaurantAndCommits) {
 
 TEST_F(Wallet, TotalsGoToTheRestaurantSelectedAtTheMomentOfTheCall) {
     Prefs::SetInt("currentRestaurant", 3);
-    GameSetting::currentRestaurant = 5; // the level being played does not decide
+    GS.currentRestaurant = 5; // the level being played does not decide
     GlobalFunctions::setTotalCoinsPerRestaurant(120);
     GlobalFunctions::setTotalCoinsPerRestaurant(80);
     GlobalFunctions::setTotalGemsPerRestaurant(2);
@@ -187,8 +187,8 @@ TEST_F(LevelTypeIcons, TheLevelsGoalSwitchesOnOneIconAndNeverHidesAny) {
         SCOPED_TRACE("type " + std::to_string(c.levelType) + " time " + std::to_string(c.timeLimit));
         engine::Node* container = world.createNode("LevelType", canvas);
         for (const char* icon : icons) world.createNode(icon, container)->setActive(false);
-        GameSetting::levelType = c.levelType;
-        GameSetting::TIME_LEVEL = c.timeLimit;
+        GS.levelType = c.levelType;
+        GS.TIME_LEVEL = c.timeLimit;
         GlobalFunctions::ShowLevelTypes(container);
         for (const char* icon : icons)
             EXPECT_EQ(container->find(icon)->activeSelf(), c.shown && std::string(c.shown) == icon) << icon;

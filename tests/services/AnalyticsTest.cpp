@@ -10,8 +10,8 @@ struct Analytics : ServicesFixture {
         ads();
         reporter = FireAnalyticsRestaurant::instance.get();
         ASSERT_NE(reporter, nullptr);
-        GameSetting::currentRestaurant = 2;
-        GameSetting::currentLevel = 5;
+        GS.currentRestaurant = 2;
+        GS.currentLevel = 5;
         engine::Log::clear();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(Analytics, EveryReportIsLoggedAndSentOnlyWhileTheSdkIsInitialised) {
 }
 
 TEST_F(Analytics, ATutorialStepIsReportedOnceUntilAnotherStepComes) {
-    GameSetting::currentRestaurant = 1;
+    GS.currentRestaurant = 1;
     reporter->LogTutorialClick(3);
     EXPECT_EQ(engine::Log::take(), std::vector<std::string>{"Logging tutorialtutorial_3_Restaurant1"});
     EXPECT_TRUE(eventNames().empty()) << "offline: the line only";

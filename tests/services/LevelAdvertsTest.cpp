@@ -47,7 +47,7 @@ TEST_F(LevelAdverts, AWinShowsAnInterstitialOnEvenLevelsFromLevelFourOfTheFirstR
 
 TEST_F(LevelAdverts, EveryFinalLossShowsAnInterstitial) {
     open(1, 1);
-    GameSetting::NoMoreChances = true;
+    GS.NoMoreChances = true;
     RestaurantManager::instance->showGameLosePopup();
     run(1.6);
     ASSERT_TRUE(RestaurantManager::instance->_gameLose->activeInHierarchy());

@@ -28,7 +28,7 @@ struct ServicesFixture : ::testing::Test {
     void TearDown() override {
         world.reset();
         engine::Adverts::setReady("all", true);
-        GameSetting::resetForTests();
+        GameSetting::reset();
         GlobalFunctions::isLoadingScene = false;
     }
 

@@ -20,13 +20,13 @@ struct PlantsBonus : ::testing::Test {
         std::string error;
         ASSERT_TRUE(Content::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content", error)) << error;
         Prefs::setStore(engine::ProfileStore::inMemory());
-        GameSetting::resetForTests();
+        GameSetting::reset();
         scenes::registerAll(world);
         // The first start seeds every interior level to 0; the levels a test stores come after it.
         startLevel(1);
         ASSERT_TRUE(Prefs::HasKey("Plants_8"));
     }
-    void TearDown() override { GameSetting::resetForTests(); }
+    void TearDown() override { GameSetting::reset(); }
 
     /// Loads restaurant r at its first level and runs the first frame, where customers start.
     void startLevel(int r) {
@@ -50,7 +50,7 @@ TEST_F(PlantsBonus, TheStoredPlantsLevelAddsItsWaitingTimeToThePatience) {
         RestaurantManager* manager = RestaurantManager::instance.get();
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->customerWaitTimeInfo.waitingtime, plantsBonus(1, level));
-        EXPECT_EQ(GameSetting::TIME_CUS, patienceOfFirstLevel(1) + plantsBonus(1, level));
+        EXPECT_EQ(GS.TIME_CUS, patienceOfFirstLevel(1) + plantsBonus(1, level));
     }
     EXPECT_GT(plantsBonus(1, 3), plantsBonus(1, 0)) << "the shipped plants must do something";
 }
@@ -61,20 +61,20 @@ TEST_F(PlantsBonus, OnlyThePlantsOfThePlayedRestaurantCountAndOnlyOncePerLevel) 
     Prefs::SetInt("Plants_2", 1);
     startLevel(2);
     const int expected = patienceOfFirstLevel(2) + plantsBonus(2, 1);
-    EXPECT_EQ(GameSetting::TIME_CUS, expected);
+    EXPECT_EQ(GS.TIME_CUS, expected);
 
     world.step(1 / 60.f);
     world.step(1 / 60.f);
-    EXPECT_EQ(GameSetting::TIME_CUS, expected) << "later frames add nothing";
+    EXPECT_EQ(GS.TIME_CUS, expected) << "later frames add nothing";
 
     startLevel(2); // a replay loads the level again
-    EXPECT_EQ(GameSetting::TIME_CUS, expected);
+    EXPECT_EQ(GS.TIME_CUS, expected);
 }
 
 TEST_F(PlantsBonus, AnUnreadablePlantsLevelStillStartsTheLevelWithTheTopBonus) {
     Prefs::SetInt("Plants_1", 7);
     startLevel(1);
-    EXPECT_EQ(GameSetting::TIME_CUS, patienceOfFirstLevel(1) + plantsBonus(1, 3));
+    EXPECT_EQ(GS.TIME_CUS, patienceOfFirstLevel(1) + plantsBonus(1, 3));
 }
 
 } // namespace

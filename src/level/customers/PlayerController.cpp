@@ -26,8 +26,6 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 
-using GS = GameSetting;
-
 namespace {
 
 constexpr float kArrivalDistance = 0.096f; ///< scene units
@@ -44,7 +42,7 @@ bool tutorialRunning() {
     return t && t->isTutorial;
 }
 bool playing() {
-    return GS::_gameState != GS::isPause && GS::_gameState != GS::isGameover;
+    return GS._gameState != GameSetting::isPause && GS._gameState != GameSetting::isGameover;
 }
 bool shown(const engine::Handle<engine::Node>& n) {
     return n && n->activeInHierarchy();
@@ -82,7 +80,7 @@ const Restaurant* PlayerController::catalogue() const {
         all = &f->Restaurants;
     else if (Content::loaded())
         all = &Content::dishes();
-    int r = GS::currentRestaurant;
+    int r = GS.currentRestaurant;
     if (!all || r < 1 || r > static_cast<int>(all->size())) return nullptr;
     return &(*all)[static_cast<size_t>(r - 1)];
 }
@@ -139,7 +137,7 @@ void PlayerController::start() {
 }
 
 void PlayerController::getCurrentInteriorLevels() {
-    const std::string r = std::to_string(GS::currentRestaurant);
+    const std::string r = std::to_string(GS.currentRestaurant);
     AquariumLvl = engine::Prefs::GetInt("Aquarium_" + r);
     TVLvl = engine::Prefs::GetInt("TV_" + r);
     InteriorUpgradeDB& db = InteriorUpgradeDB::findOrCreate(world());
@@ -184,9 +182,9 @@ void PlayerController::update() {
     }
 
     if (isOrder && !hideOrderBanner) {
-        const float limit = static_cast<float>(GS::TIME_CUS);
+        const float limit = static_cast<float>(GS.TIME_CUS);
         // The first ten levels of the first restaurant are forgiving: their customers never run out.
-        const bool runsOut = _timeLeft < limit - 0.1f || GS::currentLevel > 10 || GS::currentRestaurant >= 2;
+        const bool runsOut = _timeLeft < limit - 0.1f || GS.currentLevel > 10 || GS.currentRestaurant >= 2;
         if (tutorialPresent() && !tutorialRunning() && playing() && runsOut) _timeLeft += dt;
 
         if (CountTimeOrder* bar = orderTimer()) {
@@ -235,9 +233,9 @@ void PlayerController::arrive() {
     }
     if (engine::Node* b = _OrderBanner.get()) b->setActive(true);
     isOrder = true;
-    if (CountTimeOrder* bar = orderTimer()) bar->_TimeWait = static_cast<float>(GS::TIME_CUS);
+    if (CountTimeOrder* bar = orderTimer()) bar->_TimeWait = static_cast<float>(GS.TIME_CUS);
 
-    const bool sideOrders = GS::currentLevel >= 2 && tutorialPresent() && !tutorialRunning();
+    const bool sideOrders = GS.currentLevel >= 2 && tutorialPresent() && !tutorialRunning();
     if (!smallDish && sideOrders && engine::Random::value() < kSideOrderChance) ShowSmallBannerOrder();
     if (!smallDish) hideSmallOrderBanner = true;
 }
@@ -270,7 +268,7 @@ void PlayerController::pay() {
     CoinsEffect* pile = pileNode ? pileNode->getComponent<CoinsEffect>() : nullptr;
 
     int total = dishesTotalCoins;
-    if (GS::profitBoostActive) BoostCoins = GameConstant::profitBoostMultiplier * total;
+    if (GS.profitBoostActive) BoostCoins = GameConstant::profitBoostMultiplier * total;
     int tip = 0;
     CountTimeOrder* bar = orderTimer();
     if (!bar || !bar->state50) {
@@ -290,22 +288,22 @@ void PlayerController::pay() {
         }
     }
     total += dishPriceInfo.extracoins;
-    if (GS::profitBoostActive) total += BoostCoins;
+    if (GS.profitBoostActive) total += BoostCoins;
     if (pile) {
         // The pile is the table's for good: a customer without a tip must not pay the last one's again.
         pile->bonusValue = tip;
         pile->coinValue = total;
     }
     if (pileNode) pileNode->setActive(true);
-    ++GS::customersServed;
-    GS::dishesServed += completedDishesNbr;
+    ++GS.customersServed;
+    GS.dishesServed += completedDishesNbr;
 }
 
 void PlayerController::leave() {
     if (!customerLeftTable) {
         customerLeftTable = true;
         if (!isOrderDone) {
-            ++GS::customersLeftUnserved;
+            ++GS.customersLeftUnserved;
             freeOrderPlace();
         }
         if (engine::Node* b = smallOrderBanner.get()) b->setActive(false);
@@ -354,13 +352,13 @@ void PlayerController::showIcon(engine::Node* banner, int container, int icon, c
 }
 
 void PlayerController::calculateDishes() {
-    int n = GS::maxDishesPerCustomer;
+    int n = GS.maxDishesPerCustomer;
     if (n >= 2) n = engine::Random::Range(1, n + 1);
     if (n == 3 && engine::Random::value() < 0.35f) n = 2;
     maxDishesPerCustomer = n;
     engine::Node* banner = _OrderBanner.get();
     for (int i = 1; i <= n; ++i) {
-        int k = engine::Random::Range(1, GS::maxFoodId + 1);
+        int k = engine::Random::Range(1, GS.maxFoodId + 1);
         if (!getRandomDish(k)) continue;
         ++dishesNbr;
         showIcon(banner, n, i, randomFoodStage.back());
@@ -372,15 +370,15 @@ void PlayerController::calculateDishes() {
 bool PlayerController::getRandomDish(int dishLevel) {
     const Restaurant* r = catalogue();
     std::vector<const Dish*> candidates =
-        r ? orderCandidates(*r, dishLevel, GS::excludedFood) : std::vector<const Dish*>{};
+        r ? orderCandidates(*r, dishLevel, GS.excludedFood) : std::vector<const Dish*>{};
     if (candidates.empty()) {
-        engine::Log::write("No dish of restaurant " + std::to_string(GS::currentRestaurant) +
+        engine::Log::write("No dish of restaurant " + std::to_string(GS.currentRestaurant) +
                            " can be ordered at dish level " + std::to_string(dishLevel));
         return false;
     }
     const Dish* dish =
         candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    OrderChoice choice = orderChoice(*dish, dishLevel, GS::excludedFood);
+    OrderChoice choice = orderChoice(*dish, dishLevel, GS.excludedFood);
     const Levels& level = dish->LevelsNumber[static_cast<size_t>(choice.dishLevel - 1)];
     int stage = engine::Random::Range(0, choice.stages);
     randomDish.push_back(dish);
@@ -403,10 +401,10 @@ bool PlayerController::getSingleDish(int dishLevel, const std::string& dishName,
 
 void PlayerController::checkTutorialLevel() {
     const std::string done =
-        "TutRes" + std::to_string(GS::currentRestaurant) + "Level" + std::to_string(GS::currentLevel);
+        "TutRes" + std::to_string(GS.currentRestaurant) + "Level" + std::to_string(GS.currentLevel);
     if (engine::Prefs::HasKey(done)) return;
     TutorialController* t = TutorialController::instance.get();
-    const TutorialOrder* row = tutorialOrder(GS::currentRestaurant, GS::currentLevel, t ? t->CurrentStep : 0);
+    const TutorialOrder* row = tutorialOrder(GS.currentRestaurant, GS.currentLevel, t ? t->CurrentStep : 0);
     if (!row || !row->dishName) return;
     getSingleDish(row->dishLevel, row->dishName, row->stageIndex);
     if (row->sideOrder) ShowSmallBannerOrder();
@@ -436,7 +434,7 @@ void PlayerController::ShowSmallBannerOrder() {
     const Restaurant* r = catalogue();
     const Dish* side = r ? sideDish(*r) : nullptr;
     if (!side || side->LevelsNumber.empty() || side->LevelsNumber[0].FoodStages.empty()) {
-        engine::Log::write("Restaurant " + std::to_string(GS::currentRestaurant) + " has no side-order dish");
+        engine::Log::write("Restaurant " + std::to_string(GS.currentRestaurant) + " has no side-order dish");
         return;
     }
     smallDish = side;
@@ -529,7 +527,7 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
 }
 
 void PlayerController::combo() {
-    const int count = ++GS::countComboDishesServed;
+    const int count = ++GS.countComboDishesServed;
     RestaurantManager* m = RestaurantManager::instance.get();
     engine::Node* display = m ? m->ComboTimerContainer.get() : nullptr;
     if (count == GameConstant::comboMaxMultiplier) {
@@ -542,10 +540,9 @@ void PlayerController::combo() {
             if (auto* text = gold->getComponent<engine::Text>())
                 text->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
         }
-        GS::Current_Coins += GameConstant::comboMaxMultiplierGold;
-        if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
+        GS.Current_Coins += GameConstant::comboMaxMultiplierGold;
     } else {
-        GS::countComboTimer = GameConstant::comboMaxTime;
+        GS.countComboTimer = GameConstant::comboMaxTime;
         if (display) {
             if (engine::Node* t = display->find("timerFull"))
                 if (auto* img = t->getComponent<engine::Image>()) img->fillAmount = 1;
@@ -581,7 +578,7 @@ void PlayerController::combo() {
                 }
         c->setActive(true);
     }
-    GS::Current_Coins += GameConstant::comboDishesCoins;
+    GS.Current_Coins += GameConstant::comboDishesCoins;
 }
 
 void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*,
@@ -614,14 +611,9 @@ void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, co
     }
     if (SoundManager* s = SoundManager::instance()) s->Sound_cash();
 
-    GS::Current_Coins += smallOrderCoins;
-    ++GS::dishesServed;
-    if (bar) {
-        bar->updateProgressCoin();
-        bar->updateCurrentXP(smallOrderCoins / 2);
-    } else {
-        GS::Current_XP += smallOrderCoins / 2;
-    }
+    GS.Current_Coins += smallOrderCoins;
+    ++GS.dishesServed;
+    if (smallOrderCoins / 2 > 0) GS.Current_XP += smallOrderCoins / 2;
     banner->setActive(false);
     clearSmallOrder();
 }

@@ -17,8 +17,6 @@
 #include "services/AdsManager.h"
 #include "services/FireAnalyticsRestaurant.h"
 
-using GS = GameSetting;
-
 namespace {
 
 void showInterstitial() {
@@ -46,16 +44,16 @@ void RestaurantManager::awake() {
 
 void RestaurantManager::start() {
     firstCusHasMoved = false;
-    const int plants = engine::Prefs::GetInt("Plants_" + std::to_string(GS::currentRestaurant));
+    const int plants = engine::Prefs::GetInt("Plants_" + std::to_string(GS.currentRestaurant));
     customerWaitTimeInfo = InteriorUpgradeDB::findOrCreate(world()).getInteriorUpgrade("Plants", plants);
-    GS::TIME_CUS += customerWaitTimeInfo.waitingtime;
+    GS.TIME_CUS += customerWaitTimeInfo.waitingtime;
     InitChar();
 }
 
 void RestaurantManager::InitChar() {
-    if (shown(_CusBuyTime) && GS::customerBuyTimeActivated && GS::triggerHideCustomerBuyTime) {
+    if (shown(_CusBuyTime) && GS.customerBuyTimeActivated && GS.triggerHideCustomerBuyTime) {
         _CusBuyTime->setActive(false);
-        GS::triggerHideCustomerBuyTime = false;
+        GS.triggerHideCustomerBuyTime = false;
     }
     // A decided level releases nobody, also during the banner before its end screen shows.
     if (endStarted_ || shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
@@ -102,17 +100,17 @@ void RestaurantManager::InitChar() {
         }
         ++CountCus;
 
-        int r = GS::currentRestaurant;
+        int r = GS.currentRestaurant;
         int delay = -1;
         if (tutorial) delay = 1;
-        else if (GS::TIME_LEVEL > 0) delay = r == 1 ? GameConstant::customerInvokeMaxTime : 8;
-        else if (CountCus < GS::CUS_NUM)
+        else if (GS.TIME_LEVEL > 0) delay = r == 1 ? GameConstant::customerInvokeMaxTime : 8;
+        else if (CountCus < GS.CUS_NUM)
             delay = r == 1 ? engine::Random::Range(GameConstant::customerInvokeTime, GameConstant::customerInvokeMaxTime)
                            : engine::Random::Range(4, 8);
         if (delay >= 0) invoke(delay, [this] { InitChar(); });
 
         if (GameTopBar* bar = GameTopBar::instance.get()) {
-            bar->countCustomer = GS::CUS_NUM - CountCus;
+            bar->countCustomer = GS.CUS_NUM - CountCus;
             bar->updateProcess();
         }
     }
@@ -131,21 +129,21 @@ void RestaurantManager::resetComboDisplay() {
 
 void RestaurantManager::comboCounter() {
     float dt = world().time().deltaTime;
-    if (GS::countComboTimer > 0) {
-        GS::countComboTimer -= dt;
+    if (GS.countComboTimer > 0) {
+        GS.countComboTimer -= dt;
         if (engine::Node* c = ComboTimerContainer.get())
             if (engine::Node* n = c->find("timerFull"))
                 if (auto* img = n->getComponent<engine::Image>()) img->fillAmount -= 0.2f * dt;
-        if (GS::countComboTimer <= 0 || GS::countComboDishesServed >= GameConstant::comboMaxMultiplier) {
-            GS::countComboTimer = 0;
+        if (GS.countComboTimer <= 0 || GS.countComboDishesServed >= GameConstant::comboMaxMultiplier) {
+            GS.countComboTimer = 0;
             resetComboDisplay();
         }
-        if (GS::countComboTimer <= 0) GS::countComboDishesServed = 0;
+        if (GS.countComboTimer <= 0) GS.countComboDishesServed = 0;
     }
-    if (GS::countComboTimer < 0) GS::countComboTimer = 0;
-    if (GS::countComboDishesServed >= 3 && GS::countComboTimer <= 0) {
-        GS::countComboDishesServed = 0;
-        GS::countComboTimer = 0;
+    if (GS.countComboTimer < 0) GS.countComboTimer = 0;
+    if (GS.countComboDishesServed >= 3 && GS.countComboTimer <= 0) {
+        GS.countComboDishesServed = 0;
+        GS.countComboTimer = 0;
         resetComboDisplay();
     }
 }
@@ -162,33 +160,33 @@ void RestaurantManager::checkGameWinGameLose() {
     Coins.clear();
     for (engine::Node* n : world().findAllWithTag("Coins")) Coins.emplace_back(n);
     GameTopBar* bar = GameTopBar::instance.get();
-    int remaining = bar ? bar->countCustomer : GS::CUS_NUM - CountCus;
-    if (remaining == 0 && CustomersLeftTableNbr == GS::CUS_NUM) {
+    int remaining = bar ? bar->countCustomer : GS.CUS_NUM - CountCus;
+    if (remaining == 0 && CustomersLeftTableNbr == GS.CUS_NUM) {
         collectCoinPiles();
-        if (GS::Current_Coins >= GS::STAR1) showGameWinPopup();
+        if (GS.Current_Coins >= GS.STAR1) showGameWinPopup();
         else {
-            GS::gameLoseType = 1;
+            GS.gameLoseType = 1;
             showGameLosePopup();
         }
         return;
     }
-    if ((GS::TIME_LEVEL > 0 || GS::levelType == 2) && GS::currentTimeLevel == 0) {
+    if ((GS.TIME_LEVEL > 0 || GS.levelType == 2) && GS.currentTimeLevel == 0) {
         collectCoinPiles();
-        if (GS::Current_Coins < GS::STAR1) {
-            GS::gameLoseType = 2;
+        if (GS.Current_Coins < GS.STAR1) {
+            GS.gameLoseType = 2;
             showGameLosePopup();
         } else {
             showGameWinPopup();
         }
         if (endStarted_) return;
     }
-    if (GS::levelType == 3 && GS::foodBurned >= 1) {
-        GS::gameLoseType = 3;
+    if (GS.levelType == 3 && GS.foodBurned >= 1) {
+        GS.gameLoseType = 3;
         showGameLosePopup();
         if (endStarted_) return;
     }
-    if (GS::levelType == 4 && GS::customersLeftUnserved >= 1) {
-        GS::gameLoseType = 4;
+    if (GS.levelType == 4 && GS.customersLeftUnserved >= 1) {
+        GS.gameLoseType = 4;
         showGameLosePopup();
     }
 }
@@ -199,21 +197,21 @@ void RestaurantManager::destroyCustomers() {
 
 void RestaurantManager::showGameWinPopup() {
     endStarted_ = true;
-    GS::_gameState = GS::isGameWin;
+    GS._gameState = GameSetting::isGameWin;
     showPreWin();
     destroyCustomers();
 }
 
 void RestaurantManager::showGameLosePopup() {
-    if (GS::NoMoreChances || !_CusBuyTime) {
+    if (GS.NoMoreChances || !_CusBuyTime) {
         // Without an extra-time offer in the scene, every loss is final.
         endStarted_ = true;
-        GS::_gameState = GS::isGameover;
+        GS._gameState = GameSetting::isGameover;
         showPreLose();
         destroyCustomers();
         return;
     }
-    GS::_gameState = GS::isPause;
+    GS._gameState = GameSetting::isPause;
     _CusBuyTime->setActive(true);
 }
 
@@ -231,8 +229,8 @@ void RestaurantManager::showWinPopup() {
     if (engine::Node* p = PreWin.get()) p->destroy();
     if (engine::Node* g = _gameWin.get()) g->setActive(true);
     if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->AnalyticsLevelRestaurantProgress();
-    const int level = GS::currentLevel;
-    if (level % 2 == 0 && (GS::currentRestaurant >= 2 || level > 2)) showInterstitial();
+    const int level = GS.currentLevel;
+    if (level % 2 == 0 && (GS.currentRestaurant >= 2 || level > 2)) showInterstitial();
 }
 
 void RestaurantManager::showPreLose() {
@@ -254,14 +252,14 @@ void RestaurantManager::showAds() {
 }
 
 void RestaurantManager::PauseGame() {
-    GS::_gameState = GS::isPause;
+    GS._gameState = GameSetting::isPause;
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
     world().setTimeScale(0);
     if (engine::Node* p = popupPause.get()) p->setActive(true);
 }
 
 void RestaurantManager::SkipLevelPauseGame() {
-    GS::_gameState = GS::isPause;
+    GS._gameState = GameSetting::isPause;
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
     world().setTimeScale(0);
 }

@@ -48,7 +48,7 @@ void mainCharacter::MoveNow() {
     engine::Vec3 end = PositionsList.front();
     end.z = node()->worldPosition().z;
     lastPositionToReach = end;
-    const float speed = GameSetting::rollerActive ? rollerSpeed : walkSpeed;
+    const float speed = GS.rollerActive ? rollerSpeed : walkSpeed;
     engine::Handle<mainCharacter> self(this);
     world().tweens().movePath(node(), {end}, speed).onComplete([self] {
         if (self) self->CompleteMove();

@@ -8,8 +8,6 @@
 #include "profile/GlobalFunctions.h"
 #include "services/BannerView.h"
 
-using GS = GameSetting;
-
 namespace {
 
 const char* reason(int gameLoseType) {
@@ -25,22 +23,22 @@ const char* reason(int gameLoseType) {
 
 void GameLost::onEnable() {
     instance = this;
-    if (GS::Current_Coins < 0) GS::Current_Coins = 0;
+    if (GS.Current_Coins < 0) GS.Current_Coins = 0;
     if (engine::AudioSource* a = audio.get()) a->setVolume(SettingSoundMusic::volumSound);
     GlobalFunctions::ShowLevelTypes(LevelType.get());
 }
 
 void GameLost::start() {
-    GS::_gameState = GS::isGameover;
+    GS._gameState = GameSetting::isGameover;
     engine::Services::lives().consumeLife();
-    const std::string coins = std::to_string(GS::Current_Coins);
+    const std::string coins = std::to_string(GS.Current_Coins);
     for (auto [text, value] : {std::pair{&txtCoins, coins}, {&coinsLevel, coins}, {&txtGems, std::string("0")},
-                               {&txtXP, std::to_string(GS::Current_XP)},
-                               {&clientServed, std::to_string(GS::customersServed)},
-                               {&coinTips, std::to_string(GS::Current_Bonus)},
+                               {&txtXP, std::to_string(GS.Current_XP)},
+                               {&clientServed, std::to_string(GS.customersServed)},
+                               {&coinTips, std::to_string(GS.Current_Bonus)},
                                {&coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins())}})
         if (engine::Text* t = text->get()) t->text = value;
-    if (engine::Text* t = txtReason.get()) t->text = reason(GS::gameLoseType);
+    if (engine::Text* t = txtReason.get()) t->text = reason(GS.gameLoseType);
     RequestBanner();
 }
 

@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-using GS = GameSetting;
-
 namespace {
 
 void show(const engine::Handle<engine::Text>& t, const std::string& s) {
@@ -34,25 +32,25 @@ int GameWin::starsFor(int c, int star1, int star2, int star3) {
 }
 
 void GameWin::rateLevel() {
-    GS::Current_Stars = starsFor(GS::Current_Coins, GS::STAR1, GS::STAR2, GS::STAR3);
-    const int reduction = GS::Current_Stars == 2 ? 1 : GS::Current_Stars == 1 ? 2 : 0;
+    GS.Current_Stars = starsFor(GS.Current_Coins, GS.STAR1, GS.STAR2, GS.STAR3);
+    const int reduction = GS.Current_Stars == 2 ? 1 : GS.Current_Stars == 1 ? 2 : 0;
     // A reward smaller than the reduction gives nothing rather than taking gems away.
-    GS::Current_Gems = std::max(0, GS::Current_Gems - reduction);
+    GS.Current_Gems = std::max(0, GS.Current_Gems - reduction);
 }
 
 void GameWin::start() {
-    show(txtXP, std::to_string(GS::Current_XP));
-    show(clientServed, std::to_string(GS::customersServed));
-    show(coinsLevel, std::to_string(GS::Current_Coins));
+    show(txtXP, std::to_string(GS.Current_XP));
+    show(clientServed, std::to_string(GS.customersServed));
+    show(coinsLevel, std::to_string(GS.Current_Coins));
     show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     show(txtPinkGems, LevelsSet::getCurrentLevelRestaurantArray().empty() ? "1" : "0");
     settle();
     SoundManager::PlaySound(node(), "Sound/level_win");
-    startRoutine(countUp(txtCoins, GS::Current_Coins, 2));
-    startRoutine(countUp(txtGems, GS::Current_Gems, 1));
-    startRoutine(countUp(coinTips, GS::Current_Bonus, 2));
+    startRoutine(countUp(txtCoins, GS.Current_Coins, 2));
+    startRoutine(countUp(txtGems, GS.Current_Gems, 1));
+    startRoutine(countUp(coinTips, GS.Current_Bonus, 2));
     GlobalFunctions::ShowLevelTypes(LevelType.get());
-    startRoutine(lightStars(GS::Current_Stars));
+    startRoutine(lightStars(GS.Current_Stars));
     const int l = LevelsSet::getCurrentLevelRestaurant();
     if (!engine::Prefs::HasKey("Rating") && l >= 5 && l % 5 == 0) LevelEnd::openPopup(world(), "Game/RateUs");
 }
@@ -99,8 +97,8 @@ void GameWin::DoubleCoins() {
     AdsManager* ads = AdsManager::instance();
     if (!ads || ads->showInterstitialFakeReward() != 1) return;
     engine::Log::write("Video completed - Offer a reward to the player");
-    GS::Current_Coins *= 2;
-    GS::Current_Gems *= 2;
+    GS.Current_Coins *= 2;
+    GS.Current_Gems *= 2;
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
     if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
     if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
@@ -120,25 +118,25 @@ void GameWin::recordWin() {
     const std::vector<int> old = LevelsSet::getCurrentLevelRestaurantArray();
     if (old.empty()) {
         LevelsSet::setCurrentLevelRestaurantArray();
-        LevelsSet::setStarsNbrLevels(GS::Current_Stars);
+        LevelsSet::setStarsNbrLevels(GS.Current_Stars);
         LevelsSet::setNbrCompletedLevelsPerRestaurant();
-        GlobalFunctions::AddGameXP(GS::Current_XP);
-        GlobalFunctions::AddGems(GS::Current_Gems);
-        GlobalFunctions::AddCoins(GS::Current_Coins);
+        GlobalFunctions::AddGameXP(GS.Current_XP);
+        GlobalFunctions::AddGems(GS.Current_Gems);
+        GlobalFunctions::AddCoins(GS.Current_Coins);
         GlobalFunctions::AddPinkGems(1);
-        LevelsSet::setTotalCustomersServed(GS::customersServed);
-        LevelsSet::setTotalDishesServed(GS::dishesServed);
-        GlobalFunctions::setTotalGemsPerRestaurant(GS::Current_Gems);
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS::Current_Coins);
-    } else if (element(old, 1) < GS::Current_Stars) {
+        LevelsSet::setTotalCustomersServed(GS.customersServed);
+        LevelsSet::setTotalDishesServed(GS.dishesServed);
+        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems);
+        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins);
+    } else if (element(old, 1) < GS.Current_Stars) {
         LevelsSet::setCurrentLevelRestaurantArray();
-        GlobalFunctions::AddGameXP(GS::Current_XP - element(old, 3));
-        GlobalFunctions::AddGems(GS::Current_Gems - element(old, 4));
-        GlobalFunctions::AddCoins(GS::Current_Coins - element(old, 2));
-        LevelsSet::setTotalCustomersServed(GS::customersServed - element(old, 5));
-        LevelsSet::setTotalDishesServed(GS::dishesServed - element(old, 6));
-        GlobalFunctions::setTotalGemsPerRestaurant(GS::Current_Gems - element(old, 4));
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS::Current_Coins - element(old, 2));
+        GlobalFunctions::AddGameXP(GS.Current_XP - element(old, 3));
+        GlobalFunctions::AddGems(GS.Current_Gems - element(old, 4));
+        GlobalFunctions::AddCoins(GS.Current_Coins - element(old, 2));
+        LevelsSet::setTotalCustomersServed(GS.customersServed - element(old, 5));
+        LevelsSet::setTotalDishesServed(GS.dishesServed - element(old, 6));
+        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems - element(old, 4));
+        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins - element(old, 2));
     }
     engine::Prefs::Save();
 }
@@ -149,7 +147,7 @@ void GameWin::moveOn() {
     if (l == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(r - 1)]) {
         engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
         engine::Prefs::Save();
-    } else if (GS::currentLevel <= 1 && r == 1) {
+    } else if (GS.currentLevel <= 1 && r == 1) {
         LevelsSet::SetCurrentRestaurantLevel(l + 1);
         OnNextBtnClick();
         return;

@@ -6,8 +6,6 @@
 #include "platform/World.h"
 #include "services/BannerView.h"
 
-using GS = GameSetting;
-
 engine::Node* PauseGame::window() const { return Window ? Window.get() : node(); }
 
 void PauseGame::onEnable() {
@@ -26,7 +24,7 @@ void PauseGame::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()); }
 void PauseGame::RequestBanner() { bannerViewPauseGame = BannerView::Request(node()); }
 
 void PauseGame::ContinueGame() {
-    GS::_gameState = GS::isPlaying;
+    GS._gameState = GameSetting::isPlaying;
     world().setTimeScale(1);
     LevelEnd::buttonClick();
     // The popup paused the music as it opened; playing on brings it back.

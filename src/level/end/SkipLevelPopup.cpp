@@ -8,8 +8,6 @@
 #include "services/AdsManager.h"
 #include "services/BannerView.h"
 
-using GS = GameSetting;
-
 engine::Node* SkipLevelPopup::window() const { return Window ? Window.get() : node(); }
 
 void SkipLevelPopup::onEnable() {
@@ -23,7 +21,7 @@ void SkipLevelPopup::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()
 void SkipLevelPopup::RequestBanner() { bannerViewPauseGame = BannerView::Request(node()); }
 
 void SkipLevelPopup::ContinueGame() {
-    GS::_gameState = GS::isPlaying;
+    GS._gameState = GameSetting::isPlaying;
     world().setTimeScale(1);
     LevelEnd::buttonClick();
     LevelEnd::resumeMusic();

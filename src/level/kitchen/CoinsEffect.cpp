@@ -70,12 +70,7 @@ void CoinsEffect::DestroyCoins() {
 }
 
 void CoinsEffect::AddCoinGameTopbar() {
-    GameSetting::Current_Coins += coinValue;
-    GameSetting::Current_Bonus += bonusValue;
-    if (GameTopBar* bar = GameTopBar::instance.get()) {
-        bar->updateProgressCoin();
-        bar->updateCurrentXP(coinValue / 2);
-    } else if (coinValue / 2 > 0) {
-        GameSetting::Current_XP += coinValue / 2; // the experience is the level's, shown or not
-    }
+    GS.Current_Coins += coinValue;
+    GS.Current_Bonus += bonusValue;
+    if (coinValue / 2 > 0) GS.Current_XP += coinValue / 2;
 }

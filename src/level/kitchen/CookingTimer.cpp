@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-using GS = GameSetting;
-
 namespace {
 
 engine::Image* childImage(engine::Node* n, const char* name) {
@@ -34,7 +32,7 @@ void CookingTimer::awake() {
 }
 
 void CookingTimer::getCurrentInteriorLevels() {
-    TablesLvl = engine::Prefs::GetInt("Tables_" + std::to_string(GS::currentRestaurant));
+    TablesLvl = engine::Prefs::GetInt("Tables_" + std::to_string(GS.currentRestaurant));
     tablesTimeInfo = InteriorUpgradeDB::findOrCreate(world()).getInteriorUpgrade("Tables", TablesLvl);
 }
 
@@ -59,7 +57,7 @@ void CookingTimer::onEnable() {
         if (engine::Image* food = imgFood.get()) food->color = {1, 1, 1, 0};
         if (engine::Image* pan = panImage()) pan->picture = PanNewImg;
     }
-    if (GS::fastCookBoostActive)
+    if (GS.fastCookBoostActive)
         setClockPictures("Graphics/INGAME Top GUI/clock3", "Graphics/INGAME Top GUI/clock3-empty",
                          "Graphics/INGAME Top GUI/clock3-full");
 }
@@ -71,19 +69,19 @@ void CookingTimer::onDisable() {
 
 void CookingTimer::start() {
     _timeNum -= tablesTimeInfo.extratime;
-    if (GS::fastCookBoostActive && !fastCookEnabled) {
+    if (GS.fastCookBoostActive && !fastCookEnabled) {
         fastCookEnabled = true;
         _timeNum -= 1.0f;
     }
 }
 
 void CookingTimer::update() {
-    const GS::GameState state = GS::_gameState;
-    const bool playing = state == GS::isPlaying;
+    const GameSetting::GameState state = GS._gameState;
+    const bool playing = state == GameSetting::isPlaying;
     if (engine::AudioSource* a = audio.get()) playing ? a->UnPause() : a->Pause();
     if (_foodOption == CookedFood)
         if (engine::Node* smoke = burnSmoke.get()) {
-            if (state == GS::isPause || state == GS::isGameover)
+            if (state == GameSetting::isPause || state == GameSetting::isGameover)
                 smoke->setActive(false);
             else if (!smoke->activeSelf())
                 smoke->setActive(true);
@@ -137,7 +135,7 @@ void CookingTimer::endCookPhase() {
         if (engine::Image* food = imgFood.get()) food->color = {1, 1, 1, 1};
         if (engine::Image* pan = panImage()) pan->picture = PanInitialImg;
     }
-    if (GS::burnBoostActive && !parentIsPlate()) {
+    if (GS.burnBoostActive && !parentIsPlate()) {
         if (engine::Node* smoke = burnSmoke.get()) {
             smoke->setActive(false);
             smoke->destroy();
@@ -163,8 +161,8 @@ void CookingTimer::endBurnPhase() {
     isBurned = true;
     if (engine::Image* food = imgFood.get())
         if (auto* item = food->node()->getComponent<TappableCookedItem>()) item->isBurned = true;
-    GS::foodBurned += 1;
-    if (GS::levelType == 3)
+    GS.foodBurned += 1;
+    if (GS.levelType == 3)
         if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
     node()->setActive(false);
     if (engine::Node* fx = _cookEffect.get(); fx && _foodOption == CookedFood && hideCookEffect)

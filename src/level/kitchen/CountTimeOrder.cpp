@@ -30,7 +30,7 @@ void CountTimeOrder::update() {
     if (fill_ < 0.25f) state25 = true;
     TutorialController* tutorial = TutorialController::instance.get();
     if (!tutorial || tutorial->isTutorial) return;
-    if (GameSetting::_gameState == GameSetting::isPause || GameSetting::_gameState == GameSetting::isGameover)
+    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover)
         return;
     const float drain = _TimeWait > 0 ? _fillmount / _TimeWait * world().time().deltaTime : fill_;
     setFill(std::max(0.f, fill_ - drain));

@@ -20,7 +20,7 @@ void FoodStages::onEnable() {
 bool FoodStages::updateDish(engine::Node* dishObject, engine::Node* HoveredDish) {
     auto* plate = HoveredDish ? HoveredDish->getComponent<TappableDish>() : nullptr;
     if (!dishObject || !plate) return false;
-    switch (putOnPlate(Restaurants, GameSetting::currentRestaurant, dishObject->name, plate->plate())) {
+    switch (putOnPlate(Restaurants, GS.currentRestaurant, dishObject->name, plate->plate())) {
     case PlateResult::AlreadyAdded:
         engine::Log::write("Already Added");
         return false;
@@ -38,6 +38,6 @@ void FoodStages::updateSingleDish(engine::Node* dishObject) {
     auto* plate = dishObject ? dishObject->getComponent<TappableDish>() : nullptr;
     if (!plate) return;
     if (const std::string* picture =
-            setReadyMadeStage(Restaurants, GameSetting::currentRestaurant, plate->plate()))
+            setReadyMadeStage(Restaurants, GS.currentRestaurant, plate->plate()))
         plate->setPicture(*picture);
 }

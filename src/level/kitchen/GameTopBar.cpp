@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using GS = GameSetting;
-
 engine::Handle<GameTopBar> GameTopBar::instance;
 
 namespace {
@@ -35,22 +33,27 @@ bool tutorialRunning() {
 
 } // namespace
 
+void GameTopBar::awake() {
+    GS.Current_Coins.changed.connect(this, [this](int) { updateProgressCoin(); });
+    GS.Current_XP.changed.connect(this, [this](int) { updateCurrentXP(); });
+}
+
 void GameTopBar::start() {
-    GS::currentTimeLevel = GS::TIME_LEVEL;
-    bool timed = GS::TIME_LEVEL > 0;
+    GS.currentTimeLevel = GS.TIME_LEVEL;
+    bool timed = GS.TIME_LEVEL > 0;
     // The icon beside the number says whether it counts seconds or customers.
     if (engine::Node* clock = node()->find("LevelProgress/ClockIcon")) clock->setActive(timed);
     if (engine::Node* people = node()->find("LevelProgress/CustomerIcon")) people->setActive(!timed);
     if (!timed) {
-        show(txtCUS_NUM, std::to_string(GS::CUS_NUM));
+        show(txtCUS_NUM, std::to_string(GS.CUS_NUM));
     } else {
-        show(txtCUS_NUM, std::to_string(GS::currentTimeLevel));
+        show(txtCUS_NUM, std::to_string(GS.currentTimeLevel));
         // Scheduled before the first tick, so that a tick reaching zero at once also stops it.
         invokeRepeating(1, 1, [this] { CountDownTimer(); });
         CountDownTimer();
     }
-    show(txtCoins, "0/" + std::to_string(GS::STAR1));
-    updateCurrentXP(0);
+    show(txtCoins, "0/" + std::to_string(GS.STAR1));
+    updateCurrentXP();
     GlobalFunctions::ShowLevelTypes(LevelTypeContainer.get());
     showPowerUps();
     // The first two levels teach the kitchen; pausing them would only get in the way.
@@ -59,9 +62,7 @@ void GameTopBar::start() {
 }
 
 void GameTopBar::updateProgressCoin() {
-    // A burn penalty may have taken the total below zero; the level never shows less than nothing.
-    if (GS::Current_Coins <= 0) GS::Current_Coins = 0;
-    const int c = GS::Current_Coins, s1 = GS::STAR1, s2 = GS::STAR2, s3 = GS::STAR3;
+    const int c = GS.Current_Coins, s1 = GS.STAR1, s2 = GS.STAR2, s3 = GS.STAR3;
     engine::Image* stars[3] = {imgStar1.get(), imgStar2.get(), imgStar3.get()};
     int earned = 0;
     int target = s1;
@@ -96,16 +97,15 @@ void GameTopBar::showStarParticles(engine::Image* star) {
     }
 }
 
-void GameTopBar::updateCurrentXP(int number) {
-    if (number > 0) GS::Current_XP += number;
-    show(txtCoinsXP, std::to_string(GS::Current_XP));
+void GameTopBar::updateCurrentXP() {
+    show(txtCoinsXP, std::to_string(GS.Current_XP));
 }
 
 void GameTopBar::updateProcess() {
-    if (GS::TIME_LEVEL > 0) return;
+    if (GS.TIME_LEVEL > 0) return;
     // The controller shows the same count; the label follows the bar so both always agree.
     show(txtCUS_NUM, std::to_string(countCustomer));
-    float x = share(countCustomer, GS::CUS_NUM);
+    float x = share(countCustomer, GS.CUS_NUM);
     if (x < 0) {
         fill(imgTimeProccess, 0);
         if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
@@ -115,17 +115,17 @@ void GameTopBar::updateProcess() {
 }
 
 void GameTopBar::CountDownTimer() {
-    if (GS::_gameState == GS::isPause || GS::_gameState == GS::isGameover || tutorialRunning()) return;
+    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover || tutorialRunning()) return;
     if (engine::Image* bar = imgTimeProccess.get())
-        bar->fillAmount = std::max(0.f, bar->fillAmount - share(1, GS::TIME_LEVEL));
-    GS::currentTimeLevel -= 1;
-    show(txtCUS_NUM, std::to_string(GS::currentTimeLevel));
-    if (GS::currentTimeLevel < 0) {
-        GS::currentTimeLevel = 0;
+        bar->fillAmount = std::max(0.f, bar->fillAmount - share(1, GS.TIME_LEVEL));
+    GS.currentTimeLevel -= 1;
+    show(txtCUS_NUM, std::to_string(GS.currentTimeLevel));
+    if (GS.currentTimeLevel < 0) {
+        GS.currentTimeLevel = 0;
         fill(imgTimeProccess, 0);
         show(txtCUS_NUM, "0");
     }
-    if (GS::currentTimeLevel == 0) {
+    if (GS.currentTimeLevel == 0) {
         cancelInvokes();
         if (RestaurantManager* m = RestaurantManager::instance.get()) m->checkGameWinGameLose();
     }

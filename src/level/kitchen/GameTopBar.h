@@ -26,13 +26,14 @@ public:
     engine::Handle<engine::Node> PowerUpsTop, PowerUpsRight;
     engine::Handle<engine::Node> ContainerTop;
 
+    void awake() override;
     void onEnable() override { instance = this; }
     void start() override;
 
-    /// Redraws the coin bar, the earned stars and the coins label; raises a negative total to 0.
+    /// Redraws the coin bar, the earned stars and the coins label (on every change of the level's coins).
     void updateProgressCoin();
-    /// Adds number (when positive) to the level's experience and shows it.
-    void updateCurrentXP(int number);
+    /// Shows the level's experience (on every change of it).
+    void updateCurrentXP();
     /// Redraws the customer bar of a customer-count level; an empty bar asks for the end check.
     void updateProcess();
     /// One second of a timed level's clock; at zero the level's end is checked and the clock stops.

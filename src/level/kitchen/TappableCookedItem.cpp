@@ -103,7 +103,7 @@ void TappableCookedItem::throwAway() {
     leaveStation();
     // Burning costs coins only in real play, not while the tutorial teaches the station.
     if (TutorialController* t = TutorialController::instance.get(); t && !t->isTutorial)
-        GameSetting::Current_Coins -= GameConstant::BURN_FOOD_VALUE;
+        // The level never counts less than nothing.
+        GS.Current_Coins = std::max(0, GS.Current_Coins - GameConstant::BURN_FOOD_VALUE);
     SoundManager::instance()->SoundRecycleBin();
-    if (GameTopBar* bar = GameTopBar::instance.get()) bar->updateProgressCoin();
 }

@@ -8,8 +8,6 @@
 #include "platform/Image.h"
 #include "platform/World.h"
 
-using GS = GameSetting;
-
 namespace {
 
 bool hiddenAndUnlocked(engine::Node* unit) {
@@ -31,7 +29,7 @@ void TappableItems::update() {
     engine::Node* smoke = smokeEffect.get();
     engine::Node* clock = Clock.get();
     if (!smoke || !clock) return;
-    const bool halted = GS::_gameState == GS::isPause || GS::_gameState == GS::isGameover;
+    const bool halted = GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover;
     // The smoke belongs to a running timer only: it goes with the timer and while the game stands still.
     const bool wanted = clock->activeSelf() && !halted;
     if (smoke->activeSelf() != wanted) smoke->setActive(wanted);
@@ -90,7 +88,7 @@ void TappableItems::showItems() {
             if (auto* img = child->getComponent<engine::Image>()) img->picture = item->initialImage;
             child->setActive(true);
             if (engine::Node* clock = child->childByName("Clock")) clock->setActive(true);
-            if (GS::burnBoostActive)
+            if (GS.burnBoostActive)
                 if (engine::Node* marker = pan->childByName("noBurn")) marker->setActive(true);
             return;
         }
