@@ -1,6 +1,6 @@
 // The lose screen and the lives: a lost level takes a life, a replay needs one, and the no-lives popup
 // refills them for gems.
-#include "EndScreenFixture.h"
+#include "level/end/EndScreenFixture.h"
 
 #include "level/end/LevelEnd.h"
 #include "level/end/LifeInGame.h"

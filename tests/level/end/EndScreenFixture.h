@@ -1,7 +1,7 @@
 #pragma once
 // A restaurant scene of the authored content, played to its end screens: the level is started from
 // the mission popup, then the test sets what the level earned and ends it as the controller would.
-#include "LevelFixture.h"
+#include "level/LevelFixture.h"
 
 #include "level/end/GameWin.h"
 #include "platform/Adverts.h"

@@ -1,5 +1,5 @@
 // The rating popup of every fifth won level, its answers, and the addresses they open.
-#include "EndScreenFixture.h"
+#include "level/end/EndScreenFixture.h"
 
 #include "data/DeploymentSettings.h"
 #include "meta/RatingPopup.h"

@@ -1,6 +1,6 @@
 // The level controller: releasing customers onto free tables, the end-of-level decision, the combo
 // window and the pause.
-#include "LevelFixture.h"
+#include "level/LevelFixture.h"
 
 #include "level/customers/OrderPlace.h"
 #include "level/kitchen/CoinsEffect.h"

@@ -1,6 +1,6 @@
 // The win screen: the star rating and the gem reward it leaves, the count-ups and the stars, doubling
 // for an advert, recording the win on Next and where Next leads.
-#include "EndScreenFixture.h"
+#include "level/end/EndScreenFixture.h"
 
 #include "platform/Image.h"
 #include "platform/Services.h"

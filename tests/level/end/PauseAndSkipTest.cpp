@@ -1,6 +1,6 @@
 // The pause popup, the leave confirmation and the skip popup: they grow in while the game is frozen,
 // and replaying or leaving costs a life while continuing or skipping costs none.
-#include "EndScreenFixture.h"
+#include "level/end/EndScreenFixture.h"
 
 #include "audio/BackgroundMusic.h"
 #include "level/end/SkipLevelPopup.h"
