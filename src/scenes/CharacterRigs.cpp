@@ -53,6 +53,17 @@ struct Keys {
     void picture(float share, const std::string& variant) {
         body.pictures.push_back({clip.duration * share, variant});
     }
+    /// Two steps a loop: the body bobs up by lift (pixels) on each and sways sway degrees side to side.
+    void walk(float lift, float sway) {
+        for (float step : {0.f, 0.5f}) {
+            offset(step, 0, Ease::OutQuad);
+            offset(step + 0.25f, lift, Ease::InQuad);
+        }
+        offset(1, 0);
+        rotation(0, -sway, Ease::InOutSine);
+        rotation(0.5f, sway, Ease::InOutSine);
+        rotation(1, -sway);
+    }
 };
 
 void animate(const std::string& name, Keys k) {
@@ -62,14 +73,7 @@ void animate(const std::string& name, Keys k) {
         k.stretch(1, 1, 1);
     } else if (name == "Moving") {
         k.picture(0, "Walk");
-        for (float step : {0.f, 0.5f}) {
-            k.offset(step, 0, Ease::OutQuad);
-            k.offset(step + 0.25f, 9, Ease::InQuad);
-        }
-        k.offset(1, 0);
-        k.rotation(0, -3, Ease::InOutSine);
-        k.rotation(0.5f, 3, Ease::InOutSine);
-        k.rotation(1, -3);
+        k.walk(9, 3);
     } else if (name == "Eating") {
         for (float bite : {0.f, 0.5f}) {
             k.stretch(bite, 1, 1, Ease::InOutSine);
@@ -131,14 +135,7 @@ std::shared_ptr<const engine::SkeletonData> chefRig() {
         engine::Animation& clip = data->addAnimation(pose, kChefStepSeconds, true);
         Keys k{clip, clip.part("Body")};
         k.picture(0, pose);
-        for (float step : {0.f, 0.5f}) {
-            k.offset(step, 0, Ease::OutQuad);
-            k.offset(step + 0.25f, 8, Ease::InQuad);
-        }
-        k.offset(1, 0);
-        k.rotation(0, -2.5f, Ease::InOutSine);
-        k.rotation(0.5f, 2.5f, Ease::InOutSine);
-        k.rotation(1, -2.5f);
+        k.walk(8, 2.5f);
     }
     for (const char* pose : kChefStands) {
         engine::Animation& clip = data->addAnimation(pose, kChefBreathSeconds, true);

@@ -2,6 +2,7 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "data/GameSetting.h"
 #include "level/customers/RestaurantManager.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
@@ -37,4 +38,12 @@ void LevelEnd::pauseMusic() {
 
 void LevelEnd::resumeMusic() {
     if (BackgroundMusic* m = BackgroundMusic::Instance.get()) m->PlayMusic();
+}
+
+void LevelEnd::resumePlay(engine::World& w) {
+    GS._gameState = GameSetting::isPlaying;
+    w.setTimeScale(1);
+    buttonClick();
+    // The popup paused the music as it opened; playing on brings it back.
+    resumeMusic();
 }

@@ -18,4 +18,6 @@ struct LevelEnd {
     static void scaleIn(engine::Node* n, float seconds = 0.2f);
     static void pauseMusic();
     static void resumeMusic();
+    /// Back to the level from a popup that froze it: playing state, time running, the click, the music.
+    static void resumePlay(engine::World& w);
 };

@@ -1,6 +1,5 @@
 #include "level/end/PauseGame.h"
 
-#include "data/GameSetting.h"
 #include "level/end/LevelEnd.h"
 #include "platform/Services.h"
 #include "platform/World.h"
@@ -24,11 +23,7 @@ void PauseGame::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()); }
 void PauseGame::RequestBanner() { bannerViewPauseGame = BannerView::Request(node()); }
 
 void PauseGame::ContinueGame() {
-    GS._gameState = GameSetting::isPlaying;
-    world().setTimeScale(1);
-    LevelEnd::buttonClick();
-    // The popup paused the music as it opened; playing on brings it back.
-    LevelEnd::resumeMusic();
+    LevelEnd::resumePlay(world());
     hidePause();
 }
 

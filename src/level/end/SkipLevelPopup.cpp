@@ -1,6 +1,5 @@
 #include "level/end/SkipLevelPopup.h"
 
-#include "data/GameSetting.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/end/LevelEnd.h"
 #include "platform/Log.h"
@@ -21,10 +20,7 @@ void SkipLevelPopup::onDestroy() { BannerView::Destroy(bannerViewPauseGame.get()
 void SkipLevelPopup::RequestBanner() { bannerViewPauseGame = BannerView::Request(node()); }
 
 void SkipLevelPopup::ContinueGame() {
-    GS._gameState = GameSetting::isPlaying;
-    world().setTimeScale(1);
-    LevelEnd::buttonClick();
-    LevelEnd::resumeMusic();
+    LevelEnd::resumePlay(world());
     node()->destroy();
 }
 
