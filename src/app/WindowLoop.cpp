@@ -8,9 +8,9 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlWindow.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -83,8 +83,7 @@ int runWindow(GameApp& app, const CommandLine& cl) {
     long long frames = 0;
 
     std::vector<engine::InputEvent> events;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double last = engine::sdlSeconds();
     bool running = true;
     while (running) {
         events.clear();
@@ -93,17 +92,17 @@ int runWindow(GameApp& app, const CommandLine& cl) {
             if (e.kind == engine::InputEvent::Kind::PointerDown) world.queueTap({e.x, e.y});
             else if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11) window->toggleFullscreen();
         }
-        Uint64 now = SDL_GetPerformanceCounter();
+        double now = engine::sdlSeconds();
         // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
-        float dt = std::min(0.1f, static_cast<float>((now - last) / freq));
+        float dt = std::min(0.1f, static_cast<float>(now - last));
         last = now;
         world.step(dt);
         world.render(window->renderer());
         if (demo) demo->afterFrame();
         if (cl.frames && ++frames >= cl.frames) running = false;
         double frameTarget = 1.0 / std::max(1, world.targetFrameRate);
-        double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < frameTarget) SDL_Delay(static_cast<Uint32>((frameTarget - spent) * 1000));
+        double spent = engine::sdlSeconds() - now;
+        if (spent < frameTarget) engine::sdlSleep(frameTarget - spent);
     }
     world.quit();
     world.setAudio(nullptr);
