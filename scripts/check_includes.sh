@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails, with one line per offence, when a file of src/ includes a layer it may not use (see
 # scripts/layers.txt): a layer above its own, a layer kept for others, or system headers another layer owns.
+# Checks the tree it sits in, or the one given.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 mapfile -t files < <(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | LC_ALL=C sort)
 [ ${#files[@]} -gt 0 ] || { echo "check_includes: no sources under src/" >&2; exit 1; }
