@@ -1,7 +1,7 @@
 // Experience levels of GlobalFunctions and the level-up popup.
 #include "audio/SoundManager.h"
 #include "data/GameConstant.h"
-#include "level/kitchen/StarEffect.h"
+#include "level/customers/StarEffect.h"
 #include "map/TopMenuMap.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"

@@ -132,7 +132,7 @@ void LevelsSet::LoadUpgradesScene() {
     engine::World& w = world();
     if (Prefs::HasKey("AlreadyStarted")) {
         SetCurrentRestaurant();
-        TutorialController* tut = TutorialController::instance.get();
+        auto* tut = TutorialController::instance.get();
         if (PrePlayPopup::instance || (tut && tut->isTutorial)) return;
         if (engine::Node* popup = w.instantiate("Game/PrePlay", w.findWithTag("Canvas"))) popup->setActive(true);
         return;

@@ -3,12 +3,12 @@
 // what the level and the player's upgrades allow. Restaurants 5 to 8 have the kitchens of 1 to 4.
 #include "data/Content.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/customers/SparkleBurst.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
 #include "level/kitchen/DishesStates.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/GoToTrashBtn.h"
-#include "level/kitchen/SparkleBurst.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TappableIngredient.h"

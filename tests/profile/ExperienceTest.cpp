@@ -2,7 +2,7 @@
 // restaurant and shown on the map, paying every level risen since the last popup.
 #include "ProfileFixture.h"
 
-#include "level/kitchen/StarEffect.h"
+#include "level/customers/StarEffect.h"
 #include "profile/GlobalFunctions.h"
 
 #include <climits>

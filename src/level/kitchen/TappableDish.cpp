@@ -152,31 +152,17 @@ void TappableDish::FeedCustomers() {
     engine::Node* c = HoveredCustomer.get();
     auto* customer = c ? c->getComponent<PlayerController>() : nullptr;
     if (!customer || !shown(customer->_OrderBanner)) return;
-    bool dishOrdered = false;
-    for (const Dish* ordered : customer->randomDish)
-        if (isUniversal || ordered == dish) {
-            dishOrdered = true;
-            break;
-        }
-    if (!dishOrdered) return;
-    bool stageOrdered = false;
-    for (const ItemStage* ordered : customer->randomFoodStage) {
-        if (isUniversal || (ordered && foodStage && ordered->stageImage == foodStage->stageImage &&
-                            picture() == foodStage->stageImage)) {
-            stageOrdered = true;
-            break;
-        }
-    }
-    if (!stageOrdered) return;
-    customer->getDishPoints(foodStage, dish, node());
+    if (customer->takePlate({dish, foodStage, picture(), isUniversal})) ResetDish();
 }
 
 void TappableDish::FeedSmallOrderCustomer() {
     engine::Node* c = HoveredCustomer.get();
     auto* customer = c ? c->getComponent<PlayerController>() : nullptr;
     if (!customer || !shown(customer->smallOrderBanner)) return;
-    if (customer->smallDish == dish && customer->smallFoodStage == foodStage)
-        customer->getSmallDishPoints(foodStage, dish, node());
+    if (customer->smallDish != dish || customer->smallFoodStage != foodStage) return;
+    if (!customer->takeSideOrder(foodStage)) return;
+    ResetDish();
+    if (auto* m = chef()) m->SetCharacterAnimation();
 }
 
 void TappableDish::goToTrash() {
@@ -201,7 +187,7 @@ void TappableDish::ResetDish() {
     dish = initialDish;
     foodStage = initialfoodStage;
     lastLevelComboName.clear();
-    customerFound = isReadyToServe = hasDishOver = isUniversal = false;
+    isReadyToServe = hasDishOver = isUniversal = false;
     DishOver.reset();
 
     node()->setActive(false);

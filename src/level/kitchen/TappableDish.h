@@ -30,7 +30,6 @@ public:
     engine::Handle<engine::Node> DishOver;    ///< on a hand slot: the plate carried on it
     engine::Handle<engine::Node> DishBeneath; ///< on a carried plate: its hand slot
     engine::Handle<engine::Node> HoveredCustomer;
-    bool customerFound = false;
     bool isUniversal = false;
     bool ReturnAndShow = false; ///< a permanent counter plate: shown again, empty, after a reset
     engine::Handle<engine::Node> ProfitBioImage;

@@ -2,7 +2,7 @@
 // and what their banners show of it.
 #include "CustomerFixture.h"
 
-#include "level/kitchen/DishItemStage.h"
+#include "level/customers/DishItemStage.h"
 #include "platform/Log.h"
 
 #include <map>
@@ -113,13 +113,23 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
 }
 
 TEST_F(Orders, ADishLevelWithoutCandidatesOrdersNothingAndSaysSo) {
+    // Only the burger has more than one level: without it a draw of dish level 2 or 3 finds nothing.
     GS.maxFoodId = 3;
+    GS.maxDishesPerCustomer = 1;
     GS.excludedFood = {{"burgerDish", true, 0, 0}};
-    engine::Node* c = w.instantiate("Customers/Customer1");
-    auto* pc = c->getComponent<PlayerController>();
-    EXPECT_FALSE(pc->getRandomDish(3));
-    EXPECT_TRUE(pc->randomDish.empty());
-    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 3"));
+    bool found = false;
+    for (int i = 0; i < 60 && !found; ++i) {
+        PlayerController* pc = order(); // destroyed at the next step
+        if (pc->dishesNbr == 0) {
+            found = true;
+            EXPECT_TRUE(pc->randomDish.empty());
+            EXPECT_EQ(pc->maxDishesPerCustomer, 1) << "the banner keeps the container of the order size";
+        }
+        w.step(kFrame);
+    }
+    ASSERT_TRUE(found) << "two draws in three are of dish level 2 or 3";
+    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 2") ||
+                engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 3"));
 }
 
 TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour) {

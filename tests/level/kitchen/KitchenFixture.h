@@ -4,10 +4,10 @@
 // customers are added per test; time moves in frames of 1/60 s.
 #include "data/Content.h"
 #include "data/GameSetting.h"
+#include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
-#include "level/kitchen/DishItemStage.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"

@@ -3,7 +3,7 @@
 // catalogue's effects on the plate's picture and animation, and the customers' patience bar.
 #include "KitchenFixture.h"
 
-#include "level/kitchen/CountTimeOrder.h"
+#include "level/customers/CountTimeOrder.h"
 #include "level/kitchen/GoToTrashBtn.h"
 #include "level/kitchen/OrderPopup.h"
 #include "level/kitchen/TriggerClick.h"
