@@ -2,6 +2,7 @@
 // and what their banners show of it.
 #include "CustomerFixture.h"
 
+#include "data/Content.h"
 #include "level/customers/DishItemStage.h"
 #include "platform/Log.h"
 
@@ -130,6 +131,24 @@ TEST_F(Orders, ADishLevelWithoutCandidatesOrdersNothingAndSaysSo) {
     ASSERT_TRUE(found) << "two draws in three are of dish level 2 or 3";
     EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 2") ||
                 engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 3"));
+}
+
+TEST_F(Orders, OrdersPointIntoTheKitchensCatalogueOnlyWhileItLives) {
+    // Served plates are compared with the order by address: an order must come from the records the
+    // kitchen's plates point into, and never from a catalogue that has gone.
+    PlayerController* pc = order();
+    ASSERT_EQ(pc->randomDish.size(), 1u);
+    const Dish* ordered = pc->randomDish[0];
+    const std::vector<Dish>& kitchenDishes = food->Restaurants[0].dish;
+    EXPECT_TRUE(ordered >= kitchenDishes.data() && ordered < kitchenDishes.data() + kitchenDishes.size());
+    w.step(kFrame);
+
+    food->node()->destroy();
+    w.step(kFrame);
+    ASSERT_FALSE(Content::loaded()) << "no content to fall back on here";
+    pc = order();
+    EXPECT_TRUE(pc->randomDish.empty());
+    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 1"));
 }
 
 TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour) {
