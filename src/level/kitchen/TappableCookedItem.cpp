@@ -45,7 +45,7 @@ void TappableCookedItem::triggerServing() {
         }
     }
     // With both hands full the chef still walks there, and does nothing on arrival.
-    mainCharacter::triggerFunction take;
+    ::mainCharacter::triggerFunction take;
     if (freeHand) {
         engine::Handle<TappableCookedItem> self(this);
         take = [self] {

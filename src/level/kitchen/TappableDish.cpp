@@ -95,8 +95,8 @@ void TappableDish::triggerFeedCustomers() {
 
     engine::Node* clock = node()->childByName("Clock");
     CookingTimer* timer = timerOf(node());
-    // A cup still filling: the chef walks to it and takes nothing.
-    mainCharacter::triggerFunction take;
+    // From a cup still filling the chef takes nothing: he only walks there.
+    ::mainCharacter::triggerFunction take;
     if (!clock || !timer || timer->isDone) {
         engine::Handle<TappableDish> self(this);
         take = [self] {
