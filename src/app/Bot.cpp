@@ -696,7 +696,7 @@ void Bot::Impl::think() {
             food && food->isBurned && shown(p.food.get()))
             tap(p.food.get());
     mainCharacter* chef = mainCharacter::find();
-    if (!chef || chef->isMoving || !chef->ItemsClickQueue.empty()) return;
+    if (!chef || chef->busy()) return;
     errand(*chef);
 }
 

@@ -400,15 +400,11 @@ void PlayerController::ShowSmallBannerOrder() {
 void PlayerController::ServeMe() {
     ::mainCharacter* chef = ::mainCharacter::find();
     if (!chef) return;
-    chef->itemClicked = invisiblePosition ? invisiblePosition.get() : node();
     chef->currentCustomer = node();
-    chef->StopMoving();
     engine::Handle<::mainCharacter> handle(chef);
-    chef->TriggeringFunction = [handle] {
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [handle] {
         if (::mainCharacter* c = handle.get()) c->ServeCustomer();
-    };
-    chef->AddToQueue();
-    chef->StartMoving();
+    });
 }
 
 void PlayerController::serveIcon(engine::Node* icon) {

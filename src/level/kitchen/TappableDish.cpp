@@ -95,24 +95,15 @@ void TappableDish::triggerFeedCustomers() {
 
     engine::Node* clock = node()->childByName("Clock");
     CookingTimer* timer = timerOf(node());
+    // From a cup still filling the chef takes nothing: he only walks there.
+    ::mainCharacter::triggerFunction take;
     if (!clock || !timer || timer->isDone) {
-        m->StopMoving();
         engine::Handle<TappableDish> self(this);
-        m->TriggeringFunction = [self] {
+        take = [self] {
             if (self) self->moveDishInChefsHands();
         };
-    } else {
-        m->TriggeringFunction = nullptr;
     }
-    triggerServing();
-}
-
-void TappableDish::triggerServing() {
-    ::mainCharacter* m = chef();
-    if (!m) return;
-    m->itemClicked = invisiblePosition ? invisiblePosition.get() : node();
-    m->AddToQueue();
-    m->StartMoving();
+    m->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), std::move(take));
 }
 
 void TappableDish::moveDishInChefsHands() {
@@ -172,6 +163,17 @@ void TappableDish::goToTrash() {
     }
     playRecycleBin();
     if (auto* m = chef()) m->SetCharacterAnimation();
+}
+
+void TappableDish::makeUniversal() {
+    if (isUniversal) return;
+    isUniversal = true;
+    setPicture("Graphics/PowerUps/FeedPowerImage");
+    // The plate over the hand slot hides: the slot's booster picture stands for it.
+    engine::Node* over = hasDishOver ? DishOver.get() : nullptr;
+    if (!over) return;
+    if (auto* img = over->getComponent<engine::Image>()) img->color.a = 0;
+    if (TappableDish* plate = plateOn(DishOver)) plate->isUniversal = true;
 }
 
 void TappableDish::ResetDish() {
