@@ -3,6 +3,7 @@
 // whether a scripted tutorial is running; the scripted steps themselves are not authored yet, so
 // isTutorial stays false.
 #include "platform/Component.h"
+#include "profile/PlayGate.h"
 
 class TutorialController : public engine::Component {
 public:
@@ -10,6 +11,9 @@ public:
     bool isTutorial = false;
     int CurrentStep = 0; ///< the step of the running tutorial; scripted orders go by it
 
-    void awake() override { instance = this; }
-    void onEnable() override { instance = this; }
+    void awake() override { onEnable(); }
+    void onEnable() override {
+        instance = this;
+        PlayGate::setTutorial(this, &isTutorial); // the map's level selection waits while it runs
+    }
 };
