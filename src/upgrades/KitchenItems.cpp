@@ -4,7 +4,11 @@
 
 namespace KitchenItems {
 
-std::vector<std::string> stems(int restaurant) { return KitchenStems::of(restaurant); }
-std::vector<std::string> allStems() { return KitchenStems::all(); }
+std::vector<std::string> stems(int restaurant) {
+    return KitchenStems::of(restaurant);
+}
+std::vector<std::string> allStems() {
+    return KitchenStems::all();
+}
 
 } // namespace KitchenItems
