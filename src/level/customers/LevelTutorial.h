@@ -3,6 +3,7 @@
 // its script runs and at which step. The tutorial itself (TutorialController, in the kitchen) is this
 // component; the customers sit below the kitchen and so know it only by this part.
 #include "platform/Component.h"
+#include "profile/PlayGate.h"
 
 class LevelTutorial : public engine::Component {
 public:
@@ -11,8 +12,8 @@ public:
     bool isTutorial = false;
     int CurrentStep = 0; ///< the step of the running tutorial; scripted orders go by it
 
-    void awake() override { instance = this; }
-    void onEnable() override { instance = this; }
+    void awake() override { attach(); }
+    void onEnable() override { attach(); }
 
     /// A tutorial is present, running or not.
     static bool present() { return static_cast<bool>(instance); }
@@ -20,5 +21,11 @@ public:
     static bool running() {
         LevelTutorial* t = instance.get();
         return t && t->isTutorial;
+    }
+
+private:
+    void attach() {
+        instance = this;
+        PlayGate::setTutorial(this, &isTutorial); // the map's level selection waits while it runs
     }
 };
