@@ -108,7 +108,7 @@ void busyLevel(const CommandLine& cl, Figure& update, Figure& draw) {
         for (size_t k = 0; k < s->ItemsToShow.size(); ++k) w.tapNode(s->node());
     }
     mainCharacter* chef = mainCharacter::find();
-    for (int i = 0; i < 60 * 30 && chef && (chef->isMoving || !chef->ItemsClickQueue.empty()); ++i) w.step(kFrame);
+    for (int i = 0; i < 60 * 30 && chef && chef->busy(); ++i) w.step(kFrame);
     int cooking = 0;
     for (TappableCookedItem* food : w.findObjectsOfType<TappableCookedItem>()) cooking += food->node()->activeInHierarchy();
     std::vector<double> us;

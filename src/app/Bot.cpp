@@ -2,12 +2,12 @@
 
 #include "data/DishCatalogue.h"
 #include "data/GameSetting.h"
+#include "level/customers/CoinsEffect.h"
+#include "level/customers/CountTimeOrder.h"
+#include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/mainCharacter.h"
-#include "level/kitchen/CoinsEffect.h"
 #include "level/kitchen/CookingTimer.h"
-#include "level/kitchen/CountTimeOrder.h"
-#include "level/kitchen/DishItemStage.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/GoToTrashBtn.h"
 #include "level/kitchen/TappableCookedItem.h"
@@ -696,7 +696,7 @@ void Bot::Impl::think() {
             food && food->isBurned && shown(p.food.get()))
             tap(p.food.get());
     mainCharacter* chef = mainCharacter::find();
-    if (!chef || chef->isMoving || !chef->ItemsClickQueue.empty()) return;
+    if (!chef || chef->busy()) return;
     errand(*chef);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
+#include "profile/PlayGate.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ bool won(int r, int l) {
 
 void PrePlayPopup::start() {
     instance = this;
+    PlayGate::setPrePlay(this);
     reloadCurrentRestaurantLvls();
     setPopupTitle();
     setRestaurantLevelsPercentage();

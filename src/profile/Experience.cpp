@@ -1,11 +1,6 @@
-// Experience levels of GlobalFunctions and the level-up popup.
-#include "audio/SoundManager.h"
+// Experience levels of GlobalFunctions and the payment of the level-up popup.
 #include "data/GameConstant.h"
-#include "level/kitchen/StarEffect.h"
-#include "map/TopMenuMap.h"
 #include "platform/ProfileStore.h"
-#include "platform/Text.h"
-#include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 
 #include <algorithm>
@@ -17,91 +12,66 @@ namespace {
 // The level whose reward the last popup paid; lets one popup pay every level risen since.
 constexpr const char* kLevelUpPaidKey = "LevelUpPaidLevel";
 
-int storedLevel() {
-    int level = Prefs::GetInt("Current_Player_XP_LEVEL");
-    if (level <= 0) {
-        Prefs::SetInt("Current_Player_XP_LEVEL", 1);
-        level = 1;
-    }
-    return level;
+double exactThreshold(int level) {
+    return level * GameConstant::XPGrowthModifier * (level * GameConstant::maxXPLevel);
 }
 
-/// A reward flying from its label on the popup to its icon on the map's top bar.
-void flyReward(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
-    if (!from) return;
-    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
-    if (!flight) return;
-    engine::Vec3 at = from->worldPosition();
-    flight->setWorldPosition({at.x, at.y, -100});
-    flight->localScale = {1, 1};
-    flight->setActive(true);
-    if (!flight->children().empty())
-        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
+/// The stored level, raised through every threshold the total exceeds.
+int reachedLevel() {
+    int level = std::max(1, Prefs::GetInt("Current_Player_XP_LEVEL"));
+    const int total = GlobalFunctions::GetGameXP();
+    while (exactThreshold(level) < total)
+        ++level;
+    return level;
 }
 
 } // namespace
 
 int GlobalFunctions::threshold(int level) {
-    return static_cast<int>(level * GameConstant::XPGrowthModifier * (level * GameConstant::maxXPLevel));
+    return static_cast<int>(std::min<double>(exactThreshold(level), INT32_MAX));
 }
 
-int GlobalFunctions::GetGameXP() { return Prefs::GetInt("Current_Player_XP"); }
+int GlobalFunctions::GetGameXP() {
+    return Prefs::GetInt("Current_Player_XP");
+}
 
-int GlobalFunctions::ComputeExperiencePoints() { return threshold(storedLevel()); }
+int GlobalFunctions::ComputeExperiencePoints() {
+    return threshold(GetGameXpLvl());
+}
 
 int GlobalFunctions::GetGameXpLvl() {
-    int level = storedLevel();
-    if (threshold(level) < GetGameXP()) {
-        ++level;
-        Prefs::SetInt("Current_Player_XP_LEVEL", level);
-        Prefs::SetInt("ShowLevelUp", 1);
-    }
-    return level;
+    return reachedLevel();
 }
 
 std::string GlobalFunctions::GetGameXpText() {
-    return std::to_string(GetGameXP()) + "/" + std::to_string(threshold(storedLevel()));
+    return std::to_string(GetGameXP()) + "/" + std::to_string(ComputeExperiencePoints());
 }
 
 void GlobalFunctions::AddGameXP(int number) {
     long long total = std::clamp<long long>(0LL + GetGameXP() + number, 0, INT32_MAX);
     Prefs::SetInt("Current_Player_XP", static_cast<int>(total));
-    GetGameXpLvl();
-    if (TopMenuMap* bar = TopMenuMap::instance.get()) {
-        showLevelUp();
-        bar->updateCoinsGemsXp();
-    }
+    const int stored = Prefs::GetInt("Current_Player_XP_LEVEL");
+    const int level = reachedLevel();
+    if (level != stored) Prefs::SetInt("Current_Player_XP_LEVEL", level);
+    if (level > std::max(1, stored)) Prefs::SetInt("ShowLevelUp", 1);
+    experienceChanged.emit();
 }
 
-void GlobalFunctions::showLevelUp() {
-    TopMenuMap* bar = TopMenuMap::instance.get();
-    if (!bar || Prefs::GetInt("ShowLevelUp") != 1) return;
-    engine::World& w = bar->world();
-    int level = storedLevel();
+std::optional<GlobalFunctions::LevelUpReward> GlobalFunctions::payLevelUp() {
+    if (Prefs::GetInt("ShowLevelUp") != 1) return std::nullopt;
+    LevelUpReward reward{reachedLevel(), 0, 0};
     // Every level risen since the last popup is paid, not only the one reached.
     int paid = Prefs::HasKey(kLevelUpPaidKey) ? Prefs::GetInt(kLevelUpPaidKey) : 1;
-    if (paid >= level) paid = level - 1;
-    int coins = 0, gems = 0;
-    for (int l = paid + 1; l <= level; ++l) {
-        coins += l * GameConstant::XPCoinsLevelBonus;
-        gems += l * GameConstant::XPGemsLevelBonus;
+    if (paid >= reward.level) paid = reward.level - 1;
+    for (int l = paid + 1; l <= reward.level; ++l) {
+        reward.coins += l * GameConstant::XPCoinsLevelBonus;
+        reward.gems += l * GameConstant::XPGemsLevelBonus;
     }
-    engine::Node* popup = w.instantiate("Game/LevelUp", w.findWithTag("Canvas"));
-    if (popup) {
-        popup->setActive(true);
-        engine::setTextAt(popup, "Level/LevelNbr", std::to_string(level));
-        engine::setTextAt(popup, "Coins/CoinsValue", std::to_string(coins));
-        engine::setTextAt(popup, "Gems/GemsValue", std::to_string(gems));
-    }
-    // Settled before paying: the payment's commit then carries them, so a restart never pays again,
-    // and a level risen by the top bar's refresh during the payment stays owed.
-    Prefs::SetInt(kLevelUpPaidKey, level);
+    // Settled before paying: the payment's commit then carries them, so a restart never pays again.
+    Prefs::SetInt("Current_Player_XP_LEVEL", reward.level);
+    Prefs::SetInt(kLevelUpPaidKey, reward.level);
     Prefs::SetInt("ShowLevelUp", 0);
-    AddCoins(coins);
-    AddGems(gems);
-    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
-    if (popup) {
-        flyReward(w, "Game/CoinEffect", popup->find("Coins/CoinsValue"), bar->node()->find("CoinsContainer/CoinsImg"));
-        flyReward(w, "Game/GemsEffect", popup->find("Gems/GemsValue"), bar->node()->find("GemsContainer/GemsImg"));
-    }
+    AddCoins(reward.coins);
+    AddGems(reward.gems);
+    return reward;
 }

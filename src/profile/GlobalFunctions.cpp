@@ -2,6 +2,7 @@
 #include "profile/GlobalFunctions.h"
 
 #include "data/GameConstant.h"
+#include "data/KitchenStems.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
@@ -9,7 +10,6 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/World.h"
-#include "upgrades/KitchenItems.h"
 
 using engine::Prefs;
 
@@ -84,7 +84,7 @@ void GlobalFunctions::start() {
         Prefs::SetInt("setInitialCoinsGems", 1);
     }
     if (!Prefs::HasKey("CokeMachineUpgrade"))
-        for (const std::string& stem : KitchenItems::allStems()) Prefs::SetInt(stem + "Upgrade", 1);
+        for (const std::string& stem : KitchenStems::all()) Prefs::SetInt(stem + "Upgrade", 1);
     scheduleReminders();
     if (!Prefs::HasKey("Aquarium_1"))
         for (int r = 1; r <= GameConstant::RestaurantsNumber; ++r)

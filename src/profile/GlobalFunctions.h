@@ -3,7 +3,9 @@
 // persistent start-up object that seeds a first profile and schedules the reminders.
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 
+#include <optional>
 #include <string>
 
 class GlobalFunctions : public engine::Component {
@@ -13,6 +15,8 @@ public:
     static bool isLoadingScene;
 
     // --- wallet: balances never go below 0; every change commits -----------------------------------
+    /// Heard after coins, gems or pink gems were stored with a new value.
+    static inline engine::Signal<> walletChanged;
     static int GetCoins();
     static void AddCoins(int number);
     static void SubtractCoins(int number);
@@ -40,16 +44,27 @@ public:
     static int getCurrentLevel() { return 500; }
 
     // --- experience --------------------------------------------------------------------------------
-    /// Experience that must be exceeded to leave level L: 125 * L * L.
+    /// Heard after experience was added, once the level it reaches is stored.
+    static inline engine::Signal<> experienceChanged;
+    /// Experience that must be exceeded to leave level L: 125 * L * L (at most INT32_MAX).
     static int threshold(int level);
     static int GetGameXP();
+    /// The threshold of the level GetGameXpLvl answers.
     static int ComputeExperiencePoints();
-    /// Raises the level by at most one step when the total allows; returns the level.
+    /// The level the total has reached: the stored level, or higher when the total already exceeds its
+    /// threshold (a profile saved before the level was settled). Writes nothing.
     static int GetGameXpLvl();
     static std::string GetGameXpText();
+    /// Adds to the total and stores every level it rises through; a rise owes the level-up popup.
     static void AddGameXP(int number);
-    /// Shows the owed level-up popup on the map and pays every level risen since the last one.
-    static void showLevelUp();
+
+    /// What the level-up popup shows and has paid: the level reached and the rewards of every level
+    /// risen since the last popup.
+    struct LevelUpReward {
+        int level, coins, gems;
+    };
+    /// Pays the owed level-up and marks it paid (committed with the payment); nothing when none is owed.
+    static std::optional<LevelUpReward> payLevelUp();
 
     // --- scenes ------------------------------------------------------------------------------------
     /// Changes scene behind the loading overlay; run it on a component of the caller.

@@ -5,9 +5,8 @@
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
+#include "profile/PlayGate.h"
 #include "audio/SoundManager.h"
-#include "level/kitchen/TutorialController.h"
-#include "map/PrePlayPopup.h"
 
 #include <cctype>
 
@@ -132,8 +131,7 @@ void LevelsSet::LoadUpgradesScene() {
     engine::World& w = world();
     if (Prefs::HasKey("AlreadyStarted")) {
         SetCurrentRestaurant();
-        TutorialController* tut = TutorialController::instance.get();
-        if (PrePlayPopup::instance || (tut && tut->isTutorial)) return;
+        if (PlayGate::blocked()) return;
         if (engine::Node* popup = w.instantiate("Game/PrePlay", w.findWithTag("Canvas"))) popup->setActive(true);
         return;
     }

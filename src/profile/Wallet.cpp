@@ -1,5 +1,4 @@
 // The wallet, per-restaurant totals and the display helpers of GlobalFunctions.
-#include "map/TopMenuMap.h"
 #include "audio/SoundManager.h"
 #include "data/GameSetting.h"
 #include "platform/ProfileStore.h"
@@ -13,9 +12,11 @@ using engine::Prefs;
 namespace {
 
 void storeBalance(const char* key, long long value) {
-    Prefs::SetInt(key, static_cast<int>(std::clamp<long long>(value, 0, INT32_MAX)));
-    if (TopMenuMap* bar = TopMenuMap::instance.get()) bar->updateCoinsGemsXp();
+    int balance = static_cast<int>(std::clamp<long long>(value, 0, INT32_MAX));
+    bool changed = Prefs::GetInt(key) != balance; // an absent balance already reads 0
+    Prefs::SetInt(key, balance);
     Prefs::Save();
+    if (changed) GlobalFunctions::walletChanged.emit();
 }
 
 std::string restaurantKey(const std::string& suffix) {

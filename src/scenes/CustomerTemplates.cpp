@@ -1,9 +1,9 @@
 // The customer characters a restaurant releases, with their order banners, and the popups they show:
 // the reaction to a quick service ("Game/Expressions") and the combo ("Game/Combo").
+#include "level/customers/CountTimeOrder.h"
+#include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
 #include "level/kitchen/AutoDestroy.h"
-#include "level/kitchen/CountTimeOrder.h"
-#include "level/kitchen/DishItemStage.h"
 #include "platform/SkeletonAnimation.h"
 #include "scenes/CharacterRigs.h"
 #include "scenes/SceneKit.h"

@@ -1,8 +1,8 @@
 // Short effects of the level: the coin and gem flights to the top bar and the star sparkle.
+#include "level/customers/SparkleBurst.h"
+#include "level/customers/StarEffect.h"
 #include "level/kitchen/AutoDestroy.h"
 #include "level/kitchen/SetLayerParticles.h"
-#include "level/kitchen/SparkleBurst.h"
-#include "level/kitchen/StarEffect.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 

@@ -3,18 +3,20 @@
 // what the level and the player's upgrades allow. Restaurants 5 to 8 have the kitchens of 1 to 4.
 #include "data/Content.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/customers/SparkleBurst.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
 #include "level/kitchen/DishesStates.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/GoToTrashBtn.h"
-#include "level/kitchen/SparkleBurst.h"
+#include "level/kitchen/KitchenLayout.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TappableIngredient.h"
 #include "level/kitchen/TappableItems.h"
 #include "level/kitchen/UnlockItem.h"
 #include "level/kitchen/UpdateSingleDish.h"
+#include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/SkeletonAnimation.h"
 #include "scenes/CharacterRigs.h"
@@ -36,180 +38,32 @@ using Units = DishesStates::Units;
 constexpr float kChefLane = -95;
 constexpr float kBackRow = -150;
 constexpr float kFrontRow = -265;
-constexpr int kUnits = 3; // the highest kitchen upgrade level
 
-struct Source {
-    const char* field;   ///< layout field; empty for a source present from the first level
-    const char* picture;
-};
-
-struct PanRow {
-    const char* pans;
-    const char* lockers;
-    const char* station;  ///< picture of the grill or stove under the pans
-    const char* pan;      ///< picture of an empty pan
-    const char* food;     ///< pictures food + "_Raw", "_Done", "_Burned"
-    const char* item;     ///< the cooked item's name in the catalogue's combo names
-    const char* dish;     ///< the dish an empty hand becomes when the item lands in it
-    float seconds;        ///< cooking time of one phase
-    std::vector<Source> taps; ///< sources that put raw food on the pans
-};
-
-struct PortionStation {
-    const char* tap;     ///< layout field of the station
-    const char* units;   ///< layout field of its portions
-    const char* station;
-    const char* bowl;    ///< picture of an empty portion
-    const char* dish;
-    bool fryer;          ///< a fryer starts with a free portion; a pot only when every portion is free
-    float seconds;
-};
-
-struct Ingredient {
-    const char* field;
-    const char* picture;
-    const char* item;
-};
-
-struct Kitchen {
-    std::string folder; ///< "Kitchen/KitchenN/"
-    const char* handPlate; ///< what the chef holds a carried plate on
-    const char* cups;
-    const char* machine;
-    const char* machineField; ///< a layout field for the machine itself, or empty
-    const char* cup;          ///< pictures cup + "_Filling", "_Full"
-    const char* drink;
-    std::vector<PanRow> pans;
-    std::vector<PortionStation> portions;
-    std::vector<Ingredient> ingredients;
-    Ingredient side; ///< the side-order treat: a ready-made plate
-};
-
-const Kitchen& kitchen(int k) {
-    static const Kitchen kitchens[4] = {
-        {"Kitchen/Kitchen1/", "BurgerPlate", "Coke", "ColaMachine", "", "ColaCup", "ColaDish",
-         {{"BurgerPans", "BurgerPanLockers", "BurgerGrill", "BurgerPan", "Patty", "BurgerPatty", "burgerDish", 6,
-           {{"", "BurgerBuns"}}},
-          {"HotDogPans", "HotDogPanLockers", "HotDogGrill", "HotDogPan", "Sausage", "HotDog", "hotdogDish", 5,
-           {{"HotDogSausageTap", "Sausages"}, {"HotDogBunTap", "HotDogBuns"}}}},
-         {{"FriedTap", "Fries", "Fryer", "FriesCarton", "FryDish", true, 5}},
-         {{"Ketchup", "Ketchup", "Ketchup"}, {"Mustard", "Mustard", "Mustard"}, {"Tomato", "Tomato", "Tomato"},
-          {"Salad", "Lettuce", "Salad"}},
-         {"Cookie", "CookieJar", "CookieDish"}},
-        {"Kitchen/Kitchen2/", "PastaPlate", "Coffee", "CoffeeMachine", "", "CoffeeCup", "CoffeeDish",
-         {{"PastaPans", "PastaPanLockers", "PastaStove", "PastaPan", "Pasta", "Pasta", "pastaDish", 6, {}},
-          {"SalmonPans", "SalmonPanLockers", "SalmonStove", "SalmonPan", "Salmon", "Salmon", "fishDish", 7,
-           {{"SalmonMeatTap", "SalmonTray"}}}},
-         {{"SoupTap", "SmallSoup", "SoupPot", "SoupBowl", "SoupDish", false, 7}},
-         {{"Cheese", "Cheese", "Cheese"}, {"Herbs", "Herbs", "Herbs"}, {"Chilli", "Chilli", "Chilli"},
-          {"Lemon", "Lemon", "Lemon"}, {"Mayo", "Mayo", "Mayo"}},
-         {"CookieCake", "CookieCake", "CookieCakeDish"}},
-        {"Kitchen/Kitchen3/", "SpringRollsPlate", "Tea", "TeaMachine", "", "TeaCup", "ChineseTeaDish",
-         {{"SpringRollsPans", "SpringRollsPanLockers", "SpringRollsStove", "SpringRollsPan", "SpringRolls",
-           "SpringRolls", "SpringRollsDish", 6, {{"", "SpringRollsTray"}}},
-          {"ChickenWingsPans", "ChickenWingsPanLockers", "ChickenWingsStove", "ChickenWingsPan", "ChickenWings",
-           "ChickenWings", "ChickenWingsDish", 7, {{"ChickenWingsTap", "ChickenWingsTray"}}},
-          {"ShrimpsPans", "ShrimpsPanLockers", "ShrimpsStove", "ShrimpsPan", "Shrimps", "Shrimps", "ShrimpsDish", 6,
-           {{"ShrimpsTap", "ShrimpsTray"}}}},
-         {{"ChineseSoupTap", "SmallChineseSoup", "ChineseSoupPot", "ChineseSoupBowl", "SoupDish", false, 7}},
-         {{"Rice", "Rice", "Rice"}, {"TomatoSauce", "TomatoSauce", "TomatoSauce"},
-          {"SoySauce", "SoySauce", "SoySauce"}, {"ChineseMayo", "ChineseMayo", "ChineseMayo"},
-          {"Broccoli", "Broccoli", "Broccoli"}},
-         {"ChineseCookieCake", "MoonCakes", "ChineseCookieCakeDish"}},
-        {"Kitchen/Kitchen4/", "SquareWafflePlate", "Shake", "ShakeMachine", "ShakeBlender", "ShakeCup", "ShakeDish",
-         {{"RectangledWafflesPans", "RectangledWafflesPanLockers", "SquareWaffleStation", "SquareWafflePan",
-           "SquareWaffle", "SquaredWaffle", "SquaredWafflesDish", 6, {{"", "SquareBatter"}}},
-          {"RoundWafflesPans", "RoundWafflesPanLockers", "RoundWaffleStation", "RoundWafflePan", "RoundWaffle",
-           "RoundWaffle", "RoundWafflesDish", 6, {{"RoundWafflesTap", "RoundBatter"}}}},
-         {},
-         {{"Strawberry", "Strawberry", "Strawberry"}, {"Honey", "Honey", "Honey"},
-          {"CreamBlenderTap", "CreamBlender", "WhippedCream"}, {"TubeCream", "TubeCream", "TubeCream"},
-          {"Blueberry", "Blueberry", "Blueberry"}, {"Raspberry", "Raspberry", "Raspberry"}},
-         {"AustralianCookieCake", "AustralianCookieCake", "AustralianCookieCakeDish"}},
-    };
-    return kitchens[k - 1];
-}
-
-/// The layout's field of that name, in the set of the restaurant (the fields ending in "1" for 5 to 8).
-struct Fields {
-    DishesStates* layout;
-    bool second;
-    Units* units(const std::string& name) const;
-    DishesStates::Single* single(const std::string& name) const;
-};
-
-Units* Fields::units(const std::string& name) const {
-    DishesStates& d = *layout;
-    const std::pair<const char*, std::pair<Units*, Units*>> table[] = {
-        {"Coke", {&d.Coke, &d.Coke1}}, {"BurgerPans", {&d.BurgerPans, &d.BurgerPans1}},
-        {"HotDogPans", {&d.HotDogPans, &d.HotDogPans1}}, {"Fries", {&d.Fries, &d.Fries1}},
-        {"BurgerPanLockers", {&d.BurgerPanLockers, &d.BurgerPanLockers1}},
-        {"HotDogPanLockers", {&d.HotDogPanLockers, &d.HotDogPanLockers1}},
-        {"Coffee", {&d.Coffee, &d.Coffee1}}, {"PastaPans", {&d.PastaPans, &d.PastaPans1}},
-        {"SalmonPans", {&d.SalmonPans, &d.SalmonPans1}}, {"SmallSoup", {&d.SmallSoup, &d.SmallSoup1}},
-        {"PastaPanLockers", {&d.PastaPanLockers, &d.PastaPanLockers1}},
-        {"SalmonPanLockers", {&d.SalmonPanLockers, &d.SalmonPanLockers1}},
-        {"Tea", {&d.Tea, &d.Tea1}}, {"SpringRollsPans", {&d.SpringRollsPans, &d.SpringRollsPans1}},
-        {"ChickenWingsPans", {&d.ChickenWingsPans, &d.ChickenWingsPans1}},
-        {"ShrimpsPans", {&d.ShrimpsPans, &d.ShrimpsPans1}},
-        {"SmallChineseSoup", {&d.SmallChineseSoup, &d.SmallChineseSoup1}},
-        {"SpringRollsPanLockers", {&d.SpringRollsPanLockers, &d.SpringRollsPanLockers1}},
-        {"ChickenWingsPanLockers", {&d.ChickenWingsPanLockers, &d.ChickenWingsPanLockers1}},
-        {"ShrimpsPanLockers", {&d.ShrimpsPanLockers, &d.ShrimpsPanLockers1}},
-        {"Shake", {&d.Shake, &d.Shake1}},
-        {"RectangledWafflesPans", {&d.RectangledWafflesPans, &d.RectangledWafflesPans1}},
-        {"RoundWafflesPans", {&d.RoundWafflesPans, &d.RoundWafflesPans1}},
-        {"RectangledWafflesPanLockers", {&d.RectangledWafflesPanLockers, &d.RectangledWafflesPanLockers1}},
-        {"RoundWafflesPanLockers", {&d.RoundWafflesPanLockers, &d.RoundWafflesPanLockers1}},
-    };
-    for (auto& [n, pair] : table)
-        if (name == n) return second ? pair.second : pair.first;
-    return nullptr;
-}
-
-DishesStates::Single* Fields::single(const std::string& name) const {
-    DishesStates& d = *layout;
-    const std::pair<const char*, std::pair<DishesStates::Single*, DishesStates::Single*>> table[] = {
-        {"FriedTap", {&d.FriedTap, &d.FriedTap1}}, {"Ketchup", {&d.Ketchup, &d.Ketchup1}},
-        {"Mustard", {&d.Mustard, &d.Mustard1}}, {"Tomato", {&d.Tomato, &d.Tomato1}},
-        {"Salad", {&d.Salad, &d.Salad1}}, {"Cookie", {&d.Cookie, &d.Cookie1}},
-        {"HotDogBunTap", {&d.HotDogBunTap, &d.HotDogBunTap1}},
-        {"HotDogSausageTap", {&d.HotDogSausageTap, &d.HotDogSausageTap1}},
-        {"SoupTap", {&d.SoupTap, &d.SoupTap1}}, {"Cheese", {&d.Cheese, &d.Cheese1}},
-        {"Chilli", {&d.Chilli, &d.Chilli1}}, {"Herbs", {&d.Herbs, &d.Herbs1}},
-        {"CookieCake", {&d.CookieCake, &d.CookieCake1}}, {"SalmonMeatTap", {&d.SalmonMeatTap, &d.SalmonMeatTap1}},
-        {"Lemon", {&d.Lemon, &d.Lemon1}}, {"Mayo", {&d.Mayo, &d.Mayo1}},
-        {"ChineseSoupTap", {&d.ChineseSoupTap, &d.ChineseSoupTap1}},
-        {"ChineseCookieCake", {&d.ChineseCookieCake, &d.ChineseCookieCake1}},
-        {"ChickenWingsTap", {&d.ChickenWingsTap, &d.ChickenWingsTap1}},
-        {"ShrimpsTap", {&d.ShrimpsTap, &d.ShrimpsTap1}}, {"Rice", {&d.Rice, &d.Rice1}},
-        {"Broccoli", {&d.Broccoli, &d.Broccoli1}}, {"SoySauce", {&d.SoySauce, &d.SoySauce1}},
-        {"TomatoSauce", {&d.TomatoSauce, &d.TomatoSauce1}}, {"ChineseMayo", {&d.ChineseMayo, &d.ChineseMayo1}},
-        {"ShakeBlender", {&d.ShakeBlender, &d.ShakeBlender1}},
-        {"RoundWafflesTap", {&d.RoundWafflesTap, &d.RoundWafflesTap1}},
-        {"AustralianCookieCake", {&d.AustralianCookieCake, &d.AustralianCookieCake1}},
-        {"CreamBlenderTap", {&d.CreamBlenderTap, &d.CreamBlenderTap1}},
-        {"Strawberry", {&d.Strawberry, &d.Strawberry1}}, {"Raspberry", {&d.Raspberry, &d.Raspberry1}},
-        {"Blueberry", {&d.Blueberry, &d.Blueberry1}}, {"Honey", {&d.Honey, &d.Honey1}},
-        {"TubeCream", {&d.TubeCream, &d.TubeCream1}},
-    };
-    for (auto& [n, pair] : table)
-        if (name == n) return second ? pair.second : pair.first;
-    return nullptr;
-}
+using namespace KitchenLayout;
 
 struct Builder {
     const Kitchen& k;
-    Fields fields;
+    DishesStates& layout;
     const Restaurant& menu;
+    int restaurant;
     Node* hands = nullptr; ///< the chef's container of hand slots
 
+    /// The menu's dish of that name; a plate without one cannot be served, so its absence is told.
     const Dish* dish(const std::string& name) const {
         for (const Dish& d : menu.dish)
             if (d.DishName == name) return &d;
+        engine::Log::write("KitchenScene: the menu of restaurant " + std::to_string(restaurant) +
+                           " has no dish \"" + name + "\"");
         return nullptr;
     }
     std::string pic(const std::string& name) const { return k.folder + name; }
+
+    /// Hands n to the layout under its table name, hidden until fromLevel, unless it is there from the start.
+    void laidOut(Node* n, const char* name, int fromLevel) {
+        if (fromLevel == kFromStart) return;
+        layout.single(name) = n;
+        n->setActive(false);
+    }
 
     /// A tappable object with its picture, whose taps run action; the chef walks to the lane above it.
     Node* tappable(Node* parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size) {
@@ -245,25 +99,23 @@ struct Builder {
     }
 
     void drinks(Node* front, float x) {
-        Node* machine = kit::node(front, k.machineField[0] ? k.machineField : k.machine, {x, kFrontRow + 30}, {160, 200});
-        machine->addComponent<engine::Image>(pic(k.machine))->raycastTarget = false;
-        if (k.machineField[0]) {
-            *fields.single(k.machineField) = machine;
-            machine->setActive(false);
-        }
-        Units& cups = *fields.units(k.cups);
+        const Drinks& d = k.drinks;
+        Node* machine = kit::node(front, d.machine, {x, kFrontRow + 30}, {160, 200});
+        machine->addComponent<engine::Image>(pic(d.machinePicture))->raycastTarget = false;
+        laidOut(machine, d.machine, d.machineFromLevel);
+        Units& cups = layout.units(d.cups);
         for (int i = 0; i < kUnits; ++i) {
             Vec2 at{x - 62 + i * 62.f, kFrontRow - 40};
-            Node* cup = tappable(front, std::string(k.cups) + std::to_string(i + 1), pic(std::string(k.cup) + "_Filling"),
-                                 at, {58, 92});
+            Node* cup = tappable(front, std::string(d.cups) + std::to_string(i + 1),
+                                 pic(std::string(d.cup) + "_Filling"), at, {58, 92});
             cup->addComponent<UnlockItem>();
-            plate(cup, k.drink, true);
+            plate(cup, d.drink, true);
             CookingTimer* t = timer(cup, CookingTimer::Drinks, 3, {0, 62});
             // A full cup shows its stage's picture: the customer matches a served drink by what it shows.
             t->foodToReplaceWhenCooked = cup->getComponent<engine::Image>();
-            const Dish* drink = dish(k.drink);
+            const Dish* drink = dish(d.drink);
             t->imgToReplaceWhenCooked = drink ? drink->LevelsNumber.front().FoodStages.front().stageImage
-                                              : pic(std::string(k.cup) + "_Full");
+                                              : pic(std::string(d.cup) + "_Full");
             cup->setActive(false);
             cups.emplace_back(cup);
         }
@@ -278,8 +130,8 @@ struct Builder {
         button->addListener(items, [hStation] {
             if (TappableItems* s = hStation.get()) s->triggerShowItems();
         });
-        Units& pans = *fields.units(row.pans);
-        Units& lockers = *fields.units(row.lockers);
+        Units& pans = layout.units(row.pans);
+        Units& lockers = layout.units(row.lockers);
         for (int i = 0; i < kUnits; ++i) {
             Vec2 at{(i - 1) * 72.f, 14};
             Node* pan = kit::node(station, std::string(row.pans) + std::to_string(i + 1), at, {70, 46});
@@ -308,8 +160,7 @@ struct Builder {
             lockers.emplace_back(lock);
         }
         for (const Source& s : row.taps) {
-            Node* tap = tappable(back, s.field[0] ? s.field : std::string(row.item) + "Tap", pic(s.picture),
-                                 {backX, kBackRow}, {84, 77});
+            Node* tap = tappable(back, s.name, pic(s.picture), {backX, kBackRow}, {84, 77});
             backX += backStep;
             auto* source = tap->addComponent<TappableItems>();
             source->ItemsToShow = items->ItemsToShow;
@@ -318,15 +169,12 @@ struct Builder {
             tap->addComponent<engine::Button>()->addListener(source, [h] {
                 if (TappableItems* s = h.get()) s->triggerShowItems();
             });
-            if (s.field[0]) {
-                *fields.single(s.field) = tap;
-                tap->setActive(false);
-            }
+            laidOut(tap, s.name, s.fromLevel);
         }
     }
 
     void portionStation(Node* front, const PortionStation& p, float x) {
-        Node* station = tappable(front, p.tap, pic(p.station), {x, kFrontRow + 20}, {150, 140});
+        Node* station = tappable(front, p.station, pic(p.picture), {x, kFrontRow + 20}, {150, 140});
         auto* items = station->addComponent<TappableItems>();
         items->invisiblePosition = station->find("InvisiblePosition");
         engine::Handle<TappableItems> h(items);
@@ -337,7 +185,7 @@ struct Builder {
         CookingTimer* t = timer(station, p.fryer ? CookingTimer::FoodWithChildren : CookingTimer::ShowAllChildren,
                                 p.seconds, {0, 84});
         items->Clock = t->node();
-        Units& portions = *fields.units(p.units);
+        Units& portions = layout.units(p.units);
         for (int i = 0; i < kUnits; ++i) {
             Vec2 at{x - 66 + i * 66.f, kFrontRow - 68};
             Node* bowl = tappable(front, std::string(p.units) + std::to_string(i + 1), pic(p.bowl), at, {64, 44});
@@ -347,12 +195,11 @@ struct Builder {
             portions.emplace_back(bowl);
             items->ItemsToShow.emplace_back(bowl);
         }
-        *fields.single(p.tap) = station;
-        station->setActive(false);
+        laidOut(station, p.station, p.fromLevel);
     }
 
     void ingredient(Node* back, const Ingredient& in, Vec2 at) {
-        Node* n = tappable(back, in.field, pic(in.picture), at, {84, 77});
+        Node* n = tappable(back, in.name, pic(in.picture), at, {84, 77});
         Node* item = kit::node(n, in.item); // its name is what the plates' combo names are made of
         item->setActive(false);
         auto* source = n->addComponent<TappableIngredient>();
@@ -363,15 +210,13 @@ struct Builder {
         n->addComponent<engine::Button>()->addListener(source, [h] {
             if (TappableIngredient* s = h.get()) s->triggerProcessIngredientFood();
         });
-        *fields.single(in.field) = n;
-        n->setActive(false);
+        laidOut(n, in.name, in.fromLevel);
     }
 
     void sideOrder(Node* back, Vec2 at) {
-        Node* n = tappable(back, k.side.field, pic(k.side.picture), at, {84, 77});
+        Node* n = tappable(back, k.side.name, pic(k.side.picture), at, {84, 77});
         plate(n, k.side.item, true);
-        *fields.single(k.side.field) = n;
-        n->setActive(false);
+        laidOut(n, k.side.name, k.side.fromLevel);
     }
 };
 
@@ -424,10 +269,17 @@ Node* comboDisplay(Node* canvas) {
 namespace scenes {
 
 void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant) {
-    int k = (restaurant - 1) % 4 + 1;
+    const Kitchen* kitchen = KitchenLayout::of(restaurant);
     Node* catalogueNode = kit::node(canvas, "FoodStages");
     auto* catalogue = catalogueNode->addComponent<FoodStages>();
     catalogue->Restaurants = Content::dishes(); // plates and orders point into this copy
+    if (!kitchen || restaurant > static_cast<int>(catalogue->Restaurants.size())) {
+        engine::Log::write("KitchenScene: restaurant " + std::to_string(restaurant) + " has " +
+                           (kitchen ? "no menu in the dish catalogue" : "no kitchen") +
+                           "; the kitchen stays empty");
+        manager->ComboTimerContainer = comboDisplay(canvas);
+        return;
+    }
     const Restaurant& menu = catalogue->Restaurants[static_cast<size_t>(restaurant - 1)];
     const Dish* handDish = nullptr;
     for (const Dish& d : menu.dish)
@@ -436,15 +288,15 @@ void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaura
             break;
         }
 
-    Node* hands = chef(canvas, handDish, kitchen(k).folder + kitchen(k).handPlate);
+    Node* hands = chef(canvas, handDish, kitchen->folder + kitchen->handPlate);
     Node* back = kit::node(canvas, "KitchenBack");
     Node* front = kit::node(canvas, "KitchenFront");
     Node* layoutNode = kit::node(canvas, "DishesStates");
     auto* layout = layoutNode->addComponent<DishesStates>();
-    Builder b{kitchen(k), {layout, restaurant > 4}, menu, hands};
+    Builder b{*kitchen, *layout, menu, restaurant, hands};
 
     // Front row, left to right: the drink machine, the pan stations, the portion station, the bin.
-    const Kitchen& kk = kitchen(k);
+    const Kitchen& kk = *kitchen;
     int frontSlots = 1 + static_cast<int>(kk.pans.size()) + static_cast<int>(kk.portions.size());
     float step = 1060.f / static_cast<float>(frontSlots);
     float x = -560 + step / 2;

@@ -1,6 +1,6 @@
 #pragma once
-// The kitchen items of each restaurant, in record order. Restaurants 5 to 8 reuse the lists of 1 to 4
-// with "1" appended to every stem; an item's stored level is its stem + "Upgrade".
+// The kitchen items of each restaurant for the upgrade screens; the lists themselves are content
+// (data/KitchenStems.h).
 #include <string>
 #include <vector>
 

@@ -68,7 +68,7 @@ struct RoadOfAnOrder : ::testing::Test {
     }
     bool chefIdle() {
         mainCharacter* chef = mainCharacter::find();
-        return chef && !chef->isMoving && chef->ItemsClickQueue.empty();
+        return chef && !chef->busy();
     }
     PlayerController* seatedCustomer() {
         for (engine::Node* n : world().findAllWithTag("Player"))

@@ -1,8 +1,8 @@
-// Experience: the level curve, one step per check, and the level-up popup that is owed in the
-// restaurant and shown on the map, paying every level risen since the last popup.
+// Experience: the level curve, the level a total reaches (read without writing, stored when experience
+// is added), the news of a change, and the payment of the level-up popup for every level risen since
+// the last one.
 #include "ProfileFixture.h"
 
-#include "level/kitchen/StarEffect.h"
 #include "profile/GlobalFunctions.h"
 
 #include <climits>
@@ -13,7 +13,6 @@ namespace {
 
 using Experience = ProfileFixture;
 using ExperienceFile = ProfileFileFixture;
-using ExperienceFlights = ProfileFixture;
 
 void setExperience(int total, int level) {
     Prefs::SetInt("Current_Player_XP", total);
@@ -21,49 +20,52 @@ void setExperience(int total, int level) {
 }
 
 TEST(ExperienceCurve, EachLevelIsLeftAbove125TimesItsSquare) {
-    const std::pair<int, int> cases[] = {{1, 125}, {2, 500}, {3, 1125}, {4, 2000}, {10, 12500}, {100, 1250000}};
-    for (auto [level, total] : cases) EXPECT_EQ(GlobalFunctions::threshold(level), total) << level;
+    const std::pair<int, int> cases[] = {{1, 125},  {2, 500},    {3, 1125},
+                                         {4, 2000}, {10, 12500}, {100, 1250000}};
+    for (auto [level, total] : cases)
+        EXPECT_EQ(GlobalFunctions::threshold(level), total) << level;
+    EXPECT_EQ(GlobalFunctions::threshold(5000), INT_MAX) << "a threshold past the top stays at the top";
 }
 
-TEST_F(Experience, AFreshProfileIsAtLevelOneWithNoPoints) {
+TEST_F(Experience, AFreshProfileReadsLevelOneWithNoPointsAndWritesNothing) {
     EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 1);
-    EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 1) << "the level is written back as 1";
     EXPECT_EQ(GlobalFunctions::GetGameXpText(), "0/125");
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0);
+    EXPECT_EQ(GlobalFunctions::ComputeExperiencePoints(), 125);
+    EXPECT_TRUE(Prefs::store().keys().empty());
 
     for (int stored : {0, -3}) {
         Prefs::SetInt("Current_Player_XP_LEVEL", stored);
+        EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 1);
         EXPECT_EQ(GlobalFunctions::ComputeExperiencePoints(), 125);
-        EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 1);
+        EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), stored);
     }
     setExperience(130, 2);
     EXPECT_EQ(GlobalFunctions::GetGameXpText(), "130/500");
 }
 
-TEST_F(Experience, OneCheckRisesOneLevelOnlyWhenTheThresholdIsExceeded) {
+TEST_F(Experience, TheLevelReadRisesThroughEveryThresholdExceededAndAddingStoresIt) {
     struct Case {
-        int total, level, after;
+        int total, stored, reached;
     };
     const Case cases[] = {
-        {125, 1, 1}, {126, 1, 2}, {500, 2, 2}, {501, 2, 3}, {5000, 1, 2}, {0, 4, 4}, {2000, 4, 4},
+        {125, 1, 1},  {126, 1, 2}, {500, 2, 2},  {501, 2, 3}, {600, 1, 3},
+        {5000, 1, 7}, {0, 4, 4},   {2000, 4, 4}, {130, 0, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.total) + " points at level " + std::to_string(c.level));
+        SCOPED_TRACE(std::to_string(c.total) + " points at stored level " + std::to_string(c.stored));
         Prefs::DeleteAll();
-        setExperience(c.total, c.level);
-        EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), c.after);
-        EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), c.after);
-        EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), c.after > c.level ? 1 : 0);
-    }
-}
+        setExperience(c.total, c.stored);
+        auto before = snapshot();
+        EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), c.reached);
+        EXPECT_EQ(GlobalFunctions::GetGameXpText(),
+                  std::to_string(c.total) + "/" + std::to_string(GlobalFunctions::threshold(c.reached)))
+            << "the progress is toward the threshold of the level shown";
+        EXPECT_EQ(snapshot(), before) << "reading settles nothing";
 
-TEST_F(Experience, SixHundredPointsAtLevelOneRiseToTwoThenTheNextCheckToThree) {
-    GlobalFunctions::AddGameXP(600);
-    EXPECT_EQ(GlobalFunctions::GetGameXP(), 600);
-    EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 2);
-    EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 3);
-    EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 3);
-    EXPECT_EQ(GlobalFunctions::GetGameXpText(), "600/1125");
+        GlobalFunctions::AddGameXP(0);
+        EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), c.reached);
+        EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), c.reached > std::max(1, c.stored) ? 1 : 0);
+    }
 }
 
 TEST_F(Experience, TheTotalNeverGoesBelowZeroNorWrapsAndTheLevelNeverDrops) {
@@ -75,134 +77,73 @@ TEST_F(Experience, TheTotalNeverGoesBelowZeroNorWrapsAndTheLevelNeverDrops) {
     setExperience(10, 2);
     GlobalFunctions::AddGameXP(INT_MAX);
     EXPECT_EQ(GlobalFunctions::GetGameXP(), INT_MAX);
+    EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 4145) << "the first level whose threshold is past the top";
+    EXPECT_EQ(GlobalFunctions::GetGameXpText(), std::to_string(INT_MAX) + "/" + std::to_string(INT_MAX));
 }
 
-TEST_F(Experience, TheMapBarShowsTheLevelAndTheProgressOfThatSameLevel) {
-    setExperience(600, 2);
-    TopMenuMap* bar = addMapTopBar();
-    bar->updateCoinsGemsXp(); // its refresh checks the level first
-    EXPECT_EQ(textAt(bar->node(), "XpContainer/XpLevel"), "3");
-    EXPECT_EQ(textAt(bar->node(), "XpContainer/XpText"), "600/1125");
-    EXPECT_EQ(canvas->find("LevelUp"), nullptr) << "a refresh raises the level without the popup";
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1);
-}
-
-TEST_F(Experience, ALevelWonInTheRestaurantOwesThePopupUntilExperienceIsAddedOnTheMap) {
-    Prefs::SetInt("GlobalCoins", 1000);
-    Prefs::SetInt("GlobalGems", 15);
-    GlobalFunctions::AddGameXP(130); // the win screen, with no map bar
-    EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 2);
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1);
-    EXPECT_EQ(canvas->find("LevelUp"), nullptr);
-    GlobalFunctions::showLevelUp();
-    EXPECT_EQ(canvas->find("LevelUp"), nullptr) << "no popup without the map bar";
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 1000);
-    EXPECT_EQ(GlobalFunctions::GetGems(), 15);
-
-    addMapTopBar();
-    GlobalFunctions::AddGameXP(5); // an achievement claimed on the map
-    engine::Node* popup = canvas->find("LevelUp");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->activeInHierarchy());
-    EXPECT_EQ(textAt(popup, "Level/LevelNbr"), "2");
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 1200);
-    EXPECT_EQ(GlobalFunctions::GetGems(), 17);
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0);
-    EXPECT_EQ(playsOf("Sound/soundCollectGem"), 1);
-
-    popup->destroy();
+TEST_F(Experience, AddingExperienceIsNewsHeardOnceTheLevelIsStored) {
+    std::vector<std::pair<int, int>> heard; // total and stored level at each emit
+    GlobalFunctions::experienceChanged.connect(nullptr, [&] {
+        heard.push_back({Prefs::GetInt("Current_Player_XP"), Prefs::GetInt("Current_Player_XP_LEVEL")});
+    });
+    GlobalFunctions::AddGameXP(130);
     GlobalFunctions::AddGameXP(5);
-    GlobalFunctions::showLevelUp();
-    EXPECT_EQ(canvas->find("LevelUp"), nullptr) << "nothing owed, nothing shown";
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 1200);
+    GlobalFunctions::experienceChanged.disconnectAll();
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{130, 2}, {135, 2}}));
 }
 
-TEST_F(Experience, ThePopupPaysEveryLevelRisenSinceTheLastOneAndShowsTheLevelReached) {
+TEST_F(Experience, NothingOwedPaysNothing) {
+    Prefs::SetInt("GlobalCoins", 1000);
+    setExperience(130, 2);
+    EXPECT_FALSE(GlobalFunctions::payLevelUp());
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 1000);
+    EXPECT_FALSE(Prefs::HasKey("LevelUpPaidLevel"));
+}
+
+TEST_F(Experience, TheLevelUpPaysEveryLevelRisenSinceTheLastOne) {
     struct Case {
         const char* what;
         int paidBefore; ///< 0: no popup paid yet (the key is absent)
-        int level;
-        int coins, gems;
+        int stored;
+        int total;
+        int level, coins, gems;
     };
     const Case cases[] = {
-        {"first popup at level 2", 0, 2, 200, 2},
-        {"from 1 to 3 before any popup", 0, 3, 500, 5},
-        {"from 2 to 3", 2, 3, 300, 3},
-        {"from 3 to 5", 3, 5, 900, 9},
+        {"first popup at level 2", 0, 2, 500, 2, 200, 2},
+        {"from 1 to 3 before any popup", 0, 3, 1125, 3, 500, 5},
+        {"from 2 to 3", 2, 3, 1125, 3, 300, 3},
+        {"from 3 to 5", 3, 5, 3125, 5, 900, 9},
+        {"a level paid again when owed once more", 4, 4, 2000, 4, 400, 4},
+        {"a total past the stored level pays up to the level reached", 2, 2, 1200, 4, 700, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs::DeleteAll();
         Prefs::SetInt("GlobalCoins", 1000);
         Prefs::SetInt("GlobalGems", 15);
-        setExperience(GlobalFunctions::threshold(c.level), c.level); // no further rise
+        setExperience(c.total, c.stored);
         Prefs::SetInt("ShowLevelUp", 1);
         if (c.paidBefore) Prefs::SetInt("LevelUpPaidLevel", c.paidBefore);
-        TopMenuMap* bar = addMapTopBar();
 
-        GlobalFunctions::showLevelUp();
-        engine::Node* popup = canvas->find("LevelUp");
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(textAt(popup, "Level/LevelNbr"), std::to_string(c.level));
-        EXPECT_EQ(textAt(popup, "Coins/CoinsValue"), std::to_string(c.coins));
-        EXPECT_EQ(textAt(popup, "Gems/GemsValue"), std::to_string(c.gems));
+        auto reward = GlobalFunctions::payLevelUp();
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->level, c.level);
+        EXPECT_EQ(reward->coins, c.coins);
+        EXPECT_EQ(reward->gems, c.gems);
         EXPECT_EQ(GlobalFunctions::GetCoins(), 1000 + c.coins);
         EXPECT_EQ(GlobalFunctions::GetGems(), 15 + c.gems);
         EXPECT_EQ(Prefs::GetInt("LevelUpPaidLevel"), c.level);
+        EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), c.level);
         EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0);
-        EXPECT_EQ(textAt(bar->node(), "CoinsContainer/CoinsText"),
-                  GlobalFunctions::FormatAmount(1000 + c.coins)) << "the bar follows the payment";
-        popup->destroy();
-        bar->node()->destroy();
+        EXPECT_FALSE(GlobalFunctions::payLevelUp()) << "paid once";
     }
 }
 
-TEST_F(Experience, RisingFromOneToThreeInTheRestaurantPaysBothLevelsOnTheMap) {
-    GlobalFunctions::AddGameXP(600); // level 2 in the restaurant
-    TopMenuMap* bar = addMapTopBar();
-    world.step(1 / 60.f); // the bar's first refresh on the map rises to 3, silently
-    EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 3);
-    EXPECT_EQ(canvas->find("LevelUp"), nullptr);
-
-    GlobalFunctions::AddGameXP(10);
-    engine::Node* popup = canvas->find("LevelUp");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(textAt(popup, "Level/LevelNbr"), "3");
-    EXPECT_EQ(textAt(popup, "Coins/CoinsValue"), "500");
-    EXPECT_EQ(textAt(popup, "Gems/GemsValue"), "5");
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 500);
-    EXPECT_EQ(GlobalFunctions::GetGems(), 5);
-    EXPECT_EQ(textAt(bar->node(), "XpContainer/XpText"), "610/1125");
-}
-
-TEST_F(Experience, ALevelRisenWhileThePopupPaysIsStillOwed) {
-    addMapTopBar();
-    // 600 points on the map: the check rises to 2, and the bar's refresh during the payment to 3.
-    GlobalFunctions::AddGameXP(600);
-    EXPECT_EQ(Prefs::GetInt("Current_Player_XP_LEVEL"), 3);
-    engine::Node* first = canvas->find("LevelUp");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(textAt(first, "Level/LevelNbr"), "2");
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 200);
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1) << "the popup for level 3 is still owed";
-    first->destroy();
-
-    GlobalFunctions::AddGameXP(1);
-    engine::Node* second = canvas->find("LevelUp");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(textAt(second, "Level/LevelNbr"), "3");
-    EXPECT_EQ(textAt(second, "Coins/CoinsValue"), "300");
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 500);
-    EXPECT_EQ(GlobalFunctions::GetGems(), 5);
-    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0);
-}
-
-TEST_F(ExperienceFile, APaidPopupIsNotPaidAgainAfterARestart) {
+TEST_F(ExperienceFile, APaidLevelUpIsNotPaidAgainAfterARestart) {
     setExperience(600, 3);
     Prefs::SetInt("ShowLevelUp", 1);
     Prefs::SetInt("LevelUpPaidLevel", 2);
-    addMapTopBar();
-    GlobalFunctions::showLevelUp();
+    ASSERT_TRUE(GlobalFunctions::payLevelUp());
     ASSERT_EQ(GlobalFunctions::GetCoins(), 300);
 
     reopen(); // the game is killed right after the popup: nothing else was committed
@@ -210,30 +151,9 @@ TEST_F(ExperienceFile, APaidPopupIsNotPaidAgainAfterARestart) {
     EXPECT_EQ(GlobalFunctions::GetGems(), 3);
     EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0) << "and so was the popup having been shown";
     GlobalFunctions::AddGameXP(1);
+    EXPECT_FALSE(GlobalFunctions::payLevelUp());
     EXPECT_EQ(GlobalFunctions::GetCoins(), 300);
     EXPECT_EQ(GlobalFunctions::GetGems(), 3);
 }
 
 } // namespace
-
-TEST_F(ExperienceFlights, TheRewardsOfTheLevelUpFlyToTheWalletOfTheMapBar) {
-    GlobalFunctions::AddGameXP(130); // level 2, owed
-    TopMenuMap* bar = addMapTopBar();
-    engine::Node* coinsImg = world.createNode("CoinsImg", bar->node()->find("CoinsContainer"));
-    engine::Node* gemsImg = world.createNode("GemsImg", bar->node()->find("GemsContainer"));
-    GlobalFunctions::AddGameXP(1);
-    ASSERT_NE(canvas->find("LevelUp"), nullptr);
-    engine::Node* coinFlight = canvas->find("CoinEffect");
-    engine::Node* gemFlight = canvas->find("GemsEffect");
-    ASSERT_NE(coinFlight, nullptr);
-    ASSERT_NE(gemFlight, nullptr);
-    auto targetOf = [](engine::Node* flight) {
-        return flight->children().front()->getComponent<StarEffect>()->_target.get();
-    };
-    EXPECT_EQ(targetOf(coinFlight), coinsImg);
-    EXPECT_EQ(targetOf(gemFlight), gemsImg);
-    EXPECT_NEAR(coinFlight->worldPosition().x, canvas->find("LevelUp/Coins/CoinsValue")->worldPosition().x, 1e-4)
-        << "the coins start from their label on the popup";
-    for (int i = 0; i < 90; ++i) world.step(1 / 60.f);
-    EXPECT_EQ(canvas->find("CoinEffect"), nullptr) << "a flight ends at its target";
-}

@@ -3,7 +3,6 @@
 // popups and a sound output that records what was played.
 #include "data/Content.h"
 #include "data/GameSetting.h"
-#include "map/TopMenuMap.h"
 #include "platform/AudioOutput.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 
 struct ProfileFixture : ::testing::Test {
@@ -34,17 +34,21 @@ struct ProfileFixture : ::testing::Test {
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
     }
 
-    /// Stands for the map's top bar, with the texts its refresh fills.
-    TopMenuMap* addMapTopBar() {
-        engine::Node* bar = world.createNode("TopMenuMap", canvas);
-        for (const char* path : {"CoinsContainer/CoinsText", "GemsContainer/GemsText", "XpContainer/XpText",
-                                 "XpContainer/XpLevel"}) {
-            std::string p(path);
-            engine::Node* container = bar->find(p.substr(0, p.find('/')));
-            if (!container) container = world.createNode(p.substr(0, p.find('/')), bar);
-            world.createNode(p.substr(p.find('/') + 1), container)->addComponent<engine::Text>();
+    /// Every key of the profile with its value as text: equal snapshots mean nothing was written.
+    static std::map<std::string, std::string> snapshot() {
+        std::map<std::string, std::string> all;
+        engine::ProfileStore& s = engine::Prefs::store();
+        for (const std::string& k : s.keys()) {
+            switch (*s.typeOf(k)) {
+            case engine::PrefType::Int: all[k] = std::to_string(s.getInt(k)); break;
+            case engine::PrefType::Float: all[k] = std::to_string(s.getFloat(k)) + "f"; break;
+            case engine::PrefType::String: all[k] = '"' + s.getString(k) + '"'; break;
+            case engine::PrefType::IntArray:
+                for (int v : s.getIntArray(k)) all[k] += std::to_string(v) + ",";
+                break;
+            }
         }
-        return bar->addComponent<TopMenuMap>();
+        return all;
     }
 
     std::string textAt(engine::Node* root, const std::string& path) const {

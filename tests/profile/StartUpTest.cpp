@@ -1,6 +1,7 @@
 // The start-up object: what the first start seeds, what a later start leaves alone, and scene changes
 // behind the loading overlay.
 #include "data/GameConstant.h"
+#include "data/KitchenStems.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -9,7 +10,6 @@
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "scenes/Scenes.h"
-#include "upgrades/KitchenItems.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST_F(StartUp, AFreshProfileHoldsExactlyWhatTheFirstStartSeeds) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat("VolumeMusic"), 1.0f);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("VolumeSound"), 1.0f);
 
-    std::vector<std::string> stems = KitchenItems::allStems();
+    std::vector<std::string> stems = KitchenStems::all();
     ASSERT_EQ(stems.size(), 50u);
     EXPECT_EQ(std::set<std::string>(stems.begin(), stems.end()).size(), 50u) << "every item key is its own";
     for (const std::string& stem : stems)

@@ -59,17 +59,35 @@ TEST_F(Wallet, EveryBalanceMovesByItsOwnKeyAndNeverGoesBelowZero) {
     EXPECT_EQ(GlobalFunctions::GetPinkGems(), 0);
 }
 
-TEST_F(Wallet, ABalanceChangeRefreshesTheMapTopBarWhileItExists) {
-    TopMenuMap* bar = addMapTopBar();
-    GlobalFunctions::AddCoins(45678);
-    GlobalFunctions::AddGems(12);
-    EXPECT_EQ(textAt(bar->node(), "CoinsContainer/CoinsText"), "45K");
-    EXPECT_EQ(textAt(bar->node(), "GemsContainer/GemsText"), "12");
-    engine::Text* coinsText = bar->node()->find("CoinsContainer/CoinsText")->getComponent<engine::Text>();
-    bar->node()->destroy(); // dead at once, freed at the end of the frame
-    GlobalFunctions::SubtractCoins(40000);
-    EXPECT_EQ(GlobalFunctions::GetCoins(), 5678);
-    EXPECT_EQ(coinsText->text, "45K") << "a destroyed bar is not refreshed";
+TEST_F(Wallet, EveryRealBalanceChangeIsNewsAndAReadIsNot) {
+    int heard = 0;
+    GlobalFunctions::walletChanged.connect(nullptr, [&] { ++heard; });
+    for (const Currency& c : currencies()) {
+        SCOPED_TRACE(c.key);
+        Prefs::DeleteAll();
+        heard = 0;
+        c.add(30);
+        EXPECT_EQ(heard, 1);
+        c.add(0);
+        c.add(-50);
+        c.add(-5); // already empty
+        EXPECT_EQ(heard, 2) << "only the move from 30 to 0 was a change";
+        if (c.subtract) {
+            c.subtract(1);
+            c.subtract(-3);
+            EXPECT_EQ(heard, 3);
+        }
+
+        int before = heard;
+        auto stored = snapshot();
+        c.get();
+        GlobalFunctions::checkEnoughCoins(1);
+        GlobalFunctions::checkEnoughGems(1);
+        GlobalFunctions::getTotalCoinsPerRestaurant();
+        EXPECT_EQ(heard, before);
+        EXPECT_EQ(snapshot(), stored) << "reading a balance writes nothing";
+    }
+    GlobalFunctions::walletChanged.disconnectAll();
 }
 
 TEST_F(WalletFile, EveryBalanceChangeReachesTheFile) {

@@ -2,22 +2,19 @@
 
 #include "audio/SettingSoundMusic.h"
 #include "audio/SoundManager.h"
-#include "data/Content.h"
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
 #include "data/TutorialOrders.h"
+#include "level/customers/CoinPayment.h"
+#include "level/customers/CoinsEffect.h"
+#include "level/customers/CountTimeOrder.h"
+#include "level/customers/DishItemStage.h"
+#include "level/customers/LevelCatalogue.h"
+#include "level/customers/LevelTutorial.h"
+#include "level/customers/OrderGeneration.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/customers/mainCharacter.h"
-#include "level/kitchen/CoinsEffect.h"
-#include "level/kitchen/CountTimeOrder.h"
-#include "level/kitchen/DishItemStage.h"
-#include "level/kitchen/FoodStages.h"
-#include "level/kitchen/GameTopBar.h"
-#include "level/kitchen/SparkleBurst.h"
-#include "level/kitchen/StarEffect.h"
-#include "level/kitchen/TappableDish.h"
-#include "level/kitchen/TutorialController.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -35,11 +32,10 @@ constexpr float kSideOrderChance = static_cast<float>(GameConstant::cookieChance
 const std::string kDonePicture = "Images/done_order";
 
 bool tutorialPresent() {
-    return static_cast<bool>(TutorialController::instance);
+    return LevelTutorial::present();
 }
 bool tutorialRunning() {
-    TutorialController* t = TutorialController::instance.get();
-    return t && t->isTutorial;
+    return LevelTutorial::running();
 }
 bool playing() {
     return GS._gameState != GameSetting::isPause && GS._gameState != GameSetting::isGameover;
@@ -75,14 +71,12 @@ engine::Color comboColour(int count) {
 } // namespace
 
 const Restaurant* PlayerController::catalogue() const {
-    const std::vector<Restaurant>* all = nullptr;
-    if (FoodStages* f = FoodStages::instance.get())
-        all = &f->Restaurants;
-    else if (Content::loaded())
-        all = &Content::dishes();
-    int r = GS.currentRestaurant;
-    if (!all || r < 1 || r > static_cast<int>(all->size())) return nullptr;
-    return &(*all)[static_cast<size_t>(r - 1)];
+    return levelCatalogue::restaurant(GS.currentRestaurant);
+}
+
+::OrderPlace* PlayerController::orderPlace() const {
+    RestaurantManager* m = RestaurantManager::instance.get();
+    return m ? m->orderPlace(orderPlaceId) : nullptr;
 }
 
 CountTimeOrder* PlayerController::orderTimer() const {
@@ -208,15 +202,8 @@ void PlayerController::update() {
 
 void PlayerController::arrive() {
     node()->setWorldPosition({_target.x, _target.y, node()->worldPosition().z});
-    if (RestaurantManager* m = RestaurantManager::instance.get())
-        if (orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
-            if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
-                if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = true;
-
-    if (tutorialRunning())
-        ShowSingleOrder();
-    else
-        calculateDishes();
+    if (::OrderPlace* place = orderPlace()) place->customerInPlace = true;
+    ShowSingleOrder();
 
     if (!firstHello) {
         firstHello = true;
@@ -252,18 +239,11 @@ void PlayerController::closeMainOrder() {
 }
 
 void PlayerController::freeOrderPlace() {
-    RestaurantManager* m = RestaurantManager::instance.get();
-    if (!m || orderPlaceId < 0 || orderPlaceId >= static_cast<int>(m->OrderPlace.size())) return;
-    if (engine::Node* place = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
-        if (auto* op = place->getComponent<OrderPlace>()) op->customerInPlace = false;
+    if (::OrderPlace* place = orderPlace()) place->customerInPlace = false;
 }
 
 void PlayerController::pay() {
-    RestaurantManager* m = RestaurantManager::instance.get();
-    OrderPlace* place = nullptr;
-    if (m && orderPlaceId >= 0 && orderPlaceId < static_cast<int>(m->OrderPlace.size()))
-        if (engine::Node* n = m->OrderPlace[static_cast<size_t>(orderPlaceId)].get())
-            place = n->getComponent<OrderPlace>();
+    ::OrderPlace* place = orderPlace();
     engine::Node* pileNode = place ? place->Coins.get() : nullptr;
     CoinsEffect* pile = pileNode ? pileNode->getComponent<CoinsEffect>() : nullptr;
 
@@ -351,63 +331,39 @@ void PlayerController::showIcon(engine::Node* banner, int container, int icon, c
     i->setActive(true);
 }
 
-void PlayerController::calculateDishes() {
-    int n = GS.maxDishesPerCustomer;
-    if (n >= 2) n = engine::Random::Range(1, n + 1);
-    if (n == 3 && engine::Random::value() < 0.35f) n = 2;
-    maxDishesPerCustomer = n;
+OrderLimits PlayerController::limits() {
+    return {GS.maxDishesPerCustomer, GS.maxFoodId, GS.excludedFood};
+}
+
+void PlayerController::applyOrder(const Order& order) {
+    for (int level : order.unorderable)
+        engine::Log::write("No dish of restaurant " + std::to_string(GS.currentRestaurant) +
+                           " can be ordered at dish level " + std::to_string(level));
+    maxDishesPerCustomer = order.size;
     engine::Node* banner = _OrderBanner.get();
-    for (int i = 1; i <= n; ++i) {
-        int k = engine::Random::Range(1, GS.maxFoodId + 1);
-        if (!getRandomDish(k)) continue;
+    for (const OrderedDish& d : order.dishes) {
+        randomDish.push_back(d.dish);
+        randomFoodStage.push_back(d.stage);
+        dishesTotalCoins += d.coins;
         ++dishesNbr;
-        showIcon(banner, n, i, randomFoodStage.back());
+        showIcon(banner, order.size, d.slot, d.stage);
     }
-    if (engine::Node* c = banner ? banner->find("Food" + std::to_string(n)) : nullptr) c->setActive(true);
+    if (engine::Node* c = banner ? banner->find("Food" + std::to_string(order.size)) : nullptr)
+        c->setActive(true);
     if (banner) banner->setActive(true);
 }
 
-bool PlayerController::getRandomDish(int dishLevel) {
-    const Restaurant* r = catalogue();
-    std::vector<const Dish*> candidates =
-        r ? orderCandidates(*r, dishLevel, GS.excludedFood) : std::vector<const Dish*>{};
-    if (candidates.empty()) {
-        engine::Log::write("No dish of restaurant " + std::to_string(GS.currentRestaurant) +
-                           " can be ordered at dish level " + std::to_string(dishLevel));
-        return false;
-    }
-    const Dish* dish =
-        candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    OrderChoice choice = orderChoice(*dish, dishLevel, GS.excludedFood);
-    const Levels& level = dish->LevelsNumber[static_cast<size_t>(choice.dishLevel - 1)];
-    int stage = engine::Random::Range(0, choice.stages);
-    randomDish.push_back(dish);
-    randomFoodStage.push_back(&level.FoodStages[static_cast<size_t>(stage)]);
-    dishesTotalCoins += level.levelCoins;
-    return true;
+void PlayerController::calculateDishes() {
+    applyOrder(randomOrder(catalogue(), limits(), gameDice()));
 }
 
-bool PlayerController::getSingleDish(int dishLevel, const std::string& dishName, int FoodStageNbr) {
-    const Restaurant* r = catalogue();
-    const Dish* dish = r ? dishForOrder(*r, dishName, dishLevel) : nullptr;
-    if (!dish) return false;
-    const Levels& level = dish->LevelsNumber[static_cast<size_t>(dishLevel - 1)];
-    if (FoodStageNbr < 0 || FoodStageNbr >= static_cast<int>(level.FoodStages.size())) return false;
-    randomDish.push_back(dish);
-    randomFoodStage.push_back(&level.FoodStages[static_cast<size_t>(FoodStageNbr)]);
-    dishesTotalCoins += level.levelCoins;
-    return true;
-}
-
-void PlayerController::checkTutorialLevel() {
+const TutorialOrder* PlayerController::tutorialScript() const {
     const std::string done =
         "TutRes" + std::to_string(GS.currentRestaurant) + "Level" + std::to_string(GS.currentLevel);
-    if (engine::Prefs::HasKey(done)) return;
-    TutorialController* t = TutorialController::instance.get();
+    if (engine::Prefs::HasKey(done)) return nullptr;
+    LevelTutorial* t = LevelTutorial::instance.get();
     const TutorialOrder* row = tutorialOrder(GS.currentRestaurant, GS.currentLevel, t ? t->CurrentStep : 0);
-    if (!row || !row->dishName) return;
-    getSingleDish(row->dishLevel, row->dishName, row->stageIndex);
-    if (row->sideOrder) ShowSmallBannerOrder();
+    return row && row->dishName ? row : nullptr;
 }
 
 void PlayerController::ShowSingleOrder() {
@@ -415,31 +371,20 @@ void PlayerController::ShowSingleOrder() {
         calculateDishes();
         return;
     }
-    size_t before = randomFoodStage.size();
-    checkTutorialLevel();
-    // A scripted customer that orders nothing could never be served: it orders at random instead.
-    if (randomFoodStage.size() == before) {
-        calculateDishes();
-        return;
-    }
-    ++dishesNbr;
-    maxDishesPerCustomer = 1;
-    engine::Node* banner = _OrderBanner.get();
-    showIcon(banner, 1, 1, randomFoodStage.back());
-    if (engine::Node* c = banner ? banner->find("Food1") : nullptr) c->setActive(true);
-    if (banner) banner->setActive(true);
+    Order order = makeOrder(catalogue(), limits(), tutorialScript(), gameDice());
+    if (order.sideOrder) ShowSmallBannerOrder();
+    applyOrder(order);
 }
 
 void PlayerController::ShowSmallBannerOrder() {
-    const Restaurant* r = catalogue();
-    const Dish* side = r ? sideDish(*r) : nullptr;
-    if (!side || side->LevelsNumber.empty() || side->LevelsNumber[0].FoodStages.empty()) {
+    const OrderedDish side = sideOrder(catalogue());
+    if (!side.dish) {
         engine::Log::write("Restaurant " + std::to_string(GS.currentRestaurant) + " has no side-order dish");
         return;
     }
-    smallDish = side;
-    smallFoodStage = &side->LevelsNumber[0].FoodStages[0];
-    smallOrderCoins = side->LevelsNumber[0].levelCoins;
+    smallDish = side.dish;
+    smallFoodStage = side.stage;
+    smallOrderCoins = side.coins;
     hideSmallOrderBanner = false;
     timeLeftSmallOrderBanner = 0;
     engine::Node* banner = smallOrderBanner.get();
@@ -455,15 +400,11 @@ void PlayerController::ShowSmallBannerOrder() {
 void PlayerController::ServeMe() {
     ::mainCharacter* chef = ::mainCharacter::find();
     if (!chef) return;
-    chef->itemClicked = invisiblePosition ? invisiblePosition.get() : node();
     chef->currentCustomer = node();
-    chef->StopMoving();
     engine::Handle<::mainCharacter> handle(chef);
-    chef->TriggeringFunction = [handle] {
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [handle] {
         if (::mainCharacter* c = handle.get()) c->ServeCustomer();
-    };
-    chef->AddToQueue();
-    chef->StartMoving();
+    });
 }
 
 void PlayerController::serveIcon(engine::Node* icon) {
@@ -476,33 +417,31 @@ void PlayerController::serveIcon(engine::Node* icon) {
     });
 }
 
-void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
-                                     engine::Node* theDish) {
-    auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr;
+OpenOrder PlayerController::openOrder() const {
+    OpenOrder open{randomDish, randomFoodStage, {}};
     engine::Node* banner = _OrderBanner.get();
     engine::Node* container = banner ? banner->find("Food" + std::to_string(maxDishesPerCustomer)) : nullptr;
-    if (!plate || !container || (!matchingfoodStage && !plate->isUniversal)) return;
-    const std::string shows = plate->picture();
-
-    engine::Node* icon = nullptr;
-    DishItemStage* ordered = nullptr;
-    for (int i = 1; i <= maxDishesPerCustomer && !icon; ++i) {
-        engine::Node* candidate = container->find("Dish" + std::to_string(i));
-        auto* d = candidate ? candidate->getComponent<DishItemStage>() : nullptr;
-        auto* img = candidate ? candidate->getComponent<engine::Image>() : nullptr;
-        if (!d || !d->itemStage || !img) continue;
-        bool match = plate->isUniversal
-                         ? !d->DishCompleted
-                         : d->itemStage->stageImage == matchingfoodStage->stageImage && img->picture == shows;
-        if (match) {
-            icon = candidate;
-            ordered = d;
-        }
+    if (!container) return open;
+    for (int i = 1; i <= maxDishesPerCustomer; ++i) {
+        engine::Node* icon = container->find("Dish" + std::to_string(i));
+        auto* d = icon ? icon->getComponent<DishItemStage>() : nullptr;
+        auto* img = icon ? icon->getComponent<engine::Image>() : nullptr;
+        if (d && d->itemStage && img)
+            open.icons.push_back({d->itemStage, img->picture, d->DishCompleted});
+        else
+            open.icons.emplace_back();
     }
-    if (!icon) return;
-    const ItemStage* servedStage = ordered->itemStage;
+    return open;
+}
 
-    plate->customerFound = true;
+bool PlayerController::takePlate(const PlateOffer& plate) {
+    const OpenOrder open = openOrder();
+    const int served = plateServes(open, plate);
+    if (served < 0) return false;
+    const ItemStage* servedStage = open.icons[static_cast<size_t>(served)].stage;
+    engine::Node* icon = _OrderBanner->find("Food" + std::to_string(maxDishesPerCustomer) + "/Dish" +
+                                            std::to_string(served + 1));
+
     ++completedDishesNbr;
     combo();
     serveIcon(icon);
@@ -510,11 +449,10 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
     if (CountTimeOrder* bar = orderTimer()) bar->ResetTime = true;
     _timeLeft = 0;
     if (engine::AudioSource* sound = characterSound.get()) {
-        const bool food = matchingdish && (matchingdish->foodType == Dish::FoodType::Food ||
-                                           matchingdish->foodType == Dish::FoodType::CompletedFood);
+        const bool food = plate.dish && (plate.dish->foodType == Dish::FoodType::Food ||
+                                         plate.dish->foodType == Dish::FoodType::CompletedFood);
         sound->PlayOneShot(food ? sound_eatFood : sound_drink, SettingSoundMusic::volumSound);
     }
-    plate->ResetDish();
     if (completedDishesNbr == dishesNbr) isOrderDone = true;
 
     // The served stage leaves the order with the dish beside it, so the two lists stay parallel.
@@ -524,40 +462,14 @@ void PlayerController::getDishPoints(const ItemStage* matchingfoodStage, const D
             if (i < randomDish.size()) randomDish.erase(randomDish.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+    return true;
 }
 
 void PlayerController::combo() {
-    const int count = ++GS.countComboDishesServed;
     RestaurantManager* m = RestaurantManager::instance.get();
-    engine::Node* display = m ? m->ComboTimerContainer.get() : nullptr;
-    if (count == GameConstant::comboMaxMultiplier) {
-        if (engine::Node* stars = display ? display->find("StarParticles") : nullptr) {
-            stars->setActive(true);
-            if (auto* burst = stars->getComponent<SparkleBurst>()) burst->Play();
-        }
-        if (engine::Node* gold = display ? display->find("ComboGold") : nullptr) {
-            gold->setActive(true);
-            if (auto* text = gold->getComponent<engine::Text>())
-                text->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
-        }
-        GS.Current_Coins += GameConstant::comboMaxMultiplierGold;
-    } else {
-        GS.countComboTimer = GameConstant::comboMaxTime;
-        if (display) {
-            if (engine::Node* t = display->find("timerFull"))
-                if (auto* img = t->getComponent<engine::Image>()) img->fillAmount = 1;
-            engine::setTextAt(display, "ComboCount", std::to_string(count) + "X");
-            if (engine::Node* l = display->find("ComboLoadingBar"))
-                if (auto* img = l->getComponent<engine::Image>())
-                    img->fillAmount += 1.f / static_cast<float>(GameConstant::comboMaxMultiplier);
-        }
-    }
-
-    if (count < 3) {
-        if (engine::Node* c = ComboInstance.get()) c->destroy();
-        return;
-    }
+    const int count = m ? m->comboServed() : 0;
     if (engine::Node* c = ComboInstance.get()) c->destroy();
+    if (count < 3) return;
     engine::World& w = world();
     ComboInstance = w.instantiate(Combo, w.findWithTag("Canvas"));
     if (engine::Node* c = ComboInstance.get()) {
@@ -578,42 +490,23 @@ void PlayerController::combo() {
                 }
         c->setActive(true);
     }
-    GS.Current_Coins += GameConstant::comboDishesCoins;
 }
 
-void PlayerController::getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish*,
-                                          engine::Node* theDish) {
+bool PlayerController::takeSideOrder(const ItemStage* stage) {
     engine::Node* banner = smallOrderBanner.get();
     engine::Node* icon = banner ? banner->find("Food1/Dish1") : nullptr;
     auto* ordered = icon ? icon->getComponent<DishItemStage>() : nullptr;
-    if (!ordered || !matchingfoodStage || ordered->itemStage != matchingfoodStage || hideSmallOrderBanner)
-        return;
+    if (!ordered || !stage || ordered->itemStage != stage || hideSmallOrderBanner) return false;
 
     serveIcon(icon);
-    if (auto* plate = theDish ? theDish->getComponent<TappableDish>() : nullptr) plate->ResetDish();
-    if (::mainCharacter* chef = ::mainCharacter::find()) chef->SetCharacterAnimation();
-
     hideSmallOrderBanner = true;
     engine::World& w = world();
-    GameTopBar* bar = GameTopBar::instance.get();
     RestaurantManager* m = RestaurantManager::instance.get();
-    engine::Node* flightParent = m ? m->node() : w.findWithTag("Canvas");
-    if (engine::Node* flight = w.instantiate("Game/CoinEffect", flightParent)) {
-        flight->setWorldPosition(banner->worldPosition());
-        flight->setActive(true);
-        if (!flight->children().empty())
-            if (auto* coin = flight->children().front()->getComponent<StarEffect>())
-                coin->_target = bar ? bar->node()->find("ContainerTop/CoinsContainer/CoinsImg") : nullptr;
-    }
-    if (engine::Node* glow = bar ? bar->node()->find("ContainerTop/CoinsContainer/coinTopEffect") : nullptr) {
-        glow->setActive(true);
-        if (auto* burst = glow->getComponent<SparkleBurst>()) burst->Play();
-    }
-    if (SoundManager* s = SoundManager::instance()) s->Sound_cash();
-
-    GS.Current_Coins += smallOrderCoins;
+    coinPayment::fly(w, m ? m->node() : w.findWithTag("Canvas"), banner->worldPosition(),
+                     coinPayment::topBar());
+    coinPayment::credit(smallOrderCoins, 0);
     ++GS.dishesServed;
-    if (smallOrderCoins / 2 > 0) GS.Current_XP += smallOrderCoins / 2;
     banner->setActive(false);
     clearSmallOrder();
+    return true;
 }

@@ -10,6 +10,7 @@
 //   "SmallOrderBanner" (hidden): "Food1/Dish1" likewise, and its own CountTimeOrder.
 // Everything it keeps across frames is a handle; the order records point into the dish catalogue.
 #include "data/DishCatalogue.h"
+#include "level/customers/PlateMatch.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -19,6 +20,10 @@
 #include <vector>
 
 class CountTimeOrder;
+class OrderPlace;
+struct Order;
+struct OrderLimits;
+struct TutorialOrder;
 
 class PlayerController : public engine::Component {
 public:
@@ -71,19 +76,15 @@ public:
     /// Adds the side order: the first stage of the restaurant's side dish at dish level 1.
     void ShowSmallBannerOrder();
     void ShowOrder() { calculateDishes(); }
-    /// Adds one random dish of dish level dishLevel (capped by the level's exclusions); false when none.
-    bool getRandomDish(int dishLevel);
-    /// Adds stage FoodStageNbr (0-based) of dish level dishLevel of the dish named dishName.
-    bool getSingleDish(int dishLevel, const std::string& dishName, int FoodStageNbr);
-    void checkTutorialLevel();
 
     /// A tap on the customer: the chef walks over and offers what he carries.
     void ServeMe();
-    /// A plate handed over for the main order; nothing happens when no order icon matches it.
-    void getDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish, engine::Node* theDish);
-    /// A plate handed over for the side order.
-    void getSmallDishPoints(const ItemStage* matchingfoodStage, const Dish* matchingdish,
-                            engine::Node* theDish);
+    /// What is open of the main order and what its banner's icons show.
+    OpenOrder openOrder() const;
+    /// A plate handed over for the main order: true when it served an icon (the plate is then used up).
+    bool takePlate(const PlateOffer& plate);
+    /// A plate of stage handed over for the side order: true when it was taken, paid at once.
+    bool takeSideOrder(const ItemStage* stage);
     void completeOrder() { isOrderDone = true; }
     void DestroyCustomer();
     void getCurrentInteriorLevels();
@@ -100,6 +101,11 @@ public:
 
 private:
     const Restaurant* catalogue() const;
+    static OrderLimits limits();
+    /// The tutorial's row for this customer, or nullptr when its script orders nothing here.
+    const TutorialOrder* tutorialScript() const;
+    void applyOrder(const Order& order);
+    ::OrderPlace* orderPlace() const;
     void arrive();
     void closeMainOrder();
     void pay();

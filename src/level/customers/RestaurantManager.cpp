@@ -1,13 +1,13 @@
 #include "level/customers/RestaurantManager.h"
 
+#include "audio/SoundManager.h"
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
+#include "level/customers/CoinsEffect.h"
+#include "level/customers/LevelTutorial.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/PlayerController.h"
-#include "level/kitchen/CoinsEffect.h"
-#include "level/kitchen/GameTopBar.h"
-#include "level/kitchen/TutorialController.h"
-#include "audio/SoundManager.h"
+#include "level/customers/SparkleBurst.h"
 #include "platform/Image.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
@@ -26,6 +26,7 @@ void showInterstitial() {
 } // namespace
 
 engine::Handle<RestaurantManager> RestaurantManager::instance;
+engine::Signal<int> RestaurantManager::customersToComeChanged;
 bool RestaurantManager::firstCusHasMoved = false;
 
 bool RestaurantManager::shown(const engine::Handle<engine::Node>& n) {
@@ -56,40 +57,40 @@ void RestaurantManager::InitChar() {
         GS.triggerHideCustomerBuyTime = false;
     }
     // A decided level releases nobody, also during the banner before its end screen shows.
-    if (endStarted_ || shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime)) return;
+    if (endStarted_ || shown(_gameWin) || shown(_gameLose) || shown(_gameMission) || shown(_CusBuyTime))
+        return;
 
-    auto placeAt = [&](int i) -> ::OrderPlace* {
-        engine::Node* n = i < static_cast<int>(OrderPlace.size()) ? OrderPlace[static_cast<size_t>(i)].get() : nullptr;
-        return n ? n->getComponent<::OrderPlace>() : nullptr;
-    };
     int places = std::min<int>(4, static_cast<int>(OrderPlace.size()));
     bool anyFree = false;
     for (int i = 0; i < places; ++i)
-        if (::OrderPlace* p = placeAt(i); p && !p->customerInPlace) anyFree = true;
+        if (::OrderPlace* p = orderPlace(i); p && !p->customerInPlace) anyFree = true;
 
     if (!anyFree || MissionPopup || firstCusHasMoved) {
         invoke(1, [this] { InitChar(); });
     } else {
-        TutorialController* tut = TutorialController::instance.get();
-        bool tutorial = tut && tut->isTutorial;
+        bool tutorial = LevelTutorial::running();
         if (tutorial) firstCusHasMoved = true;
         int idx = idOrderPlace % places;
-        while (!placeAt(idx) || placeAt(idx)->customerInPlace) idx = (idx + 1) % places;
+        while (!orderPlace(idx) || orderPlace(idx)->customerInPlace)
+            idx = (idx + 1) % places;
         idOrderPlace = idx;
-        ::OrderPlace* place = placeAt(idx);
+        ::OrderPlace* place = orderPlace(idx);
         place->customerInPlace = true;
 
         // Customers enter by turns from each spawn point and leave the way they came.
-        engine::Node* spawn = Spawnpoints.empty() ? nullptr : Spawnpoints[static_cast<size_t>(idSpawnpoint) % Spawnpoints.size()].get();
+        engine::Node* spawn = Spawnpoints.empty()
+                                  ? nullptr
+                                  : Spawnpoints[static_cast<size_t>(idSpawnpoint) % Spawnpoints.size()].get();
         idSpawnpoint = Spawnpoints.empty() ? 0 : (idSpawnpoint + 1) % static_cast<int>(Spawnpoints.size());
         engine::Node* parent = CustomerParent.get();
-        engine::Node* customer = Customers.empty() ? nullptr
-            : world().instantiate(Customers[static_cast<size_t>(randomCustomerNbr)], parent,
-                                  spawn ? spawn->localPosition : engine::Vec3{});
+        engine::Node* customer =
+            Customers.empty() ? nullptr
+                              : world().instantiate(Customers[static_cast<size_t>(randomCustomerNbr)], parent,
+                                                    spawn ? spawn->localPosition : engine::Vec3{});
         if (customer) {
             customer->setAsFirstSibling();
             if (auto* pc = customer->getComponent<PlayerController>()) {
-                engine::Node* table = OrderPlace[static_cast<size_t>(idx)].get();
+                engine::Node* table = place->node();
                 engine::Node* seat = table->find("Seat");
                 pc->_target = (seat ? seat : table)->worldPosition();
                 pc->invisiblePosition = place->invisiblePosition;
@@ -102,19 +103,30 @@ void RestaurantManager::InitChar() {
 
         int r = GS.currentRestaurant;
         int delay = -1;
-        if (tutorial) delay = 1;
-        else if (GS.TIME_LEVEL > 0) delay = r == 1 ? GameConstant::customerInvokeMaxTime : 8;
+        if (tutorial)
+            delay = 1;
+        else if (GS.TIME_LEVEL > 0)
+            delay = r == 1 ? GameConstant::customerInvokeMaxTime : 8;
         else if (CountCus < GS.CUS_NUM)
-            delay = r == 1 ? engine::Random::Range(GameConstant::customerInvokeTime, GameConstant::customerInvokeMaxTime)
+            delay = r == 1 ? engine::Random::Range(GameConstant::customerInvokeTime,
+                                                   GameConstant::customerInvokeMaxTime)
                            : engine::Random::Range(4, 8);
         if (delay >= 0) invoke(delay, [this] { InitChar(); });
 
-        if (GameTopBar* bar = GameTopBar::instance.get()) {
-            bar->countCustomer = GS.CUS_NUM - CountCus;
-            bar->updateProcess();
-        }
+        customersToComeChanged.emit(customersToCome());
     }
     if (!Customers.empty()) randomCustomerNbr = (randomCustomerNbr + 1) % static_cast<int>(Customers.size());
+}
+
+::OrderPlace* RestaurantManager::orderPlace(int i) const {
+    engine::Node* n = i >= 0 && i < static_cast<int>(OrderPlace.size())
+                          ? OrderPlace[static_cast<size_t>(i)].get()
+                          : nullptr;
+    return n ? n->getComponent<::OrderPlace>() : nullptr;
+}
+
+int RestaurantManager::customersToCome() const {
+    return GS.CUS_NUM - CountCus;
 }
 
 void RestaurantManager::resetComboDisplay() {
@@ -148,6 +160,37 @@ void RestaurantManager::comboCounter() {
     }
 }
 
+int RestaurantManager::comboServed() {
+    const int count = ++GS.countComboDishesServed;
+    engine::Node* display = ComboTimerContainer.get();
+    int coins = 0;
+    if (count == GameConstant::comboMaxMultiplier) {
+        if (engine::Node* stars = display ? display->find("StarParticles") : nullptr) {
+            stars->setActive(true);
+            if (auto* burst = stars->getComponent<SparkleBurst>()) burst->Play();
+        }
+        if (engine::Node* gold = display ? display->find("ComboGold") : nullptr) {
+            gold->setActive(true);
+            if (auto* text = gold->getComponent<engine::Text>())
+                text->text = "+" + std::to_string(GameConstant::comboMaxMultiplierGold);
+        }
+        coins += GameConstant::comboMaxMultiplierGold;
+    } else {
+        GS.countComboTimer = GameConstant::comboMaxTime;
+        if (display) {
+            if (engine::Node* t = display->find("timerFull"))
+                if (auto* img = t->getComponent<engine::Image>()) img->fillAmount = 1;
+            engine::setTextAt(display, "ComboCount", std::to_string(count) + "X");
+            if (engine::Node* l = display->find("ComboLoadingBar"))
+                if (auto* img = l->getComponent<engine::Image>())
+                    img->fillAmount += 1.f / static_cast<float>(GameConstant::comboMaxMultiplier);
+        }
+    }
+    if (count >= 3) coins += GameConstant::comboDishesCoins;
+    if (coins > 0) GS.Current_Coins += coins;
+    return count;
+}
+
 void RestaurantManager::collectCoinPiles() {
     for (auto& h : Coins)
         if (engine::Node* n = h.get())
@@ -158,12 +201,12 @@ void RestaurantManager::checkGameWinGameLose() {
     // Once the win or the final loss has begun, a later check must not start a second ending.
     if (endStarted_) return;
     Coins.clear();
-    for (engine::Node* n : world().findAllWithTag("Coins")) Coins.emplace_back(n);
-    GameTopBar* bar = GameTopBar::instance.get();
-    int remaining = bar ? bar->countCustomer : GS.CUS_NUM - CountCus;
-    if (remaining == 0 && CustomersLeftTableNbr == GS.CUS_NUM) {
+    for (engine::Node* n : world().findAllWithTag("Coins"))
+        Coins.emplace_back(n);
+    if (customersToCome() == 0 && CustomersLeftTableNbr == GS.CUS_NUM) {
         collectCoinPiles();
-        if (GS.Current_Coins >= GS.STAR1) showGameWinPopup();
+        if (GS.Current_Coins >= GS.STAR1)
+            showGameWinPopup();
         else {
             GS.gameLoseType = 1;
             showGameLosePopup();
@@ -192,7 +235,8 @@ void RestaurantManager::checkGameWinGameLose() {
 }
 
 void RestaurantManager::destroyCustomers() {
-    for (engine::Node* n : world().findAllWithTag("Player")) n->destroy();
+    for (engine::Node* n : world().findAllWithTag("Player"))
+        n->destroy();
 }
 
 void RestaurantManager::showGameWinPopup() {
@@ -228,7 +272,8 @@ void RestaurantManager::showPreWin() {
 void RestaurantManager::showWinPopup() {
     if (engine::Node* p = PreWin.get()) p->destroy();
     if (engine::Node* g = _gameWin.get()) g->setActive(true);
-    if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->AnalyticsLevelRestaurantProgress();
+    if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get())
+        a->AnalyticsLevelRestaurantProgress();
     const int level = GS.currentLevel;
     if (level % 2 == 0 && (GS.currentRestaurant >= 2 || level > 2)) showInterstitial();
 }

@@ -3,14 +3,20 @@
 // free tables at the level's intervals, runs down the combo window and decides the end of the level.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Signal.h"
 #include "upgrades/InteriorUpgradeDB.h"
 
 #include <string>
 #include <vector>
 
+class OrderPlace;
+
 class RestaurantManager : public engine::Component {
 public:
     static engine::Handle<RestaurantManager> instance;
+    /// Hears the number of the level's customers not released yet after each release (the top bar
+    /// shows it; below zero once a timed level released more than it counts).
+    static engine::Signal<int> customersToComeChanged;
     /// While true no further customer is released (a running tutorial holds them).
     static bool firstCusHasMoved;
 
@@ -36,6 +42,13 @@ public:
 
     void InitChar();
     void comboCounter();
+    /// A dish served: counts it into the combo, redraws the combo display and credits the combo's coins
+    /// (a bonus from the third dish on, gold at the top). Returns the count.
+    int comboServed();
+    /// The level's customers not released yet.
+    int customersToCome() const;
+    /// The OrderPlace of table i, or nullptr when there is none.
+    ::OrderPlace* orderPlace(int i) const;
     void checkGameWinGameLose();
     void showGameWinPopup();
     void showGameLosePopup();

@@ -1,8 +1,7 @@
 #include "level/customers/mainCharacter.h"
 
 #include "data/GameSetting.h"
-#include "level/kitchen/TappableDish.h"
-#include "platform/Image.h"
+#include "level/customers/CarriedItem.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/World.h"
 
@@ -27,49 +26,34 @@ void mainCharacter::start() {
     SetCharacterAnimation();
 }
 
-void mainCharacter::StopMoving() {
-    if (!(itemClicked == lastItemClicked.get())) TriggeringFunction = nullptr;
-    lastItemClicked = itemClicked;
-}
-
-void mainCharacter::AddToQueue() {
-    engine::Node* target = itemClicked.get();
-    ItemsClickQueueTriggeringFunction.push_back(TriggeringFunction);
-    ItemsClickQueue.push_back(itemClicked);
-    PositionsList.push_back(target ? target->worldPosition() : node()->worldPosition());
-}
-
-void mainCharacter::StartMoving() {
-    if (!isMoving && !ItemsClickQueue.empty()) MoveNow();
+void mainCharacter::queueErrand(engine::Node* target, triggerFunction onArrival) {
+    const engine::Vec3 stand = target ? target->worldPosition() : node()->worldPosition();
+    errands_.push_back({target, stand, std::move(onArrival)});
+    if (!isMoving_) MoveNow();
 }
 
 void mainCharacter::MoveNow() {
-    if (PositionsList.empty()) return;
-    engine::Vec3 end = PositionsList.front();
+    if (errands_.empty()) return;
+    engine::Vec3 end = errands_.front().stand;
     end.z = node()->worldPosition().z;
-    lastPositionToReach = end;
     const float speed = GS.rollerActive ? rollerSpeed : walkSpeed;
     engine::Handle<mainCharacter> self(this);
     world().tweens().movePath(node(), {end}, speed).onComplete([self] {
         if (self) self->CompleteMove();
     });
-    isMoving = true;
+    isMoving_ = true;
     SetCharacterAnimation();
 }
 
 void mainCharacter::CompleteMove() {
-    isMoving = false;
-    if (!ItemsClickQueueTriggeringFunction.empty()) {
-        triggerFunction action = std::move(ItemsClickQueueTriggeringFunction.front());
-        ItemsClickQueueTriggeringFunction.pop_front();
-        if (action) action();
-        SetCharacterAnimation();
-    }
-    if (!ItemsClickQueue.empty()) {
-        ItemsClickQueue.pop_front();
-        PositionsList.pop_front();
-        if (!ItemsClickQueue.empty()) MoveNow();
-    }
+    isMoving_ = false;
+    if (errands_.empty()) return;
+    // Off the queue before it runs, so that an errand the action queues waits its turn behind the rest.
+    triggerFunction action = std::move(errands_.front().onArrival);
+    errands_.pop_front();
+    if (action) action();
+    SetCharacterAnimation();
+    if (!isMoving_) MoveNow();
 }
 
 bool mainCharacter::handFull(size_t slot) const {
@@ -82,40 +66,30 @@ void mainCharacter::ServeCustomer() {
     for (size_t i = 0; i < Hands.size(); ++i) {
         if (!self || !currentCustomer) return;
         if (!handFull(i)) continue;
-        if (auto* plate = Hands[i]->getComponent<TappableDish>())
-            plate->initiateFeedCustomer(currentCustomer.get());
+        if (auto* carried = Hands[i]->getComponent<CarriedItem>())
+            carried->initiateFeedCustomer(currentCustomer.get());
     }
 }
 
 void mainCharacter::ThrowToTrash() {
     for (size_t i = 0; i < Hands.size(); ++i)
         if (handFull(i))
-            if (auto* plate = Hands[i]->getComponent<TappableDish>()) plate->goToTrash();
+            if (auto* carried = Hands[i]->getComponent<CarriedItem>()) carried->goToTrash();
 }
 
 void mainCharacter::CreateUniversalFood() {
-    for (size_t i = 0; i < Hands.size(); ++i) {
-        if (!handFull(i)) continue;
-        auto* slot = Hands[i]->getComponent<TappableDish>();
-        if (!slot || slot->isUniversal) continue;
-        slot->isUniversal = true;
-        if (auto* img = Hands[i]->getComponent<engine::Image>())
-            img->picture = "Graphics/PowerUps/FeedPowerImage";
-        if (!slot->hasDishOver) continue;
-        if (engine::Node* over = slot->DishOver.get()) {
-            if (auto* img = over->getComponent<engine::Image>()) img->color.a = 0;
-            if (auto* plate = over->getComponent<TappableDish>()) plate->isUniversal = true;
-        }
-    }
+    for (size_t i = 0; i < Hands.size(); ++i)
+        if (handFull(i))
+            if (auto* carried = Hands[i]->getComponent<CarriedItem>()) carried->makeUniversal();
 }
 
 void mainCharacter::SetCharacterAnimation() {
     const bool first = handFull(0), second = handFull(1);
     const int full = int(first) + int(second);
-    const char* name = full == 0   ? (isMoving ? "walk" : "Idle")
-                       : full == 2 ? (isMoving ? "BothHands" : "BothHandIdle")
-                       : first     ? (isMoving ? "OneHand" : "OneHandIdle")
-                                   : (isMoving ? "OneHandRight" : "OneHandRightIdle");
+    const char* name = full == 0   ? (isMoving_ ? "walk" : "Idle")
+                       : full == 2 ? (isMoving_ ? "BothHands" : "BothHandIdle")
+                       : first     ? (isMoving_ ? "OneHand" : "OneHandIdle")
+                                   : (isMoving_ ? "OneHandRight" : "OneHandRightIdle");
     if (animation_ == name) return;
     animation_ = name;
     if (auto* skeleton = node()->getComponent<engine::SkeletonAnimation>())

@@ -2,10 +2,9 @@
 // The chef: walks to every tap in tap order, in straight lines at a fixed speed, and runs the tap's
 // action on arrival. His two hand slots carry plates; his looping animation shows how many are full.
 //
-// A caller queues a tap as: StopMoving(); set TriggeringFunction and itemClicked; AddToQueue();
-// StartMoving(). Scene: the node tagged "mainCharacter" carries this component; Hands are its two hand-slot
-// nodes (each with a TappableDish), hidden while free. A SkeletonAnimation on the same node, when present,
-// plays the chosen animation looped on track 0.
+// A tap is one errand, queued through queueErrand(). Scene: the node tagged "mainCharacter" carries this
+// component; Hands are its two hand-slot nodes (each with a CarriedItem), hidden while free. A
+// SkeletonAnimation on the same node, when present, plays the chosen animation looped on track 0.
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -18,6 +17,13 @@ class mainCharacter : public engine::Component {
 public:
     using triggerFunction = std::function<void()>;
 
+    /// One tap to walk to.
+    struct Errand {
+        engine::Handle<engine::Node> target;
+        engine::Vec3 stand;        ///< world; where target was when tapped
+        triggerFunction onArrival; ///< may be empty: the chef only walks there
+    };
+
     static engine::Handle<mainCharacter> instance;
     /// The live chef: instance, else the component on the object tagged "mainCharacter"; null when none.
     static mainCharacter* find();
@@ -25,26 +31,22 @@ public:
     static constexpr float walkSpeed = 1.5f;   ///< scene units per second
     static constexpr float rollerSpeed = 1.8f; ///< while the speed booster is active
 
-    triggerFunction TriggeringFunction;
-    engine::Handle<engine::Node> itemClicked, lastItemClicked;
     std::array<engine::Handle<engine::Node>, 2> Hands; ///< slot 1 is the right hand
     engine::Handle<engine::Node> currentCustomer;
-    std::deque<engine::Handle<engine::Node>> ItemsClickQueue;
-    std::deque<triggerFunction>
-        ItemsClickQueueTriggeringFunction;  ///< parallel to ItemsClickQueue; may hold empties
-    std::deque<engine::Vec3> PositionsList; ///< taken when each tap was queued (world)
-    bool isMoving = false;
-    engine::Vec3 lastPositionToReach;
 
     void awake() override;
     void onEnable() override;
     void start() override;
 
-    void StopMoving();
-    void AddToQueue();
-    void StartMoving();
-    void MoveNow();
-    void CompleteMove();
+    /// Queues a walk to where target stands now (where the chef stands when target is gone), then
+    /// onArrival; starts walking when idle. A tap on the same item again is one more errand.
+    void queueErrand(engine::Node* target, triggerFunction onArrival = {});
+    /// Walking, or errands still to walk.
+    bool busy() const { return isMoving_ || !errands_.empty(); }
+    bool walking() const { return isMoving_; }
+    /// The errands not finished yet, the one walked now first.
+    const std::deque<Errand>& errands() const { return errands_; }
+
     void ServeCustomer();
     void ThrowToTrash();
     void CreateUniversalFood();
@@ -54,6 +56,11 @@ public:
     const std::string& currentAnimation() const { return animation_; }
 
 private:
+    void MoveNow();
+    void CompleteMove();
     bool handFull(size_t slot) const;
+
+    std::deque<Errand> errands_;
+    bool isMoving_ = false;
     std::string animation_;
 };

@@ -146,7 +146,7 @@ void CookingTimer::endCookPhase() {
 
 void CookingTimer::endBurnPhase() {
     if (isBurned || parentIsPlate()) return;
-    if (TutorialController* t = TutorialController::instance.get(); t && t->isTutorial) {
+    if (auto* t = TutorialController::instance.get(); t && t->isTutorial) {
         node()->setActive(false);
         return;
     }

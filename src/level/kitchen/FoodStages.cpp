@@ -2,6 +2,7 @@
 
 #include "data/Content.h"
 #include "data/GameSetting.h"
+#include "level/customers/LevelCatalogue.h"
 #include "level/kitchen/TappableDish.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -11,10 +12,12 @@ engine::Handle<FoodStages> FoodStages::instance;
 void FoodStages::awake() {
     if (Restaurants.empty() && Content::loaded()) Restaurants = Content::dishes();
     instance = this;
+    levelCatalogue::offer(this, &Restaurants);
 }
 
 void FoodStages::onEnable() {
     instance = this;
+    levelCatalogue::offer(this, &Restaurants);
 }
 
 bool FoodStages::updateDish(engine::Node* dishObject, engine::Node* HoveredDish) {

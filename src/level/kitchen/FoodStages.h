@@ -1,7 +1,8 @@
 #pragma once
 // The dish catalogue of the level scene, and the two operations that put items on plates. Reachable as
-// FoodStages::instance while enabled (the last enabled holder wins). Orders and plates must point into
-// this holder's Restaurants: serving compares those records by address.
+// FoodStages::instance while enabled (the last enabled holder wins), and offered to the customers as the
+// levelCatalogue then. Orders and plates must point into this holder's Restaurants: serving compares
+// those records by address.
 #include "data/DishCatalogue.h"
 #include "platform/Component.h"
 

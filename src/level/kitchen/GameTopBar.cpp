@@ -1,6 +1,7 @@
 #include "level/kitchen/GameTopBar.h"
 
 #include "data/GameSetting.h"
+#include "level/customers/CoinPayment.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/World.h"
@@ -26,16 +27,20 @@ float share(int a, int b) {
     return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.f;
 }
 
-bool tutorialRunning() {
-    TutorialController* t = TutorialController::instance.get();
-    return t && t->isTutorial;
-}
-
 } // namespace
 
 void GameTopBar::awake() {
     GS.Current_Coins.changed.connect(this, [this](int) { updateProgressCoin(); });
     GS.Current_XP.changed.connect(this, [this](int) { updateCurrentXP(); });
+    RestaurantManager::customersToComeChanged.connect(this, [this](int toCome) {
+        countCustomer = toCome;
+        updateProcess();
+    });
+}
+
+void GameTopBar::onEnable() {
+    instance = this;
+    coinPayment::setTopBar(node());
 }
 
 void GameTopBar::start() {
@@ -115,7 +120,7 @@ void GameTopBar::updateProcess() {
 }
 
 void GameTopBar::CountDownTimer() {
-    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover || tutorialRunning()) return;
+    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover || TutorialController::running()) return;
     if (engine::Image* bar = imgTimeProccess.get())
         bar->fillAmount = std::max(0.f, bar->fillAmount - share(1, GS.TIME_LEVEL));
     GS.currentTimeLevel -= 1;

@@ -20,14 +20,14 @@ public:
     engine::Handle<engine::Image> imgStar1, imgStar2, imgStar3;
     std::string imgStarReplacer = "UI/Star";       ///< the picture of an earned star
     engine::Handle<engine::Image> imgTimeProccess; ///< time left or customers still to come, fill 0 to 1
-    /// Customers of the level not released yet; kept by the level controller and the extra-time offer.
+    /// Customers of the level not released yet, as the level controller last announced.
     int countCustomer = 0;
     engine::Handle<engine::Node> LevelTypeContainer;
     engine::Handle<engine::Node> PowerUpsTop, PowerUpsRight;
     engine::Handle<engine::Node> ContainerTop;
 
     void awake() override;
-    void onEnable() override { instance = this; }
+    void onEnable() override;
     void start() override;
 
     /// Redraws the coin bar, the earned stars and the coins label (on every change of the level's coins).

@@ -34,8 +34,6 @@ void TappableCookedItem::triggerServing() {
     }
     ::mainCharacter* chef = ::mainCharacter::find();
     if (!chef) return;
-    chef->itemClicked = invisiblePosition ? invisiblePosition : engine::Handle<engine::Node>(node());
-    chef->StopMoving();
     bool freeHand = false;
     for (const auto& hand : chef->Hands) {
         engine::Node* slot = hand.get();
@@ -47,15 +45,14 @@ void TappableCookedItem::triggerServing() {
         }
     }
     // With both hands full the chef still walks there, and does nothing on arrival.
-    chef->TriggeringFunction = nullptr;
+    ::mainCharacter::triggerFunction take;
     if (freeHand) {
         engine::Handle<TappableCookedItem> self(this);
-        chef->TriggeringFunction = [self] {
+        take = [self] {
             if (TappableCookedItem* item = self.get()) item->ProcessFood();
         };
     }
-    chef->AddToQueue();
-    chef->StartMoving();
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), std::move(take));
 }
 
 void TappableCookedItem::ProcessFood() {
@@ -102,7 +99,7 @@ void TappableCookedItem::throwAway() {
     isBurned = false;
     leaveStation();
     // Burning costs coins only in real play, not while the tutorial teaches the station.
-    if (TutorialController* t = TutorialController::instance.get(); t && !t->isTutorial)
+    if (auto* t = TutorialController::instance.get(); t && !t->isTutorial)
         // The level never counts less than nothing.
         GS.Current_Coins = std::max(0, GS.Current_Coins - GameConstant::BURN_FOOD_VALUE);
     SoundManager::instance()->SoundRecycleBin();

@@ -95,24 +95,15 @@ void TappableDish::triggerFeedCustomers() {
 
     engine::Node* clock = node()->childByName("Clock");
     CookingTimer* timer = timerOf(node());
+    // From a cup still filling the chef takes nothing: he only walks there.
+    ::mainCharacter::triggerFunction take;
     if (!clock || !timer || timer->isDone) {
-        m->StopMoving();
         engine::Handle<TappableDish> self(this);
-        m->TriggeringFunction = [self] {
+        take = [self] {
             if (self) self->moveDishInChefsHands();
         };
-    } else {
-        m->TriggeringFunction = nullptr;
     }
-    triggerServing();
-}
-
-void TappableDish::triggerServing() {
-    ::mainCharacter* m = chef();
-    if (!m) return;
-    m->itemClicked = invisiblePosition ? invisiblePosition.get() : node();
-    m->AddToQueue();
-    m->StartMoving();
+    m->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), std::move(take));
 }
 
 void TappableDish::moveDishInChefsHands() {
@@ -152,31 +143,17 @@ void TappableDish::FeedCustomers() {
     engine::Node* c = HoveredCustomer.get();
     auto* customer = c ? c->getComponent<PlayerController>() : nullptr;
     if (!customer || !shown(customer->_OrderBanner)) return;
-    bool dishOrdered = false;
-    for (const Dish* ordered : customer->randomDish)
-        if (isUniversal || ordered == dish) {
-            dishOrdered = true;
-            break;
-        }
-    if (!dishOrdered) return;
-    bool stageOrdered = false;
-    for (const ItemStage* ordered : customer->randomFoodStage) {
-        if (isUniversal || (ordered && foodStage && ordered->stageImage == foodStage->stageImage &&
-                            picture() == foodStage->stageImage)) {
-            stageOrdered = true;
-            break;
-        }
-    }
-    if (!stageOrdered) return;
-    customer->getDishPoints(foodStage, dish, node());
+    if (customer->takePlate({dish, foodStage, picture(), isUniversal})) ResetDish();
 }
 
 void TappableDish::FeedSmallOrderCustomer() {
     engine::Node* c = HoveredCustomer.get();
     auto* customer = c ? c->getComponent<PlayerController>() : nullptr;
     if (!customer || !shown(customer->smallOrderBanner)) return;
-    if (customer->smallDish == dish && customer->smallFoodStage == foodStage)
-        customer->getSmallDishPoints(foodStage, dish, node());
+    if (customer->smallDish != dish || customer->smallFoodStage != foodStage) return;
+    if (!customer->takeSideOrder(foodStage)) return;
+    ResetDish();
+    if (auto* m = chef()) m->SetCharacterAnimation();
 }
 
 void TappableDish::goToTrash() {
@@ -186,6 +163,17 @@ void TappableDish::goToTrash() {
     }
     playRecycleBin();
     if (auto* m = chef()) m->SetCharacterAnimation();
+}
+
+void TappableDish::makeUniversal() {
+    if (isUniversal) return;
+    isUniversal = true;
+    setPicture("Graphics/PowerUps/FeedPowerImage");
+    // The plate over the hand slot hides: the slot's booster picture stands for it.
+    engine::Node* over = hasDishOver ? DishOver.get() : nullptr;
+    if (!over) return;
+    if (auto* img = over->getComponent<engine::Image>()) img->color.a = 0;
+    if (TappableDish* plate = plateOn(DishOver)) plate->isUniversal = true;
 }
 
 void TappableDish::ResetDish() {
@@ -201,7 +189,7 @@ void TappableDish::ResetDish() {
     dish = initialDish;
     foodStage = initialfoodStage;
     lastLevelComboName.clear();
-    customerFound = isReadyToServe = hasDishOver = isUniversal = false;
+    isReadyToServe = hasDishOver = isUniversal = false;
     DishOver.reset();
 
     node()->setActive(false);

@@ -8,13 +8,13 @@
 // slots are siblings of a holder "TappableDishContainer", under which carried plates sit. The authored
 // `dish` must be set, with the type of what the plate holds: the reset and the hand-over go by it.
 #include "data/DishCatalogue.h"
-#include "platform/Component.h"
+#include "level/customers/CarriedItem.h"
 
 #include <string>
 
 class mainCharacter;
 
-class TappableDish : public engine::Component, public DishPlate {
+class TappableDish : public CarriedItem, public DishPlate {
 public:
     static constexpr float doubleTapWindow = 0.5f; ///< seconds between two taps of a double tap
     static constexpr float carryHeight = 0.05f;    ///< scene units a carried plate sits above its hand slot
@@ -30,7 +30,6 @@ public:
     engine::Handle<engine::Node> DishOver;    ///< on a hand slot: the plate carried on it
     engine::Handle<engine::Node> DishBeneath; ///< on a carried plate: its hand slot
     engine::Handle<engine::Node> HoveredCustomer;
-    bool customerFound = false;
     bool isUniversal = false;
     bool ReturnAndShow = false; ///< a permanent counter plate: shown again, empty, after a reset
     engine::Handle<engine::Node> ProfitBioImage;
@@ -51,10 +50,10 @@ public:
     void triggerFeedCustomers();
     void CheckTapped() { DishTapped = true; }
     void moveDishInChefsHands();
-    void initiateFeedCustomer(engine::Node* Customer);
-    void goToTrash();
+    void initiateFeedCustomer(engine::Node* Customer) override;
+    void goToTrash() override;
+    void makeUniversal() override;
     void ResetDish();
-    void triggerServing();
 
     /// The picture shown, on the Image of this node ("" when it has none).
     std::string picture() const;

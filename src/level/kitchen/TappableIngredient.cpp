@@ -12,28 +12,14 @@ void TappableIngredient::start() {
 }
 
 void TappableIngredient::triggerProcessIngredientFood() {
-    ::mainCharacter* chef = ::mainCharacter::find();
-    if (!chef) return;
-    chef->StopMoving();
-    engine::Handle<TappableIngredient> self(this);
-    chef->TriggeringFunction = [self] {
-        if (TappableIngredient* source = self.get()) source->ProcessIngredientFood();
-    };
-    triggerServing();
+    queue(&TappableIngredient::ProcessIngredientFood);
 }
 
 void TappableIngredient::triggerProcessIngredientFoodWithHide() {
-    ::mainCharacter* chef = ::mainCharacter::find();
-    if (!chef) return;
-    chef->StopMoving();
-    engine::Handle<TappableIngredient> self(this);
-    chef->TriggeringFunction = [self] {
-        if (TappableIngredient* source = self.get()) source->ProcessIngredientFoodWithHide();
-    };
-    triggerServing();
+    queue(&TappableIngredient::ProcessIngredientFoodWithHide);
 }
 
-void TappableIngredient::triggerServing() {
+void TappableIngredient::queue(void (TappableIngredient::*action)()) {
     ::mainCharacter* chef = ::mainCharacter::find();
     if (!chef) return;
     if (engine::Node* fx = Effect.get()) {
@@ -41,9 +27,10 @@ void TappableIngredient::triggerServing() {
         AnimationClip::restart(fx);
     }
     if (auto* a = node()->getComponent<engine::Animator>()) a->Play("WobbleEffect");
-    chef->itemClicked = invisiblePosition ? invisiblePosition : engine::Handle<engine::Node>(node());
-    chef->AddToQueue();
-    chef->StartMoving();
+    engine::Handle<TappableIngredient> self(this);
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [self, action] {
+        if (TappableIngredient* source = self.get()) (source->*action)();
+    });
 }
 
 bool TappableIngredient::putOnFirstPlate() {

@@ -19,8 +19,6 @@ public:
 
     void triggerProcessIngredientFood();
     void triggerProcessIngredientFoodWithHide();
-    /// The tap feedback and the walk, with the chef action already set.
-    void triggerServing();
 
     // Chef actions, run on arrival.
     void ProcessIngredientFood();
@@ -28,5 +26,7 @@ public:
     void ProcessIngredientFoodWithHide();
 
 private:
+    /// The tap feedback, and the chef's walk here with action to run on arrival.
+    void queue(void (TappableIngredient::*action)());
     bool putOnFirstPlate();
 };

@@ -38,12 +38,14 @@ void TappableItems::update() {
 void TappableItems::queue(void (TappableItems::*action)()) {
     ::mainCharacter* chef = ::mainCharacter::find();
     if (!chef) return;
-    chef->StopMoving();
+    if (engine::Node* fx = Effect.get()) {
+        fx->setActive(true);
+        AnimationClip::restart(fx);
+    }
     engine::Handle<TappableItems> self(this);
-    chef->TriggeringFunction = [self, action] {
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [self, action] {
         if (TappableItems* station = self.get()) (station->*action)();
-    };
-    triggerServing();
+    });
 }
 
 void TappableItems::triggerShowItems() {
@@ -60,18 +62,6 @@ void TappableItems::triggerprocessFriedItems() {
 }
 void TappableItems::triggerprocessAllItems() {
     queue(&TappableItems::processAllItems);
-}
-
-void TappableItems::triggerServing() {
-    ::mainCharacter* chef = ::mainCharacter::find();
-    if (!chef) return;
-    if (engine::Node* fx = Effect.get()) {
-        fx->setActive(true);
-        AnimationClip::restart(fx);
-    }
-    chef->itemClicked = invisiblePosition ? invisiblePosition : engine::Handle<engine::Node>(node());
-    chef->AddToQueue();
-    chef->StartMoving();
 }
 
 void TappableItems::showItems() {

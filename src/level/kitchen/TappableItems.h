@@ -28,8 +28,6 @@ public:
     void triggershowAllItems();
     void triggerprocessFriedItems();
     void triggerprocessAllItems();
-    /// The tap feedback and the walk, with the chef action already set.
-    void triggerServing();
 
     // Chef actions, run on arrival.
     void showItems();
@@ -42,5 +40,6 @@ public:
     void update() override;
 
 private:
+    /// The tap feedback, and the chef's walk here with action to run on arrival.
     void queue(void (TappableItems::*action)());
 };

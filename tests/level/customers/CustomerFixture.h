@@ -3,11 +3,11 @@
 // the level controller (not woken, so the level database is not loaded), the tutorial controller and
 // the customer templates. Customers walk from x = -3 to the table at x = 0, at 1 unit per second.
 #include "data/GameSetting.h"
+#include "level/customers/CoinsEffect.h"
+#include "level/customers/CountTimeOrder.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
-#include "level/kitchen/CoinsEffect.h"
-#include "level/kitchen/CountTimeOrder.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"

@@ -2,7 +2,8 @@
 // and what their banners show of it.
 #include "CustomerFixture.h"
 
-#include "level/kitchen/DishItemStage.h"
+#include "data/Content.h"
+#include "level/customers/DishItemStage.h"
 #include "platform/Log.h"
 
 #include <map>
@@ -113,13 +114,41 @@ TEST_F(Orders, ExclusionsRemoveDishesCapTheirLevelAndStopAtTheFirstStageLimit) {
 }
 
 TEST_F(Orders, ADishLevelWithoutCandidatesOrdersNothingAndSaysSo) {
+    // Only the burger has more than one level: without it a draw of dish level 2 or 3 finds nothing.
     GS.maxFoodId = 3;
+    GS.maxDishesPerCustomer = 1;
     GS.excludedFood = {{"burgerDish", true, 0, 0}};
-    engine::Node* c = w.instantiate("Customers/Customer1");
-    auto* pc = c->getComponent<PlayerController>();
-    EXPECT_FALSE(pc->getRandomDish(3));
+    bool found = false;
+    for (int i = 0; i < 60 && !found; ++i) {
+        PlayerController* pc = order(); // destroyed at the next step
+        if (pc->dishesNbr == 0) {
+            found = true;
+            EXPECT_TRUE(pc->randomDish.empty());
+            EXPECT_EQ(pc->maxDishesPerCustomer, 1) << "the banner keeps the container of the order size";
+        }
+        w.step(kFrame);
+    }
+    ASSERT_TRUE(found) << "two draws in three are of dish level 2 or 3";
+    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 2") ||
+                engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 3"));
+}
+
+TEST_F(Orders, OrdersPointIntoTheKitchensCatalogueOnlyWhileItLives) {
+    // Served plates are compared with the order by address: an order must come from the records the
+    // kitchen's plates point into, and never from a catalogue that has gone.
+    PlayerController* pc = order();
+    ASSERT_EQ(pc->randomDish.size(), 1u);
+    const Dish* ordered = pc->randomDish[0];
+    const std::vector<Dish>& kitchenDishes = food->Restaurants[0].dish;
+    EXPECT_TRUE(ordered >= kitchenDishes.data() && ordered < kitchenDishes.data() + kitchenDishes.size());
+    w.step(kFrame);
+
+    food->node()->destroy();
+    w.step(kFrame);
+    ASSERT_FALSE(Content::loaded()) << "no content to fall back on here";
+    pc = order();
     EXPECT_TRUE(pc->randomDish.empty());
-    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 3"));
+    EXPECT_TRUE(engine::Log::contains("No dish of restaurant 1 can be ordered at dish level 1"));
 }
 
 TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour) {

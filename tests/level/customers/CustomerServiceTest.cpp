@@ -298,9 +298,9 @@ TEST_F(Visit, TappingACustomerSendsTheChefToItsServingPoint) {
     PlayerController* pc = seated();
     EXPECT_TRUE(w.tapNode(place->node())) << "a tap on the table counts as a tap on its customer";
     EXPECT_EQ(chef->currentCustomer.get(), pc->node());
-    ASSERT_EQ(chef->ItemsClickQueue.size() + (chef->isMoving ? 1 : 0) >= 1, true);
-    EXPECT_TRUE(chef->isMoving);
-    EXPECT_EQ(chef->lastItemClicked.get(), place->invisiblePosition.get());
+    ASSERT_EQ(chef->errands().size(), 1u);
+    EXPECT_TRUE(chef->walking());
+    EXPECT_EQ(chef->errands().front().target.get(), place->invisiblePosition.get());
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // window and the pause.
 #include "level/LevelFixture.h"
 
+#include "level/customers/CoinsEffect.h"
 #include "level/customers/OrderPlace.h"
-#include "level/kitchen/CoinsEffect.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/Image.h"
 #include "platform/Text.h"

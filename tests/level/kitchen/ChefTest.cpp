@@ -1,4 +1,4 @@
-// The chef's move queue: taps visited in tap order with their actions on arrival, the walking speed,
+// The chef's errands: taps visited in tap order with their own actions on arrival, the walking speed,
 // the looping animation chosen from the hands, and the universal-food booster on what he carries.
 #include "KitchenFixture.h"
 
@@ -17,11 +17,7 @@ struct Chef : KitchenFixture {
         return n;
     }
     void tap(engine::Node* target, mainCharacter::triggerFunction action) {
-        chef->StopMoving();
-        chef->TriggeringFunction = std::move(action);
-        chef->itemClicked = target;
-        chef->AddToQueue();
-        chef->StartMoving();
+        chef->queueErrand(target, std::move(action));
     }
     /// Seconds of play until the chef stands again.
     float walkTime() {
@@ -57,8 +53,8 @@ TEST_F(Chef, ThreeQuickTapsAreVisitedInTapOrderEachActionRunningOnArrival) {
     EXPECT_NEAR(visits[0].chefX, 1, 1e-3);
     EXPECT_NEAR(visits[1].chefX, -2, 1e-3);
     EXPECT_NEAR(visits[2].chefX, 0.5f, 1e-3);
-    EXPECT_TRUE(chef->PositionsList.empty());
-    EXPECT_TRUE(chef->ItemsClickQueueTriggeringFunction.empty());
+    EXPECT_FALSE(chef->busy());
+    EXPECT_TRUE(chef->errands().empty());
 }
 
 TEST_F(Chef, AWalkOfThreeUnitsTakesTwoSecondsOrAboutOnePointSixSevenWithTheSpeedBooster) {
@@ -97,23 +93,71 @@ TEST_F(Chef, ATapWithAnEmptyActionWalksThereAndDoesNothingAndTheNextTapStillGets
     EXPECT_EQ(grillActions, 0);
     untilChefIdle();
     EXPECT_EQ(grillActions, 1);
-    EXPECT_FALSE(chef->isMoving);
+    EXPECT_FALSE(chef->walking());
 }
 
-TEST_F(Chef, ATapOnANewDestinationDropsTheActionLeftFromTheTapBefore) {
+TEST_F(Chef, AnErrandWithNoActionNeverRunsTheActionOfTheErrandBeforeIt) {
     engine::Node* grill = station("Grill", 1);
-    engine::Node* cup = station("Cup", 2);
-    chef->itemClicked = grill;
-    chef->TriggeringFunction = [] {};
-    chef->StopMoving(); // grill differs from the last destination (none)
-    EXPECT_FALSE(chef->TriggeringFunction);
-    chef->TriggeringFunction = [] {};
-    chef->StopMoving(); // the same destination again keeps it
-    EXPECT_TRUE(chef->TriggeringFunction);
-    chef->itemClicked = cup;
-    chef->StopMoving();
-    EXPECT_FALSE(chef->TriggeringFunction);
-    EXPECT_TRUE(chef->lastItemClicked == cup);
+    engine::Node* cup = station("Cup", -1); // a cup still filling: walked to, nothing taken
+    engine::Node* sauce = station("Sauce", 2);
+    std::vector<float> grillRuns, sauceRuns;
+    tap(grill, [&] { grillRuns.push_back(chefNode->worldPosition().x); });
+    tap(cup, nullptr);
+    tap(sauce, [&] { sauceRuns.push_back(chefNode->worldPosition().x); });
+    untilChefIdle();
+    ASSERT_EQ(grillRuns.size(), 1u) << "not run again at the cup";
+    EXPECT_NEAR(grillRuns[0], 1, 1e-3);
+    ASSERT_EQ(sauceRuns.size(), 1u);
+    EXPECT_NEAR(sauceRuns[0], 2, 1e-3);
+}
+
+TEST_F(Chef, TheSameItemTappedAgainIsOneMoreErrandThatRunsItsActionAgain) {
+    engine::Node* grill = station("Grill", 1);
+    int runs = 0;
+    tap(grill, [&] { ++runs; });
+    frames(5);
+    tap(grill, [&] { ++runs; });
+    EXPECT_EQ(chef->errands().size(), 2u);
+    untilChefIdle();
+    EXPECT_EQ(runs, 2);
+    EXPECT_NEAR(chefNode->worldPosition().x, 1, 1e-3);
+}
+
+TEST_F(Chef, ATargetGoneBeforeArrivalStillGetsItsWalkAndItsActionAndTheNextErrandFollows) {
+    engine::Node* grill = station("Grill", 2);
+    engine::Node* cup = station("Cup", -1);
+    std::vector<std::pair<std::string, float>> runs;
+    auto record = [&](const char* what) {
+        return [&, what] { runs.emplace_back(what, chefNode->worldPosition().x); };
+    };
+    tap(grill, record("grill"));
+    tap(cup, record("cup"));
+    frames(10);
+    grill->destroy();
+    untilChefIdle();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].first, "grill");
+    EXPECT_NEAR(runs[0].second, 2, 1e-3) << "he walks to where it stood when tapped";
+    EXPECT_EQ(runs[1].first, "cup");
+    EXPECT_NEAR(runs[1].second, -1, 1e-3);
+
+    tap(nullptr, record("nothing")); // no target at all: he stays where he is
+    untilChefIdle();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_NEAR(runs[2].second, -1, 1e-3);
+}
+
+TEST_F(Chef, APlateGoneBeforeTheChefReachesItLeavesHisHandsFree) {
+    TappableDish* burger = addPlate("Dish1", 2, "burgerDish");
+    assemble(burger, {"BurgerPatty"});
+    ASSERT_TRUE(world.tapNode(burger->node()));
+    frames(10);
+    burger->node()->destroy();
+    untilChefIdle();
+    EXPECT_FALSE(chef->busy());
+    EXPECT_FALSE(hands[0]->activeSelf());
+    EXPECT_FALSE(hands[1]->activeSelf());
+    EXPECT_EQ(chef->currentAnimation(), "Idle");
 }
 
 TEST_F(Chef, TheLoopingAnimationFollowsTheFullHandsAndWhetherHeWalks) {
@@ -138,10 +182,15 @@ TEST_F(Chef, TheLoopingAnimationFollowsTheFullHandsAndWhetherHeWalks) {
         {true, true, true, "BothHands"},     {true, true, false, "BothHandIdle"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
         hands[0]->setActive(c.slot0);
         hands[1]->setActive(c.slot1);
-        chef->isMoving = c.walking;
+        if (c.walking)
+            tap(station("Pan", chefNode->worldPosition().x + 1), nullptr);
+        else
+            untilChefIdle();
         chef->SetCharacterAnimation();
+        EXPECT_EQ(chef->walking(), c.walking);
         EXPECT_EQ(chef->currentAnimation(), c.expected);
         EXPECT_EQ(skeleton->currentAnimation(0), c.expected);
         ASSERT_NE(skeleton->current(0), nullptr);

@@ -30,11 +30,12 @@ TEST_F(Stations, RawFoodGoesOnTheFirstFreePanAndAFullGrillTakesNothing) {
 TEST_F(Stations, AStationTapSendsTheChefThereAndRunsItsActionOnArrival) {
     build(1, 10);
     grill->triggerShowItems();
-    EXPECT_EQ(chef->itemClicked.get(), grill->node());
+    ASSERT_EQ(chef->errands().size(), 1u);
+    EXPECT_EQ(chef->errands().front().target.get(), grill->node());
     world.step(kFrame);
     world.step(kFrame);
     EXPECT_TRUE(pans[0].food->activeSelf());
-    EXPECT_TRUE(chef->ItemsClickQueue.empty());
+    EXPECT_FALSE(chef->busy());
 }
 
 struct PortionStation {
@@ -143,7 +144,8 @@ TEST_F(Stations, FoodStillCookingStaysOnItsPanAndFullHandsTakeNothing) {
     hands->childByName("Hand1")->setActive(true);
     hands->childByName("Hand2")->setActive(true);
     pans[0].item->triggerServing();
-    EXPECT_FALSE(chef->ItemsClickQueueTriggeringFunction.back()) << "the chef walks there with nothing to do";
+    ASSERT_FALSE(chef->errands().empty());
+    EXPECT_FALSE(chef->errands().back().onArrival) << "the chef walks there with nothing to do";
     run(0.1);
     EXPECT_TRUE(pans[0].food->activeSelf());
 }
@@ -171,7 +173,7 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
         const size_t bin = playCount(SoundManager::instance()->sound_RecycleBin);
 
         ASSERT_TRUE(world.tapNode(pans[0].food));
-        EXPECT_TRUE(chef->ItemsClickQueue.empty()) << "burned food goes at once, without a walk";
+        EXPECT_FALSE(chef->busy()) << "burned food goes at once, without a walk";
         EXPECT_EQ(GS.Current_Coins, inTutorial ? 10 : 8);
         EXPECT_FALSE(pans[0].food->activeSelf());
         EXPECT_FALSE(pans[0].item->isBurned);

@@ -4,10 +4,10 @@
 // customers are added per test; time moves in frames of 1/60 s.
 #include "data/Content.h"
 #include "data/GameSetting.h"
+#include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
-#include "level/kitchen/DishItemStage.h"
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"
@@ -82,7 +82,7 @@ struct KitchenFixture : ::testing::Test {
     void seconds(float s) { frames(static_cast<int>(std::ceil(s * 60.f - 1e-3f))); }
     /// Frames until the chef stands with nothing queued (at most 30 seconds).
     void untilChefIdle() {
-        for (int i = 0; i < 1800 && (chef->isMoving || !chef->ItemsClickQueue.empty()); ++i)
+        for (int i = 0; i < 1800 && (chef->busy()); ++i)
             frame();
     }
 
@@ -177,12 +177,8 @@ struct KitchenFixture : ::testing::Test {
 
     /// The player's tap on a customer: the chef walks there and offers what he carries.
     void serve(PlayerController* customer) {
-        chef->itemClicked = customer->node();
         chef->currentCustomer = customer->node();
-        chef->StopMoving();
-        chef->TriggeringFunction = [this] { chef->ServeCustomer(); };
-        chef->AddToQueue();
-        chef->StartMoving();
+        chef->queueErrand(customer->node(), [this] { chef->ServeCustomer(); });
         untilChefIdle();
     }
 };

@@ -3,7 +3,7 @@
 // catalogue's effects on the plate's picture and animation, and the customers' patience bar.
 #include "KitchenFixture.h"
 
-#include "level/kitchen/CountTimeOrder.h"
+#include "level/customers/CountTimeOrder.h"
 #include "level/kitchen/GoToTrashBtn.h"
 #include "level/kitchen/OrderPopup.h"
 #include "level/kitchen/TriggerClick.h"
@@ -113,8 +113,7 @@ TEST_F(Plates, ASingleTapOnAPlateInHandDoesNotMoveTheChef) {
     tapAndWait(plate);
     world.tapNode(plate->node());
     EXPECT_TRUE(plate->DishTapped);
-    EXPECT_FALSE(chef->isMoving);
-    EXPECT_TRUE(chef->ItemsClickQueue.empty());
+    EXPECT_FALSE(chef->busy());
 }
 
 TEST_F(Plates, AfterAResetEachKindOfPlateReturnsItsOwnWay) {
@@ -202,7 +201,7 @@ TEST_F(Plates, AHandHoldingACookedItemThatIsNotReadyToServeIsLeftByTheTrash) {
     EXPECT_EQ(recycleBinSounds() - before, 1u) << "the sound still plays";
 
     world.tapNode(hands[1]);
-    EXPECT_TRUE(chef->ItemsClickQueue.empty()) << "a hand slot is never carried in the other hand";
+    EXPECT_FALSE(chef->busy()) << "a hand slot is never carried in the other hand";
 }
 
 TEST_F(Plates, AHandedOverPlateNeedsItsDishAndStageInTheOrder) {

@@ -2,6 +2,7 @@
 // station the stored kitchen upgrades unlock.
 #include "data/GameSetting.h"
 #include "level/kitchen/DishesStates.h"
+#include "level/kitchen/KitchenLayout.h"
 #include "level/kitchen/UnlockItem.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -9,6 +10,8 @@
 #include "upgrades/KitchenItems.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -31,53 +34,64 @@ struct StationLayout : ::testing::Test {
     void TearDown() override { GameSetting::reset(); }
 
     /// Three units, authored hidden and locked (pans marked as taking raw food).
-    Units units(const std::string& name, bool pans = false) {
-        Units out;
+    void units(const std::string& name, bool pans = false) {
+        Units& out = layout->units(name);
         for (int i = 1; i <= 3; ++i) {
             Node* n = kitchen->addChild(name + std::to_string(i));
             n->addComponent<UnlockItem>()->WithChildrenToUnlock = pans;
             n->setActive(false);
             out.emplace_back(n);
         }
-        return out;
     }
     /// Lock overlays, authored shown.
-    Units lockers(const std::string& name) {
-        Units out;
+    void lockers(const std::string& name) {
         for (int i = 1; i <= 3; ++i)
-            out.emplace_back(kitchen->addChild(name + std::to_string(i)));
-        return out;
+            layout->units(name).emplace_back(kitchen->addChild(name + std::to_string(i)));
     }
-    DishesStates::Single single(const std::string& name) {
+    /// An object the layout shows from a level on, authored hidden; one there from the start is not its.
+    void single(const std::string& name, int fromLevel) {
+        if (fromLevel == KitchenLayout::kFromStart) return;
         Node* n = kitchen->addChild(name);
         n->setActive(false);
-        return n;
+        layout->single(name) = n;
     }
 
-    /// The burger kitchen authored for restaurants 1 and 5 (the fields with "1" for the second).
-    void buildBurgerKitchen() {
+    /// The kitchen of restaurant r as its scene authors it, but for the objects named in leftOut.
+    void buildKitchen(int r, const std::set<std::string>& leftOut = {}) {
+        using namespace KitchenLayout;
+        const Kitchen& k = *KitchenLayout::of(r);
         kitchen = world.createNode("Kitchen");
         world.buildThenWake(kitchen, [&] {
             layout = kitchen->addComponent<DishesStates>();
-            for (bool second : {false, true}) {
-                const std::string s = second ? "1" : "";
-                DishesStates& d = *layout;
-                (second ? d.Coke1 : d.Coke) = units("Coke" + s);
-                (second ? d.BurgerPans1 : d.BurgerPans) = units("BurgerPans" + s, true);
-                (second ? d.HotDogPans1 : d.HotDogPans) = units("HotDogPans" + s, true);
-                (second ? d.Fries1 : d.Fries) = units("Fries" + s);
-                (second ? d.BurgerPanLockers1 : d.BurgerPanLockers) = lockers("BurgerPanLockers" + s);
-                (second ? d.HotDogPanLockers1 : d.HotDogPanLockers) = lockers("HotDogPanLockers" + s);
-                (second ? d.FriedTap1 : d.FriedTap) = single("FriedTap" + s);
-                (second ? d.Ketchup1 : d.Ketchup) = single("Ketchup" + s);
-                (second ? d.Mustard1 : d.Mustard) = single("Mustard" + s);
-                (second ? d.Tomato1 : d.Tomato) = single("Tomato" + s);
-                (second ? d.Salad1 : d.Salad) = single("Salad" + s);
-                (second ? d.Cookie1 : d.Cookie) = single("Cookie" + s);
-                (second ? d.HotDogBunTap1 : d.HotDogBunTap) = single("HotDogBunTap" + s);
-                (second ? d.HotDogSausageTap1 : d.HotDogSausageTap) = single("HotDogSausageTap" + s);
+            auto made = [&](const char* name) { return !leftOut.count(name); };
+            if (made(k.drinks.cups)) units(k.drinks.cups);
+            if (made(k.drinks.machine)) single(k.drinks.machine, k.drinks.machineFromLevel);
+            for (const PanRow& row : k.pans) {
+                if (made(row.pans)) units(row.pans, true);
+                if (made(row.lockers)) lockers(row.lockers);
+                for (const Source& s : row.taps)
+                    if (made(s.name)) single(s.name, s.fromLevel);
             }
+            for (const PortionStation& p : k.portions) {
+                if (made(p.units)) units(p.units);
+                if (made(p.station)) single(p.station, p.fromLevel);
+            }
+            for (const Ingredient& in : k.ingredients)
+                if (made(in.name)) single(in.name, in.fromLevel);
+            if (made(k.side.name)) single(k.side.name, k.side.fromLevel);
         });
+    }
+    /// The layout's lines written since the last call.
+    static std::vector<std::string> layoutLines() {
+        std::vector<std::string> out;
+        for (const std::string& line : engine::Log::take())
+            if (line.rfind("DishesStates:", 0) == 0) out.push_back(line);
+        return out;
+    }
+    /// Removes the kitchen, for a test that plays a second one.
+    void removeKitchen() {
+        kitchen->destroy();
+        world.step(1 / 60.f);
     }
 
     void playLevel(int restaurant, int level) {
@@ -101,7 +115,8 @@ struct StationLayout : ::testing::Test {
 };
 
 TEST_F(StationLayout, AFreshPlayerInTheFirstLevelGetsOneCupAndOneBurgerPanOnly) {
-    buildBurgerKitchen();
+    buildKitchen(1);
+    layoutLines();
     playLevel(1, 1);
 
     EXPECT_EQ(layout->currentLevel, 1);
@@ -115,12 +130,12 @@ TEST_F(StationLayout, AFreshPlayerInTheFirstLevelGetsOneCupAndOneBurgerPanOnly) 
     for (const char* name :
          {"HotDogBunTap", "HotDogSausageTap", "FriedTap", "Ketchup", "Mustard", "Tomato", "Salad", "Cookie"})
         EXPECT_FALSE(shown(name)) << name;
-    EXPECT_EQ(count("Coke1"), std::make_pair(0, 0)) << "restaurant 5's own cups stay untouched";
+    EXPECT_TRUE(layoutLines().empty()) << "a whole kitchen has nothing to report";
 }
 
 TEST_F(StationLayout, TheSecondLevelBringsHotDogsTheFryerWithHiddenPortionsAndTheCookie) {
     Prefs::SetInt("FryUpgrade", 2);
-    buildBurgerKitchen();
+    buildKitchen(1);
     playLevel(1, 2);
 
     EXPECT_TRUE(shown("HotDogBunTap"));
@@ -142,62 +157,81 @@ TEST_F(StationLayout, FromTheThirdLevelTheFriesAreReadyAtTheStartAndToppingsArri
     };
     for (Case c : {Case{3, true, false}, Case{4, true, true}, Case{12, true, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        buildBurgerKitchen();
+        buildKitchen(1);
         playLevel(1, c.level);
         EXPECT_EQ(count("Fries"), std::make_pair(1, 1));
         EXPECT_EQ(shown("Ketchup"), c.sauces);
         EXPECT_EQ(shown("Mustard"), c.sauces);
         EXPECT_EQ(shown("Tomato"), c.tomatoAndSalad);
         EXPECT_EQ(shown("Salad"), c.tomatoAndSalad);
-        kitchen->destroy();
-        world.step(1 / 60.f);
+        removeKitchen();
     }
 }
 
-TEST_F(StationLayout, RestaurantFiveLaysOutItsOwnObjectsFromItsOwnStoredLevels) {
+TEST_F(StationLayout, RestaurantFiveLaysOutTheBurgerKitchenFromItsOwnStoredLevels) {
     Prefs::SetInt("BurgerPanUpgrade", 3);
     Prefs::SetInt("BurgerPan1Upgrade", 2);
     Prefs::SetInt("CokeMachine1Upgrade", 3);
-    buildBurgerKitchen();
+    buildKitchen(5);
     playLevel(5, 2);
 
-    EXPECT_EQ(count("BurgerPans1"), std::make_pair(2, 2))
-        << "\"BurgerPan1Upgrade\", not \"BurgerPanUpgrade\"";
-    EXPECT_EQ(count("Coke1"), std::make_pair(3, 3));
-    EXPECT_FALSE(shown("BurgerPanLockers11"));
-    EXPECT_FALSE(shown("BurgerPanLockers12"));
-    EXPECT_TRUE(shown("BurgerPanLockers13"));
-    EXPECT_TRUE(shown("HotDogBunTap1"));
-    EXPECT_EQ(count("BurgerPans"), std::make_pair(0, 0)) << "restaurant 1's objects stay as authored";
-    EXPECT_FALSE(shown("Cookie"));
+    EXPECT_EQ(count("BurgerPans"), std::make_pair(2, 2)) << "\"BurgerPan1Upgrade\", not \"BurgerPanUpgrade\"";
+    EXPECT_EQ(count("Coke"), std::make_pair(3, 3));
+    EXPECT_FALSE(shown("BurgerPanLockers1"));
+    EXPECT_FALSE(shown("BurgerPanLockers2"));
+    EXPECT_TRUE(shown("BurgerPanLockers3"));
+    EXPECT_TRUE(shown("HotDogBunTap"));
 }
 
 TEST_F(StationLayout, AStoredLevelBeyondTheAuthoredUnitsLaysOutWhatExistsAndSaysSo) {
     Prefs::SetInt("BurgerPanUpgrade", 7);
-    buildBurgerKitchen();
-    engine::Log::take();
+    buildKitchen(1);
+    layoutLines();
     playLevel(1, 1);
 
     EXPECT_EQ(count("BurgerPans"), std::make_pair(3, 3));
-    EXPECT_TRUE(engine::Log::contains("DishesStates: \"BurgerPanUpgrade\" is 7 but BurgerPans has 3 units"));
+    EXPECT_EQ(layoutLines(),
+              std::vector<std::string>{"DishesStates: \"BurgerPanUpgrade\" is 7 but BurgerPans has 3 units"});
+}
+
+TEST_F(StationLayout, AnObjectTheSceneNeverMadeIsNamedInOneLineAndTheRestIsLaidOut) {
+    Prefs::SetInt("HotdogPanUpgrade", 2);
+    buildKitchen(1, {"HotDogPanLockers", "Ketchup"});
+    layoutLines();
+    playLevel(1, 3);
+
+    EXPECT_EQ(layoutLines(),
+              std::vector<std::string>{"DishesStates: the scene holds no \"HotDogPanLockers\", "
+                                       "\"Ketchup\" of restaurant 1's kitchen to lay out"});
+    EXPECT_EQ(count("HotDogPans"), std::make_pair(2, 2)) << "pans without overlays still unlock";
+    EXPECT_TRUE(shown("Mustard"));
+    EXPECT_TRUE(shown("Cookie"));
+}
+
+TEST_F(StationLayout, ALevelOfAnotherRestaurantThanTheScenesFindsNothingItKnowsAndSaysSo) {
+    buildKitchen(1);
+    layoutLines();
+    playLevel(3, 5);
+    EXPECT_EQ(count("Coke"), std::make_pair(0, 0));
+    EXPECT_EQ(count("BurgerPans"), std::make_pair(0, 0));
+    const std::vector<std::string> lines = layoutLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("DishesStates: the scene holds no \"Tea\", \"SpringRollsPans\", ", 0), 0u)
+        << lines[0];
 }
 
 TEST_F(StationLayout, ARestaurantOutsideTheGameLaysNothingOut) {
-    buildBurgerKitchen();
+    buildKitchen(1);
+    layoutLines();
     playLevel(9, 5);
     EXPECT_EQ(count("Coke"), std::make_pair(0, 0));
-    EXPECT_EQ(count("Coke1"), std::make_pair(0, 0));
+    EXPECT_EQ(count("BurgerPans"), std::make_pair(0, 0));
+    EXPECT_TRUE(layoutLines().empty());
 }
 
 TEST_F(StationLayout, APotsPortionsAreUnlockedButWaitHiddenForItsFirstBatch) {
     Prefs::SetInt("SoupUpgrade", 2);
-    kitchen = world.createNode("Kitchen");
-    world.buildThenWake(kitchen, [&] {
-        layout = kitchen->addComponent<DishesStates>();
-        layout->SmallSoup = units("SmallSoup");
-        layout->SoupTap = single("SoupTap");
-        layout->Herbs = single("Herbs");
-    });
+    buildKitchen(2);
     playLevel(2, 2);
     EXPECT_EQ(count("SmallSoup"), std::make_pair(2, 0));
     EXPECT_TRUE(shown("SoupTap"));
@@ -207,29 +241,18 @@ TEST_F(StationLayout, APotsPortionsAreUnlockedButWaitHiddenForItsFirstBatch) {
 TEST_F(StationLayout, TheChineseAndWaffleKitchensOfTheLaterRestaurantsReadTheirOwnKeys) {
     Prefs::SetInt("ShrimpsPan1Upgrade", 2);
     Prefs::SetInt("ShrimpsPanUpgrade", 3);
-    kitchen = world.createNode("Kitchen");
-    world.buildThenWake(kitchen, [&] {
-        layout = kitchen->addComponent<DishesStates>();
-        layout->ShrimpsPans1 = units("ShrimpsPans1", true);
-        layout->ShrimpsTap1 = single("ShrimpsTap1");
-        layout->ShakeBlender1 = single("ShakeBlender1");
-        layout->Raspberry1 = single("Raspberry1");
-    });
+    buildKitchen(7);
     playLevel(7, 3);
-    EXPECT_EQ(count("ShrimpsPans1"), std::make_pair(2, 2));
-    EXPECT_TRUE(shown("ShrimpsTap1"));
-    EXPECT_FALSE(shown("ShakeBlender1")) << "a waffle object in the Chinese restaurant stays as authored";
+    EXPECT_EQ(count("ShrimpsPans"), std::make_pair(2, 2));
+    EXPECT_TRUE(shown("ShrimpsTap"));
+    EXPECT_FALSE(shown("Broccoli")) << "broccoli comes at level 5";
+    removeKitchen();
 
-    kitchen->destroy();
-    kitchen = world.createNode("Kitchen");
-    world.buildThenWake(kitchen, [&] {
-        layout = kitchen->addComponent<DishesStates>();
-        layout->ShakeBlender1 = single("ShakeBlender1");
-        layout->Raspberry1 = single("Raspberry1");
-    });
+    buildKitchen(8);
     playLevel(8, 5);
-    EXPECT_TRUE(shown("ShakeBlender1"));
-    EXPECT_FALSE(shown("Raspberry1")) << "raspberries come at level 6";
+    EXPECT_TRUE(shown("ShakeBlender"));
+    EXPECT_TRUE(shown("Blueberry"));
+    EXPECT_FALSE(shown("Raspberry")) << "raspberries come at level 6";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "level/kitchen/CountTimeOrder.h"
+#include "level/customers/CountTimeOrder.h"
 
 #include "data/GameSetting.h"
-#include "level/kitchen/TutorialController.h"
+#include "level/customers/LevelTutorial.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -28,10 +28,8 @@ void CountTimeOrder::update() {
     }
     if (fill_ < 0.5f) state50 = true;
     if (fill_ < 0.25f) state25 = true;
-    TutorialController* tutorial = TutorialController::instance.get();
-    if (!tutorial || tutorial->isTutorial) return;
-    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover)
-        return;
+    if (!LevelTutorial::present() || LevelTutorial::running()) return;
+    if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover) return;
     const float drain = _TimeWait > 0 ? _fillmount / _TimeWait * world().time().deltaTime : fill_;
     setFill(std::max(0.f, fill_ - drain));
     imageFillAmount = fill_;

@@ -1,4 +1,4 @@
-#include "level/kitchen/StarEffect.h"
+#include "level/customers/StarEffect.h"
 
 #include "platform/World.h"
 

@@ -10,7 +10,7 @@ public:
     int id = 0;                              ///< index of its table in the level controller's OrderPlace list
     int coinValue = 0;                       ///< coins the pile pays, tip included
     int bonusValue = 0;                      ///< the tip part of coinValue
-    engine::Handle<engine::Node> GameTopbar; ///< the level's top bar (GameTopBar::instance when unset)
+    engine::Handle<engine::Node> GameTopbar; ///< the level's top bar (coinPayment::topBar() when unset)
     bool GetAutomatically = false;           ///< collect after 0.1 s instead of 3 s
     engine::Handle<RestaurantManager> _manage;
 

@@ -1,4 +1,4 @@
-#include "level/kitchen/SparkleBurst.h"
+#include "level/customers/SparkleBurst.h"
 
 #include "platform/Image.h"
 #include "platform/World.h"

@@ -1,0 +1,3 @@
+#include "level/customers/LevelTutorial.h"
+
+engine::Handle<LevelTutorial> LevelTutorial::instance;

@@ -1,3 +1,0 @@
-#include "level/kitchen/TutorialController.h"
-
-engine::Handle<TutorialController> TutorialController::instance;

@@ -1,0 +1,159 @@
+// The map's top bar: it follows every change of the wallet and the experience by itself, its redraw
+// writes nothing, and experience added on the map shows the owed level-up popup, pays it and flies
+// its rewards to the bar.
+#include "MapFixture.h"
+
+#include "level/customers/StarEffect.h"
+#include "profile/GlobalFunctions.h"
+
+#include <functional>
+
+using engine::Prefs;
+
+namespace {
+
+using MapTopBar = MapFixture;
+
+TEST_F(MapTopBar, EveryBalanceChangeRedrawsTheBarWithNoRefreshCall) {
+    loadMap();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* path;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"coins earned", [] { GlobalFunctions::AddCoins(45678 - GlobalFunctions::GetCoins()); },
+         "CoinsContainer/CoinsText", "45K"},
+        {"coins spent", [] { GlobalFunctions::SubtractCoins(45000); }, "CoinsContainer/CoinsText", "678"},
+        {"gems earned", [] { GlobalFunctions::AddGems(12 - GlobalFunctions::GetGems()); },
+         "GemsContainer/GemsText", "12"},
+        {"gems spent", [] { GlobalFunctions::SubtractGems(20); }, "GemsContainer/GemsText", "0"},
+        {"pink gems earned", [] { GlobalFunctions::AddPinkGems(2500000 - GlobalFunctions::GetPinkGems()); },
+         "PinkGemsContainer/PinkGemsText", "2M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(barText(c.path), c.text);
+    }
+}
+
+TEST_F(MapTopBar, ExperienceAddedOnTheMapRedrawsTheLevelAndItsProgress) {
+    loadMap();
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "1");
+    EXPECT_EQ(barText("XpContainer/XpText"), "0/125");
+    GlobalFunctions::AddGameXP(40);
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "1");
+    EXPECT_EQ(barText("XpContainer/XpText"), "40/125");
+    GlobalFunctions::AddGameXP(560); // through two thresholds at once
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "3");
+    EXPECT_EQ(barText("XpContainer/XpText"), "600/1125");
+}
+
+TEST_F(MapTopBar, DrawingTheBarWritesNothingEvenWhenTheStoredLevelLagsTheTotal) {
+    loadMap();
+    // A profile whose total passed the stored level without the level being settled.
+    Prefs::SetInt("Current_Player_XP", 600);
+    Prefs::SetInt("Current_Player_XP_LEVEL", 2);
+    auto before = snapshot();
+    bar->updateCoinsGemsXp();
+    frames(3);
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "3");
+    EXPECT_EQ(barText("XpContainer/XpText"), "600/1125");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(shownCount("LevelUp"), 0);
+}
+
+TEST_F(MapTopBar, AClosedMapHearsNothing) {
+    loadMap();
+    engine::Text* coins = bar->node()->find("CoinsContainer/CoinsText")->getComponent<engine::Text>();
+    std::string shown = coins->text;
+    size_t walletListeners = GlobalFunctions::walletChanged.listenerCount();
+    bar->node()->destroy(); // dead at once, freed at the end of the frame
+    EXPECT_EQ(GlobalFunctions::walletChanged.listenerCount(), walletListeners - 1);
+    GlobalFunctions::AddCoins(1000);
+    GlobalFunctions::AddGameXP(600);
+    EXPECT_EQ(coins->text, shown) << "a destroyed bar is not redrawn";
+    EXPECT_EQ(shownCount("LevelUp"), 0) << "nor does it show the popup";
+    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1) << "which stays owed";
+}
+
+TEST_F(MapTopBar, ALevelWonInTheRestaurantOwesThePopupUntilExperienceIsAddedOnTheMap) {
+    GlobalFunctions::AddGameXP(130); // the win screen, with no map
+    EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1);
+    loadMap();
+    frames(2);
+    EXPECT_EQ(shownCount("LevelUp"), 0) << "opening the map alone shows nothing";
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "2");
+    int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
+    int gemSounds = playsOf("Sound/soundCollectGem");
+
+    GlobalFunctions::AddGameXP(5); // an achievement claimed on the map
+    ASSERT_EQ(shownCount("LevelUp"), 1);
+    engine::Node* popup = canvas->find("LevelUp");
+    EXPECT_TRUE(popup->activeInHierarchy());
+    EXPECT_EQ(textAt(popup, "Level/LevelNbr"), "2");
+    EXPECT_EQ(textAt(popup, "Coins/CoinsValue"), "200");
+    EXPECT_EQ(textAt(popup, "Gems/GemsValue"), "2");
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins + 200);
+    EXPECT_EQ(GlobalFunctions::GetGems(), gems + 2);
+    EXPECT_EQ(barText("CoinsContainer/CoinsText"), GlobalFunctions::FormatAmount(coins + 200))
+        << "the bar follows the payment";
+    EXPECT_EQ(barText("XpContainer/XpText"), "135/500");
+    EXPECT_EQ(playsOf("Sound/soundCollectGem"), gemSounds + 1);
+
+    popup->destroy();
+    GlobalFunctions::AddGameXP(5);
+    EXPECT_EQ(shownCount("LevelUp"), 0) << "nothing owed, nothing shown";
+    EXPECT_EQ(GlobalFunctions::GetCoins(), coins + 200);
+}
+
+TEST_F(MapTopBar, RisingTwoLevelsShowsOnePopupPayingBoth) {
+    struct Case {
+        const char* what;
+        bool onTheMap; ///< the 600 points are won on the map rather than in a restaurant
+    };
+    for (const Case& c : {Case{"won in a restaurant", false}, Case{"won on the map", true}}) {
+        SCOPED_TRACE(c.what);
+        Prefs::DeleteAll();
+        if (!c.onTheMap) GlobalFunctions::AddGameXP(600);
+        loadMap();
+        int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
+        GlobalFunctions::AddGameXP(c.onTheMap ? 600 : 10);
+        ASSERT_EQ(shownCount("LevelUp"), 1);
+        engine::Node* popup = canvas->find("LevelUp");
+        EXPECT_EQ(textAt(popup, "Level/LevelNbr"), "3");
+        EXPECT_EQ(textAt(popup, "Coins/CoinsValue"), "500");
+        EXPECT_EQ(textAt(popup, "Gems/GemsValue"), "5");
+        EXPECT_EQ(GlobalFunctions::GetCoins(), coins + 500);
+        EXPECT_EQ(GlobalFunctions::GetGems(), gems + 5);
+        EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 0);
+        EXPECT_EQ(barText("XpContainer/XpLevel"), "3");
+    }
+}
+
+TEST_F(MapTopBar, TheRewardsOfTheLevelUpFlyFromThePopupToTheWalletOfTheBar) {
+    GlobalFunctions::AddGameXP(130); // level 2, owed
+    loadMap();
+    GlobalFunctions::AddGameXP(1);
+    ASSERT_EQ(shownCount("LevelUp"), 1);
+    engine::Node* coinFlight = canvas->find("CoinEffect");
+    engine::Node* gemFlight = canvas->find("GemsEffect");
+    ASSERT_NE(coinFlight, nullptr);
+    ASSERT_NE(gemFlight, nullptr);
+    auto targetOf = [](engine::Node* flight) {
+        return flight->children().front()->getComponent<StarEffect>()->_target.get();
+    };
+    EXPECT_EQ(targetOf(coinFlight), bar->node()->find("CoinsContainer/CoinsImg"));
+    EXPECT_EQ(targetOf(gemFlight), bar->node()->find("GemsContainer/GemsImg"));
+    EXPECT_NE(targetOf(coinFlight), nullptr);
+    EXPECT_NEAR(coinFlight->worldPosition().x, canvas->find("LevelUp/Coins/CoinsValue")->worldPosition().x,
+                1e-4)
+        << "the coins start from their label on the popup";
+    frames(90);
+    EXPECT_EQ(shownCount("CoinEffect"), 0) << "a flight ends at its target";
+    EXPECT_EQ(shownCount("GemsEffect"), 0);
+}
+
+} // namespace
