@@ -1,4 +1,4 @@
-#include "upgrades/InteriorDatabase.h"
+#include "data/InteriorDatabase.h"
 #include "data/JsonFile.h"
 
 #include "data/GameConstant.h"
