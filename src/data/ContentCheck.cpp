@@ -1,5 +1,7 @@
 #include "data/ContentCheck.h"
 
+#include "data/GameConstant.h"
+
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -96,6 +98,14 @@ void requireSize(const json& list, std::size_t expected, const char* noun, const
                  const std::string& note) {
     at.require(list.size() == expected, std::to_string(list.size()) + " " + noun + ", expected " +
                                             std::to_string(expected) + (note.empty() ? "" : " " + note));
+}
+
+const json& restaurantList(const json& doc, const char* field, const Place& file) {
+    file.require(doc.is_object(), std::string("must be an object with a list \"") + field + "\"");
+    onlyFields(doc, {field}, file);
+    const json& restaurants = list(doc, field, file);
+    requireSize(restaurants, GameConstant::RestaurantsNumber, "restaurants", file);
+    return restaurants;
 }
 
 void requirePosition(int number, const char* field, int position, const Place& at) {

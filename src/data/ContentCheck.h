@@ -69,6 +69,9 @@ const json& filledList(const json& object, const char* field, const Place& at);
 /// "N NOUN, expected M" (with " NOTE" after it when given) unless list holds exactly expected entries.
 void requireSize(const json& list, std::size_t expected, const char* noun, const Place& at,
                  const std::string& note = "");
+/// The document's list field of the eight restaurants: "must be an object with a list \"F\"", then as
+/// onlyFields, list and requireSize.
+const json& restaurantList(const json& doc, const char* field, const Place& file);
 /// "F (n) does not match its position p": records numbered in file order.
 void requirePosition(int number, const char* field, int position, const Place& at);
 

@@ -73,10 +73,7 @@ InteriorUpgradeLevel readItem(const json& entry, const Place& restaurantAt, std:
 
 std::vector<InteriorUpgrade> readDatabase(const json& doc, const std::string& path) {
     const Place file(path);
-    file.require(doc.is_object(), "must be an object with a list \"InteriorUpgrade\"");
-    onlyFields(doc, {"InteriorUpgrade"}, file);
-    const json& restaurants = check::list(doc, "InteriorUpgrade", file);
-    check::requireSize(restaurants, GameConstant::RestaurantsNumber, "restaurants", file);
+    const json& restaurants = check::restaurantList(doc, "InteriorUpgrade", file);
 
     std::vector<InteriorUpgrade> db;
     for (std::size_t r = 0; r < restaurants.size(); ++r) {

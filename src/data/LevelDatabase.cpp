@@ -70,10 +70,7 @@ LevelDB readLevel(const json& record, int level, const Place& at) {
 
 std::vector<RestaurantDB> readDatabase(const json& doc, const std::string& path) {
     const Place file(path);
-    file.require(doc.is_object(), "must be an object with a list \"restaurants\"");
-    onlyFields(doc, {"restaurants"}, file);
-    const json& restaurants = check::list(doc, "restaurants", file);
-    check::requireSize(restaurants, GameConstant::RestaurantsNumber, "restaurants", file);
+    const json& restaurants = check::restaurantList(doc, "restaurants", file);
 
     std::vector<RestaurantDB> db;
     for (std::size_t r = 0; r < restaurants.size(); ++r) {

@@ -135,6 +135,17 @@ TEST(ContentCheck, ValuesAtTheEdgeOfWhatIsAllowedPass) {
         "");
 }
 
+TEST(ContentCheck, ADocumentHoldsOneListOfTheEightRestaurants) {
+    const Place file("levels.json");
+    auto read = [&](const json& doc) {
+        return refusal([&] { check::restaurantList(doc, "restaurants", file); });
+    };
+    EXPECT_EQ(read(json::array()), "levels.json: must be an object with a list \"restaurants\"");
+    EXPECT_EQ(read({{"restaurants", json::array({1, 2})}}), "levels.json: 2 restaurants, expected 8");
+    EXPECT_EQ(read({{"restaurants", json::array()}, {"extra", 1}}), "levels.json: unknown field extra");
+    EXPECT_EQ(read({{"restaurants", json(std::vector<int>(8))}}), "");
+}
+
 TEST(ContentCheck, ARecordIsNamedFromTheFileDownWithSpacesWithinAndColonsBetweenListedRecords) {
     const Place file("dishes.json");
     EXPECT_EQ(file.line("must be an object"), "dishes.json: must be an object");
