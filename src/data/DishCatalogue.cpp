@@ -1,9 +1,9 @@
 #include "data/DishCatalogue.h"
-#include "data/JsonFile.h"
 
 #include "data/ContentCheck.h"
 #include "data/GameConstant.h"
 #include "data/TutorialOrders.h"
+#include "platform/JsonFile.h"
 
 #include <algorithm>
 #include <map>
@@ -180,7 +180,7 @@ bool contains(const std::string& haystack, const std::string& needle) {
 
 bool loadDishCatalogue(const std::string& path, std::vector<Restaurant>& out, std::string& error) {
     json doc;
-    if (!readJsonFile(path, doc, error)) return false;
+    if (!engine::readJsonFile(path, doc, error)) return false;
     return check::refusing(error, [&] { out = readCatalogue(doc, path); });
 }
 

@@ -1,8 +1,8 @@
 #include "data/InteriorDatabase.h"
-#include "data/JsonFile.h"
 
 #include "data/ContentCheck.h"
 #include "data/GameConstant.h"
+#include "platform/JsonFile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -96,7 +96,7 @@ std::vector<InteriorUpgrade> readDatabase(const json& doc, const std::string& pa
 
 bool loadInteriorDatabase(const std::string& path, std::vector<InteriorUpgrade>& out, std::string& error) {
     json doc;
-    if (!readJsonFile(path, doc, error)) return false;
+    if (!engine::readJsonFile(path, doc, error)) return false;
     return check::refusing(error, [&] { out = readDatabase(doc, path); });
 }
 

@@ -1,8 +1,8 @@
 #include "data/LevelDatabase.h"
-#include "data/JsonFile.h"
 
 #include "data/ContentCheck.h"
 #include "data/GameConstant.h"
+#include "platform/JsonFile.h"
 
 namespace {
 
@@ -94,6 +94,6 @@ std::vector<RestaurantDB> readDatabase(const json& doc, const std::string& path)
 
 bool loadLevelDatabase(const std::string& path, std::vector<RestaurantDB>& out, std::string& error) {
     json doc;
-    if (!readJsonFile(path, doc, error)) return false;
+    if (!engine::readJsonFile(path, doc, error)) return false;
     return check::refusing(error, [&] { out = readDatabase(doc, path); });
 }
