@@ -1,15 +1,10 @@
 #include "audio/SoundController.h"
 
 #include "audio/SourceOf.h"
-#include "platform/World.h"
+#include "platform/Persistent.h"
 
 void SoundController::awake() {
-    if (sound && sound.get() != this) {
-        node()->destroy();
-        return;
-    }
-    sound = this;
-    world().dontDestroyOnLoad(node());
+    engine::keepFirstPersistent(sound, *this);
 }
 
 engine::AudioSource* SoundController::source() {

@@ -3,7 +3,7 @@
 #include "audio/AudioTemplates.h"
 #include "audio/SettingSoundMusic.h"
 #include "audio/SourceOf.h"
-#include "platform/World.h"
+#include "platform/Persistent.h"
 
 namespace {
 
@@ -20,25 +20,13 @@ engine::AudioSource* playOn(engine::Node* g, const std::string& path, bool loop)
 } // namespace
 
 SoundManager* SoundManager::instance() {
-    if (SoundManager* live = instance_.get()) return live;
-    engine::World& world = engine::World::current();
-    if (SoundManager* found = world.findObjectOfType<SoundManager>()) {
-        instance_ = found;
-        return found;
-    }
-    if (!world.hasTemplate("Game/SoundManager")) registerAudioTemplates(world);
-    engine::Node* node = world.instantiate("Game/SoundManager");
-    instance_ = node ? node->getComponent<SoundManager>() : nullptr;
-    return instance_.get();
+    return engine::findOrCreatePersistent(
+        instance_, engine::World::current(),
+        engine::persistentFromTemplate("Game/SoundManager", registerAudioTemplates));
 }
 
 void SoundManager::awake() {
-    if (instance_ && instance_.get() != this) {
-        node()->destroy();
-        return;
-    }
-    instance_ = this;
-    world().dontDestroyOnLoad(node());
+    engine::keepFirstPersistent(instance_, *this);
 }
 
 void SoundManager::start() {

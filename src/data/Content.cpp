@@ -1,8 +1,8 @@
 #include "data/Content.h"
 
 #include "data/DeploymentSettings.h"
+#include "data/InteriorDatabase.h"
 #include "platform/Localisation.h"
-#include "upgrades/InteriorDatabase.h"
 
 namespace {
 // The shortest cooking time of any station; stands in for the stations' own times until the kitchen

@@ -1,6 +1,6 @@
 #include "data/DeploymentSettings.h"
 
-#include "data/JsonFile.h"
+#include "platform/JsonFile.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ DeploymentSettings& held() {
 
 bool DeploymentSettings::load(const std::string& path, std::string& error) {
     nlohmann::json doc;
-    if (!readJsonFile(path, doc, error)) return false;
+    if (!engine::readJsonFile(path, doc, error)) return false;
     if (!doc.is_object()) {
         error = path + ": must be an object of settings";
         return false;

@@ -1,81 +1,22 @@
 #include "data/DishCatalogue.h"
-#include "data/JsonFile.h"
 
+#include "data/ContentCheck.h"
 #include "data/GameConstant.h"
 #include "data/TutorialOrders.h"
+#include "platform/JsonFile.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace {
 
-using nlohmann::json;
-
-struct Refused {
-    std::string line;
-};
-
-/// Where a check is, for the one-line message: "restaurant 2 pastaDish dish level 3 stage 1: ".
-struct Place {
-    std::string path;
-    std::string where;
-
-    Place in(const std::string& more) const { return {path, where + more + " "}; }
-    [[noreturn]] void refuse(const std::string& what) const {
-        std::string at = where;
-        if (!at.empty()) at.back() = ':';
-        throw Refused{path + ": " + at + (at.empty() ? "" : " ") + what};
-    }
-    void require(bool holds, const std::string& what) const {
-        if (!holds) refuse(what);
-    }
-};
-
-const json& member(const json& object, const char* field, const Place& at) {
-    auto it = object.find(field);
-    if (it == object.end()) at.refuse(std::string("missing field ") + field);
-    return *it;
-}
-
-void onlyFields(const json& object, const std::set<std::string>& known, const Place& at) {
-    at.require(object.is_object(), "must be an object");
-    for (const auto& [key, value] : object.items())
-        if (!known.contains(key)) at.refuse("unknown field " + key);
-}
-
-std::string text(const json& object, const char* field, const Place& at) {
-    const json& value = member(object, field, at);
-    at.require(value.is_string(), std::string(field) + " must be a text");
-    std::string s = value.get<std::string>();
-    at.require(!s.empty(), std::string(field) + " is empty");
-    return s;
-}
-
-int integer(const json& object, const char* field, const Place& at) {
-    const json& value = member(object, field, at);
-    at.require(value.is_number_integer(), std::string(field) + " must be an integer");
-    const auto n = value.get<long long>();
-    at.require(n >= INT32_MIN && n <= INT32_MAX, std::string(field) + " is out of range");
-    return static_cast<int>(n);
-}
-
-/// The authored flags nobody reads may be left out.
-bool optionalFlag(const json& object, const char* field, const Place& at) {
-    auto it = object.find(field);
-    if (it == object.end()) return false;
-    at.require(it->is_boolean(), std::string(field) + " must be true or false");
-    return it->get<bool>();
-}
-
-const json& list(const json& object, const char* field, const Place& at) {
-    const json& value = member(object, field, at);
-    at.require(value.is_array(), std::string(field) + " must be a list");
-    at.require(!value.empty(), std::string(field) + " is empty");
-    return value;
-}
+using check::integer;
+using check::json;
+using check::member;
+using check::onlyFields;
+using check::Place;
+using check::text;
 
 const std::map<std::string, Dish::FoodType> foodTypes = {
     {"Food", Dish::FoodType::Food},
@@ -89,7 +30,7 @@ ItemStage readStage(const json& entry, const Place& at) {
     ItemStage s;
     s.comboName = text(entry, "comboName", at);
     s.stageImage = text(entry, "stageImage", at);
-    s.stageCompleted = optionalFlag(entry, "stageCompleted", at);
+    s.stageCompleted = check::optionalFlag(entry, "stageCompleted", at);
     return s;
 }
 
@@ -97,12 +38,11 @@ Levels readLevel(const json& entry, int position, const Place& at) {
     onlyFields(entry, {"levelNumber", "levelComplete", "levelCoins", "FoodStages"}, at);
     Levels l;
     l.levelNumber = integer(entry, "levelNumber", at);
-    at.require(l.levelNumber == position, "levelNumber (" + std::to_string(l.levelNumber) +
-                                              ") does not match its position " + std::to_string(position));
-    l.levelComplete = optionalFlag(entry, "levelComplete", at);
+    check::requirePosition(l.levelNumber, "levelNumber", position, at);
+    l.levelComplete = check::optionalFlag(entry, "levelComplete", at);
     l.levelCoins = integer(entry, "levelCoins", at);
-    at.require(l.levelCoins > 0, "levelCoins (" + std::to_string(l.levelCoins) + ") must be above 0");
-    const json& stages = list(entry, "FoodStages", at);
+    at.require(l.levelCoins > 0, check::valueOf("levelCoins", l.levelCoins) + " must be above 0");
+    const json& stages = check::filledList(entry, "FoodStages", at);
     std::map<std::string, std::size_t> combos;
     for (std::size_t i = 0; i < stages.size(); ++i) {
         const Place stageAt = at.in("stage " + std::to_string(i + 1));
@@ -127,7 +67,7 @@ Dish readDish(const json& entry, const Place& restaurantAt, std::size_t position
                "foodType " + type.dump() + " is not Food, Drink, CompletedFood or CookieType");
     d.foodType = known->second;
 
-    const json& levels = list(entry, "LevelsNumber", at);
+    const json& levels = check::filledList(entry, "LevelsNumber", at);
     std::map<std::string, std::string> pictures; // picture -> where it is used first
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const Place levelAt = at.in("dish level " + std::to_string(k + 1));
@@ -151,14 +91,14 @@ Dish readDish(const json& entry, const Place& restaurantAt, std::size_t position
 }
 
 Restaurant readRestaurant(const json& entry, int r, const std::string& path) {
-    const Place at{path, "restaurant " + std::to_string(r) + " "};
+    const Place at(path, "restaurant " + std::to_string(r));
     onlyFields(entry, {"RestaurantName", "dish"}, at);
     Restaurant restaurant;
     restaurant.RestaurantName = text(entry, "RestaurantName", at);
     const std::string expected = "Restaurant" + std::to_string(r);
     at.require(restaurant.RestaurantName == expected,
                "RestaurantName " + restaurant.RestaurantName + " must be " + expected);
-    const json& dishes = list(entry, "dish", at);
+    const json& dishes = check::filledList(entry, "dish", at);
     std::set<std::string> names;
     const Dish* side = nullptr;
     for (std::size_t i = 0; i < dishes.size(); ++i) {
@@ -176,13 +116,10 @@ Restaurant readRestaurant(const json& entry, int r, const std::string& path) {
 }
 
 std::vector<Restaurant> readCatalogue(const json& doc, const std::string& path) {
-    const Place file{path, ""};
+    const Place file(path);
     onlyFields(doc, {"Restaurants"}, file);
-    const json& restaurants = member(doc, "Restaurants", file);
-    file.require(restaurants.is_array(), "Restaurants must be a list");
-    file.require(restaurants.size() == GameConstant::RestaurantsNumber,
-                 std::to_string(restaurants.size()) + " restaurants, expected " +
-                     std::to_string(GameConstant::RestaurantsNumber));
+    const json& restaurants = check::list(doc, "Restaurants", file);
+    check::requireSize(restaurants, GameConstant::RestaurantsNumber, "restaurants", file);
     std::vector<Restaurant> catalogue;
     for (std::size_t r = 0; r < restaurants.size(); ++r)
         catalogue.push_back(readRestaurant(restaurants[r], static_cast<int>(r + 1), path));
@@ -194,7 +131,7 @@ void checkTutorialOrders(const std::vector<Restaurant>& dishes, const std::strin
         if (!row.dishName) continue;
         for (int r : {row.kitchen, row.kitchen + 4}) {
             if (r > static_cast<int>(dishes.size())) continue;
-            const Place at{path, "restaurant " + std::to_string(r) + " "};
+            const Place at(path, "restaurant " + std::to_string(r));
             const Restaurant& restaurant = dishes[r - 1];
             const std::string order = "the tutorial order of level " + std::to_string(row.firstLevel) + " (" +
                                       row.dishName + ", dish level " + std::to_string(row.dishLevel) +
@@ -217,16 +154,15 @@ void checkLevels(const std::vector<Restaurant>& dishes, const std::string& dishe
     for (std::size_t r = 0; r < levels.size() && r < dishes.size(); ++r) {
         const Restaurant& restaurant = dishes[r];
         for (const LevelDB& level : levels[r].levelDB) {
-            const Place at{levelsPath, "restaurant " + std::to_string(r + 1) + " level " +
-                                           std::to_string(level.LevelNumber) + " "};
+            const Place at(levelsPath, "restaurant " + std::to_string(r + 1) + " level " +
+                                           std::to_string(level.LevelNumber));
             for (std::size_t e = 0; e < level.ExcludedFood.size(); ++e) {
                 const std::string& name = level.ExcludedFood[e].DishName;
                 const bool known = std::any_of(restaurant.dish.begin(), restaurant.dish.end(),
                                                [&](const Dish& d) { return d.DishName == name; });
-                const Place entryAt{levelsPath, at.where.substr(0, at.where.size() - 1) + ": ExcludedFood " +
-                                                    std::to_string(e + 1) + " "};
-                entryAt.require(known, "DishName " + name + " is not a dish of " + restaurant.RestaurantName +
-                                           " in " + dishesPath);
+                at.then("ExcludedFood " + std::to_string(e + 1))
+                    .require(known, "DishName " + name + " is not a dish of " + restaurant.RestaurantName +
+                                        " in " + dishesPath);
             }
             for (int k = 1; k <= level.maxFoodId; ++k)
                 at.require(!orderCandidates(restaurant, k, level.ExcludedFood).empty(),
@@ -244,27 +180,17 @@ bool contains(const std::string& haystack, const std::string& needle) {
 
 bool loadDishCatalogue(const std::string& path, std::vector<Restaurant>& out, std::string& error) {
     json doc;
-    if (!readJsonFile(path, doc, error)) return false;
-    try {
-        out = readCatalogue(doc, path);
-    } catch (const Refused& refused) {
-        error = refused.line;
-        return false;
-    }
-    return true;
+    if (!engine::readJsonFile(path, doc, error)) return false;
+    return check::refusing(error, [&] { out = readCatalogue(doc, path); });
 }
 
 bool checkDishesFitLevels(const std::vector<Restaurant>& dishes, const std::string& dishesPath,
                           const std::vector<RestaurantDB>& levels, const std::string& levelsPath,
                           std::string& error) {
-    try {
+    return check::refusing(error, [&] {
         checkLevels(dishes, dishesPath, levels, levelsPath);
         checkTutorialOrders(dishes, dishesPath);
-    } catch (const Refused& refused) {
-        error = refused.line;
-        return false;
-    }
-    return true;
+    });
 }
 
 const Restaurant* restaurantNamed(const std::vector<Restaurant>& catalogue, int r) {

@@ -1,8 +1,8 @@
 #include "platform/Localisation.h"
 
-#include <fstream>
+#include "platform/JsonFile.h"
+
 #include <map>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -22,22 +22,9 @@ Tables& tables() {
 } // namespace
 
 bool Localisation::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
     // ordered_json keeps the file's language order, so "first language" means what the author wrote.
     nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    }
+    if (!readJsonFile(path, doc, error)) return false;
     if (!doc.is_object() || !doc.contains("languages") || !doc["languages"].is_object()) {
         error = path + ": \"languages\" must be an object of languages";
         return false;

@@ -29,10 +29,7 @@ void ensurePersistentObjects(engine::World& w) {
     }
     SoundManager::instance();
     AdsManager::instance();
-    if (!FireAnalyticsRestaurant::instance) {
-        engine::Node* n = w.createNode("FireAnalyticsRestaurant");
-        w.buildThenWake(n, [&] { n->addComponent<FireAnalyticsRestaurant>(); });
-    }
+    FireAnalyticsRestaurant::findOrCreate(w);
 }
 
 } // namespace scenes

@@ -3,7 +3,7 @@
 #include "data/GameConstant.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/Persistent.h"
 #include "services/HouseAdvert.h"
 #include "services/ServiceTemplates.h"
 
@@ -25,25 +25,13 @@ std::shared_ptr<InterstitialAd> loadInterstitial(const std::string& unitId, cons
 } // namespace
 
 AdsManager* AdsManager::instance() {
-    if (AdsManager* live = instance_.get()) return live;
-    engine::World& world = engine::World::current();
-    if (AdsManager* found = world.findObjectOfType<AdsManager>()) {
-        instance_ = found;
-        return found;
-    }
-    if (!world.hasTemplate("Game/AdsManager")) registerServiceTemplates(world);
-    engine::Node* node = world.instantiate("Game/AdsManager");
-    instance_ = node ? node->getComponent<AdsManager>() : nullptr;
-    return instance_.get();
+    return engine::findOrCreatePersistent(
+        instance_, engine::World::current(),
+        engine::persistentFromTemplate("Game/AdsManager", registerServiceTemplates));
 }
 
 void AdsManager::awake() {
-    if (instance_ && instance_.get() != this) {
-        node()->destroy();
-        return;
-    }
-    instance_ = this;
-    world().dontDestroyOnLoad(node());
+    engine::keepFirstPersistent(instance_, *this);
 }
 
 void AdsManager::start() {

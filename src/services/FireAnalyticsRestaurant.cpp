@@ -2,18 +2,19 @@
 
 #include "data/GameSetting.h"
 #include "platform/Log.h"
+#include "platform/Persistent.h"
 #include "platform/Services.h"
-#include "platform/World.h"
 
 engine::Handle<FireAnalyticsRestaurant> FireAnalyticsRestaurant::instance;
 int FireAnalyticsRestaurant::lastTutorialLogged = 0;
 
+FireAnalyticsRestaurant& FireAnalyticsRestaurant::findOrCreate(engine::World& w) {
+    auto make = engine::persistentOnOwnNode<FireAnalyticsRestaurant>("FireAnalyticsRestaurant");
+    return *engine::findOrCreatePersistent(instance, w, make);
+}
+
 void FireAnalyticsRestaurant::awake() {
-    if (instance && instance.get() != this) {
-        node()->destroy();
-        return;
-    }
-    world().dontDestroyOnLoad(node());
+    engine::keepFirstPersistent(instance, *this);
 }
 
 void FireAnalyticsRestaurant::report(const std::string& logLine, const std::string& eventName) {

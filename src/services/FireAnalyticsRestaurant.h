@@ -12,6 +12,9 @@ public:
     /// The tutorial number of the last tutorial report (0 at start).
     static int lastTutorialLogged;
 
+    /// The live reporter, else the first one in w, else a new persistent one on its own node.
+    static FireAnalyticsRestaurant& findOrCreate(engine::World& w);
+
     /// The first reporter survives scene loads; a later copy destroys its own node, so instance never
     /// ends up on a copy that goes with its scene.
     void awake() override;

@@ -2,7 +2,7 @@
 
 #include "data/Content.h"
 #include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/Persistent.h"
 #include "profile/LevelsSet.h"
 
 #include <algorithm>
@@ -28,15 +28,8 @@ InteriorUpgradeInfo recordAt(const InteriorUpgradeLevel& item, int level) {
 InteriorUpgradeDB::InteriorUpgradeDB() : InteriorUpgrade(Content::interiorUpgrades()) {}
 
 InteriorUpgradeDB& InteriorUpgradeDB::findOrCreate(engine::World& w) {
-    if (InteriorUpgradeDB* live = instance.get()) return *live;
-    if (InteriorUpgradeDB* found = w.findObjectOfType<InteriorUpgradeDB>()) {
-        instance = found;
-        return *found;
-    }
-    engine::Node* n = w.createNode("InteriorUpgradeDB");
-    InteriorUpgradeDB* created = nullptr;
-    w.buildThenWake(n, [&] { created = n->addComponent<InteriorUpgradeDB>(); });
-    return *created;
+    return *engine::findOrCreatePersistent(
+        instance, w, engine::persistentOnOwnNode<InteriorUpgradeDB>("InteriorUpgradeDB"));
 }
 
 InteriorUpgradeInfo InteriorUpgradeDB::getInteriorUpgrade(const std::string& InteriorName,
@@ -53,12 +46,7 @@ InteriorUpgradeInfo InteriorUpgradeDB::getInteriorUpgrade(const std::string& Int
 }
 
 void InteriorUpgradeDB::awake() {
-    if (InteriorUpgradeDB* held = instance.get(); held && held != this) {
-        node()->destroy();
-        return;
-    }
-    instance = this;
-    world().dontDestroyOnLoad(node());
+    engine::keepFirstPersistent(instance, *this);
 }
 
 void InteriorUpgradeDB::onEnable() {

@@ -1,34 +1,11 @@
 #pragma once
 // The interior bonus database: for every restaurant, the four interior items with one record per
 // interior level. One persistent instance, filled from the loaded content, answers every lookup.
+#include "data/InteriorDatabase.h"
 #include "platform/Component.h"
 
 #include <string>
 #include <vector>
-
-/// Prices and bonuses of one interior level of one item. Each item reads only its own bonus field.
-struct InteriorUpgradeInfo {
-    int LevelNumber = 0; ///< descriptive only
-    int coins = 0;       ///< coin price of buying this level
-    int gems = 0;        ///< gem price of buying this level
-    int xp = 0;          ///< experience granted when this level is bought
-    int extracoins = 0;  ///< aquarium: coins added to every paid order
-    float extratime = 0; ///< tables: seconds taken off every cooking time
-    int tipamount = 0;   ///< TV: added to the standard tip
-    int waitingtime = 0; ///< plants: seconds added to the customers' patience at level start
-};
-
-/// One interior item of a restaurant.
-struct InteriorUpgradeLevel {
-    std::string InteriorName;                     ///< "Aquarium", "TV", "Tables" or "Plants"
-    std::vector<InteriorUpgradeInfo> levelNumber; ///< interior level k at index k, 0 to 3
-};
-
-/// The interior items of one restaurant, in any order.
-struct InteriorUpgrade {
-    std::string RestaurantNumber; ///< descriptive only
-    std::vector<InteriorUpgradeLevel> levelDB;
-};
 
 class InteriorUpgradeDB : public engine::Component {
 public:

@@ -1,15 +1,20 @@
-#include "data/JsonFile.h"
+#include "platform/JsonFile.h"
 
 #include <fstream>
 
-bool readJsonFile(const std::string& path, nlohmann::json& doc, std::string& error) {
+namespace engine {
+
+namespace {
+
+template <class Json>
+bool read(const std::string& path, Json& doc, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot be read";
         return false;
     }
     try {
-        doc = nlohmann::json::parse(in);
+        doc = Json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
         std::string what = e.what();
@@ -19,3 +24,15 @@ bool readJsonFile(const std::string& path, nlohmann::json& doc, std::string& err
     }
     return true;
 }
+
+} // namespace
+
+bool readJsonFile(const std::string& path, nlohmann::json& doc, std::string& error) {
+    return read(path, doc, error);
+}
+
+bool readJsonFile(const std::string& path, nlohmann::ordered_json& doc, std::string& error) {
+    return read(path, doc, error);
+}
+
+} // namespace engine

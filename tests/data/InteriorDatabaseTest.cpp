@@ -1,4 +1,4 @@
-#include "upgrades/InteriorDatabase.h"
+#include "data/InteriorDatabase.h"
 #include "data/Content.h"
 
 #include <filesystem>
