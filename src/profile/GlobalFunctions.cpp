@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "data/KitchenStems.h"
 #include "platform/Log.h"
+#include "platform/Persistent.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -43,12 +44,7 @@ struct LoadingFlag {
 
 void GlobalFunctions::awake() {
     world().targetFrameRate = 60;
-    if (GlobalFunctions* held = instance.get(); held && held != this) {
-        node()->destroy();
-        return;
-    }
-    instance = this;
-    world().dontDestroyOnLoad(node());
+    if (!engine::keepFirstPersistent(instance, *this)) return;
     auto& social = engine::Services::social();
     if (social.IsInitialized()) {
         social.ActivateApp();

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/AnimationClip.h"
+#include "level/kitchen/StationErrand.h"
 #include "level/kitchen/FoodStages.h"
 #include "platform/Animator.h"
 #include "platform/World.h"
@@ -20,16 +21,8 @@ void TappableIngredient::triggerProcessIngredientFoodWithHide() {
 }
 
 void TappableIngredient::queue(void (TappableIngredient::*action)()) {
-    ::mainCharacter* chef = ::mainCharacter::find();
-    if (!chef) return;
-    if (engine::Node* fx = Effect.get()) {
-        fx->setActive(true);
-        AnimationClip::restart(fx);
-    }
-    if (auto* a = node()->getComponent<engine::Animator>()) a->Play("WobbleEffect");
-    engine::Handle<TappableIngredient> self(this);
-    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [self, action] {
-        if (TappableIngredient* source = self.get()) (source->*action)();
+    sendChef(*this, action, [this] {
+        if (auto* a = node()->getComponent<engine::Animator>()) a->Play("WobbleEffect");
     });
 }
 

@@ -3,6 +3,7 @@
 #include "data/GameSetting.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/AnimationClip.h"
+#include "level/kitchen/StationErrand.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "level/kitchen/UnlockItem.h"
 #include "platform/Image.h"
@@ -35,18 +36,7 @@ void TappableItems::update() {
     if (smoke->activeSelf() != wanted) smoke->setActive(wanted);
 }
 
-void TappableItems::queue(void (TappableItems::*action)()) {
-    ::mainCharacter* chef = ::mainCharacter::find();
-    if (!chef) return;
-    if (engine::Node* fx = Effect.get()) {
-        fx->setActive(true);
-        AnimationClip::restart(fx);
-    }
-    engine::Handle<TappableItems> self(this);
-    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [self, action] {
-        if (TappableItems* station = self.get()) (station->*action)();
-    });
-}
+void TappableItems::queue(void (TappableItems::*action)()) { sendChef(*this, action); }
 
 void TappableItems::triggerShowItems() {
     queue(&TappableItems::showItems);
