@@ -402,8 +402,13 @@ void PlayerController::ServeMe() {
     if (!chef) return;
     chef->currentCustomer = node();
     engine::Handle<::mainCharacter> handle(chef);
-    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [handle] {
-        if (::mainCharacter* c = handle.get()) c->ServeCustomer();
+    engine::Handle<engine::Node> me(node());
+    // The customer is the one tapped for this walk: a later tap on another must not take these plates.
+    chef->queueErrand(invisiblePosition ? invisiblePosition.get() : node(), [handle, me] {
+        ::mainCharacter* c = handle.get();
+        if (!c) return;
+        c->currentCustomer = me;
+        c->ServeCustomer();
     });
 }
 

@@ -238,6 +238,21 @@ TEST_F(Plates, AHandedOverPlateNeedsItsDishAndStageInTheOrder) {
     }
 }
 
+TEST_F(Plates, TwoCustomersTappedInTurnAreEachOfferedThePlatesOnTheChefsArrivalAtThem) {
+    const ItemStage* tomato = stage("burgerDish", 2, 0);
+    TappableDish* plate = addPlate("Dish1", 1, "burgerDish");
+    assemble(plate, {"BurgerPatty", "Tomato"});
+    tapAndWait(plate);
+    PlayerController* first = addCustomer("First", -3, {dish("burgerDish")}, {tomato});
+    PlayerController* second = addCustomer("Second", 3, {dish("burgerDish")}, {tomato});
+    ASSERT_TRUE(world.tapNode(first->node()));
+    ASSERT_TRUE(world.tapNode(second->node())) << "tapped while the chef still walks to the first";
+    untilChefIdle();
+    EXPECT_TRUE(first->isOrderDone) << "the plate goes to the customer the chef walked to";
+    EXPECT_FALSE(second->isOrderDone);
+    EXPECT_EQ(plate->node()->parent(), counter);
+}
+
 TEST_F(Plates, AUniversalPlateIsTakenByAnyCustomerWhoseBannerIsShown) {
     TappableDish* plate = addPlate("Dish1", 1, "burgerDish");
     assemble(plate, {"BurgerPatty"});
