@@ -5,6 +5,7 @@
 #include "platform/Routine.h"
 #include "platform/Signal.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static int GetGems();
     static void AddGems(int number);
     static void SubtractGems(int number);
+    /// Takes number gems and stores what they bought (storeBought sets its keys) in one commit, so a
+    /// kill leaves either both or neither. The caller checks the balance first.
+    static void SpendGems(int number, const std::function<void()>& storeBought);
     static int GetPinkGems();
     static void AddPinkGems(int number);
 
