@@ -203,7 +203,7 @@ void prePlay(Node& root) {
     completionBar(p, "RestaurantLoader", "LEVELS", {-230, 140});
     completionBar(p, "KitchenUpgradesLoader", "KITCHEN", {-230, 60});
     completionBar(p, "interiorUpgradesLoader", "INTERIOR", {-230, -20});
-    Node* bonuses = kit::node(p, "Bonuses", {240, 60}, {420, 240});
+    Node* bonuses = kit::node(p, "Bonuses", {225, 60}, {420, 240});
     bonusSlider(bonuses, "BoostDishPriceSlider", "Game/PrePlayAquarium", "DISH PRICE", 90);
     bonusSlider(bonuses, "BoostCookingTimeSlider", "Game/PrePlayTables", "COOKING", 30);
     bonusSlider(bonuses, "TipsIncreaseSlider", "Game/PrePlayTV", "TIPS", -30);

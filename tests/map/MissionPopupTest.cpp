@@ -171,8 +171,8 @@ TEST_F(Boosters, ABoosterSwitchedOnBeforePlayRulesTheLevelThatStarts) {
     }
 }
 
-/// The purchase against a profile file: dropping the store without a commit, as a kill does, keeps
-/// the gems and the pack together.
+/// The purchase against a profile file: what a kill leaves is the file as the wallet's news goes out
+/// and once the store is dropped without another commit. Both hold the gems and the pack together.
 struct BoosterPurchaseFile : ProfileFileFixture {};
 
 TEST_F(BoosterPurchaseFile, TheGemsAndThePackAreOneCommit) {
@@ -184,7 +184,18 @@ TEST_F(BoosterPurchaseFile, TheGemsAndThePackAreOneCommit) {
     engine::Node* n = world.instantiate("Game/MissionPopup", canvas);
     ASSERT_NE(n, nullptr);
     world.step(1 / 60.f);
+    const std::string copy = (dir / "at-wallet-news.db").string();
+    GlobalFunctions::walletChanged.connect(n->getComponent<MissionPopup>(), [&] {
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    });
     n->getComponent<MissionPopup>()->BuyBooster("noBurnBoost");
+    ASSERT_TRUE(std::filesystem::exists(copy)) << "the wallet said it changed";
+    {
+        std::string notice;
+        auto seen = engine::ProfileStore::openFile(copy, &notice);
+        EXPECT_EQ(seen->getInt("GlobalGems"), 10);
+        EXPECT_EQ(seen->getInt("noBurnBoost"), 3);
+    }
     reopen();
     EXPECT_EQ(Prefs::GetInt("GlobalGems"), 10);
     EXPECT_EQ(Prefs::GetInt("noBurnBoost"), 3);
