@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
+#include "level/kitchen/TappableDish.h"
+#include "level/kitchen/UnlockItem.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -54,6 +56,14 @@ bool offered(const Booster& b) { return GS.currentRestaurant > 1 || GS.currentLe
 
 void setActiveAt(engine::Node* root, const std::string& path, bool on) {
     if (engine::Node* n = root ? root->find(path) : nullptr) n->setActive(on);
+}
+
+/// Shows the profit mark of every plate in play under n that has one.
+void showProfitMarks(engine::Node* n) {
+    if (auto* plate = n->getComponent<TappableDish>())
+        if (engine::Node* mark = plate->ProfitBioImage.get(); mark && UnlockItem::isUnlocked(n)) mark->setActive(true);
+    for (const auto& child : n->children())
+        if (child->alive()) showProfitMarks(child.get());
 }
 
 bool activeAt(engine::Node* root, const std::string& path) {
@@ -137,5 +147,7 @@ void MissionPopup::hideMissionPopup() {
     if (SoundManager* s = SoundManager::instance()) s->Sound_ButtonPlay();
     GS._gameState = GameSetting::isPlaying;
     world().setTimeScale(1);
+    if (GS.profitBoostActive)
+        if (engine::Node* canvas = world().findWithTag("Canvas")) showProfitMarks(canvas);
     node()->destroy();
 }

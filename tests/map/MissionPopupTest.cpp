@@ -5,6 +5,8 @@
 #include "profile/ProfileFixture.h"
 
 #include "level/kitchen/CookingTimer.h"
+#include "level/kitchen/TappableDish.h"
+#include "level/kitchen/UnlockItem.h"
 #include "map/MissionPopup.h"
 #include "profile/GlobalFunctions.h"
 
@@ -168,6 +170,31 @@ TEST_F(Boosters, ABoosterSwitchedOnBeforePlayRulesTheLevelThatStarts) {
         EXPECT_LT(took, c.doneAfter);
         run(40);
         EXPECT_EQ(GS.foodBurned > 0, c.burns);
+    }
+}
+
+TEST_F(Boosters, WithTheProfitBoosterOnEveryPlateInPlayShowsItsProfitMarkWhenTheLevelStarts) {
+    for (bool used : {true, false}) {
+        SCOPED_TRACE(used ? "profit booster used" : "not used");
+        freshWorld(1);
+        profile(2, 2, 2);
+        openLevel(1, 7);
+        // Plates as the kitchen lays them out: one in play, one still locked.
+        engine::Node* canvas = world->findWithTag("Canvas");
+        engine::Node* marks[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            engine::Node* plate = world->createNode("TestPlate" + std::to_string(i), canvas);
+            plate->addComponent<UnlockItem>()->Unlocked = i == 0;
+            marks[i] = world->createNode("ProfitMark", plate);
+            marks[i]->setActive(false);
+            plate->addComponent<TappableDish>()->ProfitBioImage = marks[i];
+        }
+        if (used) {
+            ASSERT_TRUE(tap(panel("profitBoost", "btn-use")));
+        }
+        ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+        EXPECT_EQ(marks[0]->activeSelf(), used);
+        EXPECT_FALSE(marks[1]->activeSelf()) << "a locked plate is not in play";
     }
 }
 
