@@ -92,7 +92,8 @@ void boosterPanel(Node* boosters, engine::Handle<MissionPopup> h, const char* na
     kit::text(buy, "cost", "0", {18, 2}, {70, 40}, 28, kit::kCream, kit::kBrown);
     buy->setActive(false);
     Node* locker = kit::node(b, "Locker", {0, 0}, {220, 190});
-    locker->addComponent<engine::Image>("UI/Fade")->raycastTarget = true; // a locked booster takes no tap
+    // A locked booster shows darkened under its lock and takes no tap.
+    locker->addComponent<engine::Image>("", engine::Color{0, 0, 0, 0.45f})->raycastTarget = true;
     kit::image(locker, "Lock", "Map/Lock", {0, 10}, {64, 76});
 }
 
