@@ -25,6 +25,9 @@ public:
     static void SubtractGems(int number);
     static int GetPinkGems();
     static void AddPinkGems(int number);
+    /// Takes a purchase's coins and gems off the balances without committing, so the caller commits them
+    /// together with what was bought; emits nothing (the caller emits walletChanged after its Save).
+    static void SpendForPurchaseUncommitted(int coins, int gems);
 
     static int getUnlockedRestaurant();
     /// Raises the highest unlocked restaurant; never lowers it.
