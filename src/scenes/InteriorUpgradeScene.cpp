@@ -37,8 +37,8 @@ std::string picture(const std::string& item, int level) { return "Interior/" + i
 /// What the record of an item's level adds, in the player's words.
 std::string bonusText(const std::string& item, const InteriorUpgradeInfo& info) {
     char buf[64];
-    if (item == "Aquarium") std::snprintf(buf, sizeof buf, "+%d coins per order", info.extracoins);
-    else if (item == "TV") std::snprintf(buf, sizeof buf, "+%d tip per order", info.tipamount);
+    if (item == "Aquarium") std::snprintf(buf, sizeof buf, "+%d %s per order", info.extracoins, info.extracoins == 1 ? "coin" : "coins");
+    else if (item == "TV") std::snprintf(buf, sizeof buf, "+%d tip per order", info.tipamount); // coins on top of the tip
     else if (item == "Tables") std::snprintf(buf, sizeof buf, "-%.1f s cooking", info.extratime);
     else std::snprintf(buf, sizeof buf, "+%d s patience", info.waitingtime);
     return buf;
@@ -55,14 +55,14 @@ InteriorUpgradeInfo record(int r, const std::string& item, int level) {
 
 /// The buy panel of an item at level k: it offers level k + 1, or shows that the item is complete.
 void levelPanel(Node* column, int r, const std::string& item, int k) {
-    Node* p = kit::node(column, "level" + std::to_string(k), {0, 0}, {250, 400});
+    Node* p = kit::node(column, "level" + std::to_string(k), {0, 0}, {250, 360});
     p->setActive(false);
     const int top = GameConstant::maxInteriorUpgradeLevelPerItem;
     const int offered = std::min(k + 1, top);
-    kit::image(p, "Picture", picture(item, offered), {0, 105}, {190, 150});
+    kit::image(p, "Picture", picture(item, offered), {0, 95}, {170, 130});
     auto* item_ = p->addComponent<InteriorUpgradesPopupItem>();
     item_->itemName = item;
-    kit::text(p, "XpText", "", {80, 165}, {90, 34}, 24, kit::kCream, kit::kBrown);
+    kit::text(p, "XpText", "", {85, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
     if (k >= top) {
         kit::text(p, "Name", item + " complete", {0, 10}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
         kit::text(p, "Bonus", bonusText(item, record(r, item, top)), {0, -25}, {240, 30}, 20, kit::kBrown, {0, 0, 0, 0});
@@ -74,7 +74,7 @@ void levelPanel(Node* column, int r, const std::string& item, int k) {
     kit::text(p, "Bonus", bonusText(item, record(r, item, offered)), {0, -25}, {240, 30}, 20, kit::kBrown,
               {0, 0, 0, 0});
     for (const auto& [name, icon, x] : {std::tuple{"CoinsPrice", "UI/Coin", -60.f}, std::tuple{"GemsPrice", "UI/Gem", 60.f}}) {
-        Node* price = kit::node(p, name, {x, -65}, {120, 40});
+        Node* price = kit::node(p, name, {x, -62}, {120, 40});
         kit::text(price, "Value", "0", {18, 0}, {80, 36}, 26, kit::kCream, kit::kBrown);
         kit::image(price, "Icon", icon, {-38, 0}, {36, 36});
         price->setActive(false);
@@ -91,36 +91,38 @@ void interiorPopup(Node& root) {
     Node* p = kit::panel(&root, "Panel", "INTERIOR", {1200, 660});
     const int r = currentRestaurant();
 
-    Node* wallet = kit::node(p, "Wallet", {-430, 250}, {300, 50});
+    Node* wallet = kit::node(p, "Wallet", {-400, 205}, {300, 44});
     kit::image(wallet, "CoinsIcon", "UI/Coin", {-120, 0}, {40, 40});
     kit::text(wallet, "CoinsText", "0", {-55, 0}, {100, 36}, 26, kit::kBrown, {0, 0, 0, 0});
     kit::image(wallet, "GemsIcon", "UI/Gem", {20, 0}, {40, 40});
     kit::text(wallet, "GemsText", "0", {85, 0}, {100, 36}, 26, kit::kBrown, {0, 0, 0, 0});
 
-    Node* loader = kit::node(p, "UpgradesLoader", {250, 250}, {360, 30});
+    Node* loader = kit::node(p, "UpgradesLoader", {300, 205}, {360, 30});
     kit::image(loader, "Back", "UI/BarBack", {0, 0}, {360, 30});
     auto* fill = kit::image(loader, "UpgradesLoaderTimer", "UI/BarFill", {0, 0}, {360, 30});
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0;
     kit::text(loader, "Percentage", "0%", {0, 2}, {160, 26}, 20, kit::kCream, kit::kBrown);
 
-    Node* area = kit::node(p, "UpgradeArea", {0, 20});
+    Node* area = kit::node(p, "UpgradeArea", {0, -5});
     Node* rest = kit::node(area, "Restaurant" + std::to_string(r));
-    Node* boosts = kit::node(p, "Boosts", {0, -250});
+    Node* boosts = kit::node(p, "Boosts", {0, -262});
     const float xs[4] = {-420, -140, 140, 420};
     for (int i = 0; i < 4; ++i) {
         const Item& it = kItems[i];
-        Node* column = kit::node(rest, it.name, {xs[i], 0}, {260, 400});
-        kit::image(column, "Card", "UI/Slot", {0, 0}, {262, 400});
+        Node* column = kit::node(rest, it.name, {xs[i], 0}, {260, 360});
+        kit::image(column, "Card", "UI/Slot", {0, 0}, {262, 360});
         for (int k = 0; k <= GameConstant::maxInteriorUpgradeLevelPerItem; ++k) levelPanel(column, r, it.name, k);
         Node* s = kit::node(boosts, it.slider, {xs[i], 0}, {200, 22});
         kit::image(s, "Back", "UI/SliderBack", {0, 0}, {200, 22});
         kit::image(s, "Fill", "UI/SliderFill", {0, 0}, {200, 22});
-        s->addComponent<engine::Slider>()->setEnabled(false); // shows a bonus; not for the player to drag
+        auto* slider = s->addComponent<engine::Slider>();
+        slider->setValue(0, false); // empty until the popup fills it
+        slider->setEnabled(false);  // shows a bonus; not for the player to drag
         kit::text(boosts, std::string(it.slider) + "Label", it.bonusLabel, {xs[i], 24}, {220, 26}, 20, kit::kBrown,
                   {0, 0, 0, 0});
     }
-    kit::text(p, "Message", "", {0, -292}, {900, 30}, 22, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
+    kit::text(p, "Message", "", {0, -207}, {1000, 28}, 22, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
 
     auto* popup = root.addComponent<InteriorUpgradesPopup>();
     engine::Handle<InteriorUpgradesPopup> h(popup);

@@ -115,6 +115,7 @@ void InteriorUpgrades::goBackToMap() {
 void InteriorUpgradesPopup::start() {
     SetInteriorTypes();
     instance = this;
+    GlobalFunctions::walletChanged.connect(this, [this] { showWallet(); });
 }
 
 void InteriorUpgradesPopup::SetInteriorTypes() {
