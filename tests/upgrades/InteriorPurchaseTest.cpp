@@ -3,7 +3,9 @@
 #include "profile/ProfileFixture.h"
 
 #include "data/GameSetting.h"
+#include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/kitchen/CookingTimer.h"
 #include "platform/Button.h"
 #include "platform/Slider.h"
 #include "profile/GlobalFunctions.h"
@@ -163,17 +165,37 @@ TEST_F(InteriorPurchaseFixture, TheHallAndThePopupFollowEveryPurchaseUpToComplet
     EXPECT_TRUE(shown(hall, "Restaurant1/TV/LevelBullets/Bullet3/full"));
 }
 
-TEST_F(InteriorPurchaseFixture, PlantsBoughtInTheHallLengthenThePatienceOfTheNextLevel) {
+TEST_F(InteriorPurchaseFixture, ItemsBoughtInTheHallGiveTheirBonusesInTheNextLevel) {
     openInterior(1);
     setWallet(100000, 99);
-    tapButton(world.findWithTag("RestaurantBG"), "Restaurant1/Plants/Tap");
-    tapButton(popup(), "Panel/UpgradeArea/Restaurant1/Plants/level0/BuyBtn");
-    ASSERT_EQ(Prefs::GetInt("Plants_1"), 1);
+    for (const char* item : kInteriorItemNames) {
+        tapButton(world.findWithTag("RestaurantBG"), std::string("Restaurant1/") + item + "/Tap");
+        tapButton(popup(), std::string("Panel/UpgradeArea/Restaurant1/") + item + "/level0/BuyBtn");
+        ASSERT_EQ(storedInteriorLevel(item, 1), 1) << item;
+        popup()->getComponent<InteriorUpgradesPopup>()->closePopup();
+        frames(1);
+    }
 
     world.loadScene("Restaurant1");
     frames(1);
     ASSERT_NE(RestaurantManager::instance.get(), nullptr);
+    // Plants: the patience of the level's customers.
     EXPECT_EQ(GS.TIME_CUS, Content::levels()[0].levelDB[0].customerWaitingTime + shipped(1, "Plants", 1).waitingtime);
+    // Tables: every cooking station takes the bonus off its cooking time.
+    const auto timers = world.findObjectsOfType<CookingTimer>();
+    ASSERT_FALSE(timers.empty());
+    for (CookingTimer* t : timers) EXPECT_EQ(t->tablesTimeInfo.extratime, shipped(1, "Tables", 1).extratime);
+    // TV and aquarium: the first customer's tip and order bonus.
+    tapButton(world.findWithTag("Canvas"), "MissionPopup/Panel/StartLevel");
+    PlayerController* customer = nullptr;
+    for (int i = 0; i < 60 * 30 && !customer; ++i) {
+        frames(1);
+        customer = world.findObjectOfType<PlayerController>();
+    }
+    ASSERT_NE(customer, nullptr);
+    frames(1);
+    EXPECT_EQ(customer->bonusInfo.tipamount, shipped(1, "TV", 1).tipamount);
+    EXPECT_EQ(customer->dishPriceInfo.extracoins, shipped(1, "Aquarium", 1).extracoins);
 }
 
 TEST_F(InteriorPurchaseFixture, ClosingBackOpensOneRestaurantPopupOutsideALevel) {
