@@ -63,8 +63,8 @@ def tables(level):
     p = Pic(300, 190)
     cloth = ["#d8c8b0", "#f3ece0", "#e8585a", "#f3d27a"][level]
     top = ["#b8845a", "#a8744a", "#8a5a32", "#6a3a22"][level]
-    for cx in (85, 215):
-        for sx in (-58, 58):  # chairs
+    for cx in (78, 222):
+        for sx in (-54, 54):  # chairs
             p.rect(cx + sx - 14, 70, 28, 80, 6, fill=dark(top, 0.1), stroke=OUT, stroke_width=3)
         p.rect(cx - 8, 110, 16, 60, fill=dark(top, 0.2), stroke=OUT, stroke_width=3)
         p.ellipse(cx, 105, 62, 20, fill=top, stroke=OUT, stroke_width=4)
