@@ -29,6 +29,9 @@ public:
     static void SpendGems(int number, const std::function<void()>& storeBought);
     static int GetPinkGems();
     static void AddPinkGems(int number);
+    /// Takes a purchase's coins and gems off the balances without committing, so the caller commits them
+    /// together with what was bought; emits nothing (the caller emits walletChanged after its Save).
+    static void SpendForPurchaseUncommitted(int coins, int gems);
 
     static int getUnlockedRestaurant();
     /// Raises the highest unlocked restaurant; never lowers it.

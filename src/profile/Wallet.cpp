@@ -38,6 +38,11 @@ void GlobalFunctions::SpendGems(int number, const std::function<void()>& storeBo
 int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
 void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
 
+void GlobalFunctions::SpendForPurchaseUncommitted(int coins, int gems) {
+    Prefs::SetInt("GlobalCoins", static_cast<int>(std::clamp<long long>(0LL + GetCoins() - coins, 0, INT32_MAX)));
+    Prefs::SetInt("GlobalGems", static_cast<int>(std::clamp<long long>(0LL + GetGems() - gems, 0, INT32_MAX)));
+}
+
 int GlobalFunctions::getUnlockedRestaurant() { return Prefs::GetInt("UnlockedRestaurant"); }
 
 void GlobalFunctions::UnlockRestaurant(int number) {

@@ -20,6 +20,7 @@ void registerAll(engine::World& w) {
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);
+    registerInteriorUpgrade(w);
 }
 
 void ensurePersistentObjects(engine::World& w) {
