@@ -15,6 +15,10 @@ void registerStartScene(engine::World& w);
 void registerMapScene(engine::World& w);
 void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
+/// The level list "Game/Levels".
+void registerLevelListTemplates(engine::World& w);
+/// The map's play button and the button that opens the level list.
+void addPlayButton(engine::Node* canvas);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
