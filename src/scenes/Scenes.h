@@ -17,6 +17,10 @@ void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
 /// The interior scene "InteriorUpgrade" and its popup "Game/InteriorUpgradePopup".
 void registerInteriorUpgrade(engine::World& w);
+/// The level list "Game/Levels".
+void registerLevelListTemplates(engine::World& w);
+/// The map's play button and the button that opens the level list.
+void addPlayButton(engine::Node* canvas);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
