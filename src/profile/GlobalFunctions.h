@@ -5,6 +5,7 @@
 #include "platform/Routine.h"
 #include "platform/Signal.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static int GetGems();
     static void AddGems(int number);
     static void SubtractGems(int number);
+    /// A purchase: takes coins and gems and runs `bought` (which sets the keys of what was bought) before
+    /// one commit, so a kill leaves both or neither. False, with nothing changed, when either is short.
+    static bool Purchase(int coins, int gems, const std::function<void()>& bought);
     static int GetPinkGems();
     static void AddPinkGems(int number);
 

@@ -31,6 +31,17 @@ void GlobalFunctions::SubtractCoins(int number) { storeBalance("GlobalCoins", 0L
 int GlobalFunctions::GetGems() { return Prefs::GetInt("GlobalGems"); }
 void GlobalFunctions::AddGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() + number); }
 void GlobalFunctions::SubtractGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() - number); }
+bool GlobalFunctions::Purchase(int coins, int gems, const std::function<void()>& bought) {
+    const int haveCoins = GetCoins(), haveGems = GetGems();
+    if (coins < 0 || gems < 0 || haveCoins < coins || haveGems < gems) return false;
+    Prefs::SetInt("GlobalCoins", haveCoins - coins);
+    Prefs::SetInt("GlobalGems", haveGems - gems);
+    if (bought) bought();
+    Prefs::Save();
+    if (coins != 0 || gems != 0) walletChanged.emit();
+    return true;
+}
+
 int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
 void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
 
