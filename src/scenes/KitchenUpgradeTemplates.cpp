@@ -70,8 +70,8 @@ void listEntry(Node* list, KitchenUpgrades* screen, int restaurant, const std::s
 
 void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, int k) {
     Node* p = kit::node(detail, "level" + std::to_string(k), {0, 0}, {560, 440});
-    kit::text(p, "Title", "LEVEL " + std::to_string(k), {0, 60}, {300, 40}, 30, kit::kGold, kit::kBrown);
-    Node* main = kit::node(p, "mainItems", {0, -40}, {520, 200});
+    kit::text(p, "Title", "LEVEL " + std::to_string(k), {0, 22}, {300, 40}, 30, kit::kGold, kit::kBrown);
+    Node* main = kit::node(p, "mainItems", {0, -70}, {520, 200});
     Node* coins = kit::node(main, "Coins", {-150, 40}, {150, 60});
     kit::image(coins, "Icon", "UI/Coin", {-50, 0}, {46, 46});
     kit::text(coins, "CoinsText", "0", {25, 0}, {100, 44}, 30, kit::kCream, kit::kBrown);
@@ -83,7 +83,7 @@ void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, 
     kit::text(xp, "XpVal", "+0", {25, 0}, {100, 44}, 30, kit::kCream, kit::kBrown);
     engine::Button* buy = kit::button(main, "Button", "UI/ButtonGreen", {0, -50}, {240, 84}, "UPGRADE", nullptr);
     buy->addListener(screen, [screen, stem] { screen->Upgrade(stem); });
-    kit::text(p, "FullText", "FULLY UPGRADED", {0, -40}, {400, 50}, 30, kit::kGold, kit::kBrown)
+    kit::text(p, "FullText", "FULLY UPGRADED", {0, -50}, {400, 50}, 30, kit::kGold, kit::kBrown)
         ->node()
         ->setActive(false);
     if (k == 1) main->setActive(false); // every item starts at level 1: nothing to buy on this panel
@@ -92,8 +92,8 @@ void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, 
 void detailPanel(Node* area, KitchenUpgrades* screen, int restaurant, const std::string& stem) {
     const auto [picture, label] = lookOf(restaurant, stem);
     Node* d = kit::node(area, stem, {0, 0}, {560, 440});
-    kit::image(d, "Picture", picture, {0, 150}, {130, 130});
-    kit::text(d, "Name", label, {0, 62}, {480, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    kit::image(d, "Picture", picture, {0, 160}, {130, 130});
+    kit::text(d, "Name", label, {0, 72}, {480, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     for (int k = 1; k <= 3; ++k)
         levelPanel(d, screen, stem, k);
     d->setActive(false);
@@ -118,7 +118,7 @@ void kitchenUpgrades(Node& root) {
         l->setActive(false);
         a->setActive(false);
     }
-    engine::Text* message = kit::text(bg, "Message", "", {190, -255}, {540, 40}, 22, {0.8f, 0.1f, 0.05f, 1},
+    engine::Text* message = kit::text(bg, "Message", "", {190, -222}, {560, 64}, 22, {0.8f, 0.1f, 0.05f, 1},
                                       {0, 0, 0, 0});
     message->wrap = true;
     message->node()->setActive(false);
