@@ -61,8 +61,8 @@ void listEntry(Node* list, KitchenUpgrades* screen, int restaurant, const std::s
     engine::Text* name = kit::text(b->node(), "Name", label, {-10, 8}, {190, 26}, 19, kit::kBrown, {0, 0, 0, 0});
     name->alignment = engine::TextAlign::Left;
     for (int k = 1; k <= 3; ++k) {
-        kit::image(b->node(), "Mark" + std::to_string(k), "UI/StarEmpty", {-50.f + k * 26, -16}, {22, 22});
-        kit::image(b->node(), "level" + std::to_string(k), "UI/Star", {-50.f + k * 26, -16}, {22, 22})
+        kit::image(b->node(), "Mark" + std::to_string(k), "Upgrades/LevelPipEmpty", {-50.f + k * 26, -16}, {22, 22});
+        kit::image(b->node(), "level" + std::to_string(k), "Upgrades/LevelPip", {-50.f + k * 26, -16}, {22, 22})
             ->node()
             ->setActive(false);
     }
@@ -83,15 +83,16 @@ void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, 
     kit::text(xp, "XpVal", "+0", {25, 0}, {100, 44}, 30, kit::kCream, kit::kBrown);
     engine::Button* buy = kit::button(main, "Button", "UI/ButtonGreen", {0, -50}, {240, 84}, "UPGRADE", nullptr);
     buy->addListener(screen, [screen, stem] { screen->Upgrade(stem); });
-    kit::text(p, "FullText", "FULLY UPGRADED", {0, -50}, {400, 50}, 30, kit::kGold, kit::kBrown)
-        ->node()
-        ->setActive(false);
+    Node* full = kit::text(p, "FullText", "FULLY UPGRADED", {0, -50}, {400, 50}, 30, kit::kGold, kit::kBrown)->node();
+    kit::image(full, "Seal", "Upgrades/FullSeal", {0, -75}, {90, 90});
+    full->setActive(false);
     if (k == 1) main->setActive(false); // every item starts at level 1: nothing to buy on this panel
 }
 
 void detailPanel(Node* area, KitchenUpgrades* screen, int restaurant, const std::string& stem) {
     const auto [picture, label] = lookOf(restaurant, stem);
     Node* d = kit::node(area, stem, {0, 0}, {560, 440});
+    kit::image(d, "Spot", "Upgrades/ItemSpot", {0, 160}, {170, 153});
     kit::image(d, "Picture", picture, {0, 160}, {130, 130});
     kit::text(d, "Name", label, {0, 72}, {480, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     for (int k = 1; k <= 3; ++k)
