@@ -3,6 +3,7 @@
 
 #include "FreshRun.h"
 #include "data/GameConstant.h"
+#include "data/KitchenStems.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -10,6 +11,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -196,6 +199,51 @@ TEST_F(KitchenPurchaseOnDisk, TheWalletAndTheLevelReachTheFileInOneCommit) {
     ASSERT_TRUE(midway.has_value());
     EXPECT_EQ(*midway, before);
     EXPECT_EQ(onDisk(), (OnDisk{500 - 114, 2, 2, 1}));
+}
+
+TEST_F(KitchenPurchaseOnDisk, AKillAtAnyMomentLeavesTheWalletAndTheLevelsInAgreement) {
+    const std::vector<std::string> stems = KitchenStems::of(1);
+    constexpr int kStart = 100000;
+    Prefs::setStore(engine::ProfileStore::inMemory()); // the child opens the file on its own
+    for (int trial = 0; trial < 24; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            auto seed = engine::ProfileStore::openFile(file, nullptr);
+            seed->setInt("GlobalCoins", kStart);
+            seed->setInt("GlobalGems", 100);
+            for (const std::string& stem : stems) seed->setInt(stem + "Upgrade", 1);
+            ASSERT_TRUE(seed->commit());
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs::setStore(engine::ProfileStore::openFile(file, nullptr));
+            for (int step = 0; step < 2; ++step)
+                for (int i = 0; i < static_cast<int>(stems.size()); ++i) KitchenUpgrade::buy(*db, 1, i);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(trial * 1500));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        auto after = engine::ProfileStore::openFile(file, nullptr);
+        int coins = kStart, gems = 100, bought = 0;
+        for (size_t i = 0; i < stems.size(); ++i) {
+            const int level = after->getInt(stems[i] + "Upgrade");
+            ASSERT_GE(level, 1);
+            ASSERT_LE(level, 3);
+            for (int l = 1; l < level; ++l) {
+                coins -= db->price(1, static_cast<int>(i), l)->coins;
+                gems -= db->price(1, static_cast<int>(i), l)->gems;
+                ++bought;
+            }
+        }
+        EXPECT_EQ(after->getInt("GlobalCoins"), coins);
+        EXPECT_EQ(after->getInt("GlobalGems"), gems);
+        EXPECT_EQ(after->getInt("RESTAURANT_1_MAX_KITCHEN_UPGRADES"), bought);
+    }
 }
 
 /// The screen as a player meets it: opened on the map, its buttons tapped.
