@@ -90,6 +90,7 @@ Result buy(const KitchenUpgradesLevels& db, int restaurant, int index) {
     const bool bought = GlobalFunctions::Purchase(price->coins, price->gems, [&] {
         Prefs::SetInt(stem + "Upgrade", from + 1);
         Prefs::SetInt(counterKey(restaurant), Prefs::GetInt(counterKey(restaurant)) + 1);
+        // Last: its listeners may pay a level-up, whose commit must already carry the whole purchase.
         GlobalFunctions::AddGameXP(xp);
     });
     result.outcome = bought ? Outcome::Bought : Outcome::TooFewCoins;
