@@ -301,6 +301,24 @@ TEST_F(KitchenScreen, OpensOnTheCurrentRestaurantPricedFromTheDatabaseAndClearsT
     EXPECT_FALSE(shown(s, "BG/List/Restaurant3/Tea/level2"));
 }
 
+TEST_F(KitchenScreen, ADamagedLevelKeyShowsTheNearestLevel) {
+    Prefs::SetInt("CokeMachineUpgrade", -3);
+    Prefs::SetInt("FryUpgrade", 7);
+    Prefs::DeleteKey("HotdogPanUpgrade");
+    engine::Node* s = open();
+    const std::string area = "BG/UpgradeArea/Restaurant1/";
+    EXPECT_TRUE(shown(s, area + "CokeMachine/level2/mainItems/Button"));
+    EXPECT_EQ(text(s, area + "CokeMachine/level2/mainItems/Coins/CoinsText"),
+              std::to_string(KitchenUpgradesLevels::instance->price(1, 0, 1)->coins));
+    EXPECT_TRUE(shown(s, "BG/List/Restaurant1/CokeMachine/level1"));
+    tap(s, "BG/List/Restaurant1/Fry");
+    EXPECT_TRUE(shown(s, area + "Fry/level3/FullText"));
+    EXPECT_FALSE(shown(s, area + "Fry/level3/mainItems/Button"));
+    EXPECT_TRUE(shown(s, "BG/List/Restaurant1/Fry/level3"));
+    tap(s, "BG/List/Restaurant1/HotdogPan");
+    EXPECT_TRUE(shown(s, area + "HotdogPan/level2/mainItems/Button"));
+}
+
 TEST_F(KitchenScreen, PanelTextNeverSetsThePrice) {
     engine::Node* s = open();
     const std::string panel = "BG/UpgradeArea/Restaurant1/CokeMachine/level2/mainItems/";
