@@ -2,6 +2,7 @@
 
 #include "data/DeploymentSettings.h"
 #include "data/InteriorDatabase.h"
+#include "data/KitchenPriceDatabase.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct State {
     std::string dir;
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<KitchenUpgradeDB> kitchen;
     std::vector<Restaurant> dishes;
 };
 State& state() {
@@ -25,6 +27,7 @@ State& state() {
 bool Content::load(const std::string& dir, std::string& error) {
     std::vector<RestaurantDB> levels;
     std::vector<InteriorUpgrade> interior;
+    std::vector<KitchenUpgradeDB> kitchen;
     std::vector<Restaurant> dishes;
     if (!engine::Localisation::load(dir + "/localisation.json", error)) return false;
     if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
@@ -36,10 +39,12 @@ bool Content::load(const std::string& dir, std::string& error) {
     if (!checkDishesFitLevels(dishes, dishesPath, levels, levelsPath, error)) return false;
     if (!loadInteriorDatabase(interiorPath, interior, error)) return false;
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
+    if (!loadKitchenPriceDatabase(dir + "/kitchen_upgrades.json", kitchen, error)) return false;
     State& s = state();
     s.levels = std::move(levels);
     s.dishes = std::move(dishes);
     s.interior = std::move(interior);
+    s.kitchen = std::move(kitchen);
     s.dir = dir;
     s.loaded = true;
     return true;
@@ -49,4 +54,5 @@ bool Content::loaded() { return state().loaded; }
 const std::string& Content::dir() { return state().dir; }
 const std::vector<RestaurantDB>& Content::levels() { return state().levels; }
 const std::vector<InteriorUpgrade>& Content::interiorUpgrades() { return state().interior; }
+const std::vector<KitchenUpgradeDB>& Content::kitchenPrices() { return state().kitchen; }
 const std::vector<Restaurant>& Content::dishes() { return state().dishes; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct InteriorUpgrade;
+struct KitchenUpgradeDB;
 
 class Content {
 public:
@@ -18,6 +19,8 @@ public:
     static const std::vector<RestaurantDB>& levels();
     /// Interior bonus records, restaurant r at index r - 1.
     static const std::vector<InteriorUpgrade>& interiorUpgrades();
+    /// Kitchen price records, restaurant r at index r - 1.
+    static const std::vector<KitchenUpgradeDB>& kitchenPrices();
     /// The dish catalogue; its records stay where they are for the whole run.
     static const std::vector<Restaurant>& dishes();
 };

@@ -35,6 +35,17 @@ void GlobalFunctions::SubtractGems(int number) { storeBalance("GlobalGems", 0LL 
 void GlobalFunctions::SpendGems(int number, const std::function<void()>& storeBought) {
     storeBalance("GlobalGems", 0LL + GetGems() - number, storeBought);
 }
+bool GlobalFunctions::Purchase(int coins, int gems, const std::function<void()>& bought) {
+    const int haveCoins = GetCoins(), haveGems = GetGems();
+    if (coins < 0 || gems < 0 || haveCoins < coins || haveGems < gems) return false;
+    Prefs::SetInt("GlobalCoins", haveCoins - coins);
+    Prefs::SetInt("GlobalGems", haveGems - gems);
+    if (bought) bought();
+    Prefs::Save();
+    if (coins != 0 || gems != 0) walletChanged.emit();
+    return true;
+}
+
 int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
 void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
 

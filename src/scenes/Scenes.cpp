@@ -16,6 +16,7 @@ void registerAll(engine::World& w) {
     ::registerServiceTemplates(w);
     registerPopupTemplates(w);
     registerLevelListTemplates(w);
+    registerKitchenUpgradeTemplates(w);
     registerLevelEndPopups(w);
     registerCustomerTemplates(w);
     registerStartScene(w);

@@ -21,6 +21,8 @@ void registerInteriorUpgrade(engine::World& w);
 void registerLevelListTemplates(engine::World& w);
 /// The map's play button and the button that opens the level list.
 void addPlayButton(engine::Node* canvas);
+/// The kitchen upgrade screen "Game/KitchenUpgrades".
+void registerKitchenUpgradeTemplates(engine::World& w);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
