@@ -136,7 +136,7 @@ void MissionPopup::BuyBooster(const std::string& boosterType) {
     setActiveAt(node(), "Panel/Message", false);
     // A count below 0 read from an old profile does not eat into the pack.
     int count = std::max(0, Prefs::GetInt(b->key)) + b->onPurchase;
-    GlobalFunctions::SpendGems(b->gemCost, [&] { Prefs::SetInt(b->key, count); });
+    GlobalFunctions::Purchase(0, b->gemCost, [&] { Prefs::SetInt(b->key, count); });
     setActiveAt(panel, "btn-use", true);
     engine::setTextAt(panel, "currentNumber", "X" + std::to_string(count));
     setActiveAt(panel, "currentNumber", true);

@@ -24,17 +24,11 @@ public:
     static int GetGems();
     static void AddGems(int number);
     static void SubtractGems(int number);
-    /// Takes number gems and stores what they bought (storeBought sets its keys) in one commit, so a
-    /// kill leaves either both or neither. The caller checks the balance first.
-    static void SpendGems(int number, const std::function<void()>& storeBought);
     /// A purchase: takes coins and gems and runs `bought` (which sets the keys of what was bought) before
     /// one commit, so a kill leaves both or neither. False, with nothing changed, when either is short.
     static bool Purchase(int coins, int gems, const std::function<void()>& bought);
     static int GetPinkGems();
     static void AddPinkGems(int number);
-    /// Takes a purchase's coins and gems off the balances without committing, so the caller commits them
-    /// together with what was bought; emits nothing (the caller emits walletChanged after its Save).
-    static void SpendForPurchaseUncommitted(int coins, int gems);
 
     static int getUnlockedRestaurant();
     /// Raises the highest unlocked restaurant; never lowers it.

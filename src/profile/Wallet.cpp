@@ -11,11 +11,10 @@ using engine::Prefs;
 
 namespace {
 
-void storeBalance(const char* key, long long value, const std::function<void()>& alsoStore = {}) {
+void storeBalance(const char* key, long long value) {
     int balance = static_cast<int>(std::clamp<long long>(value, 0, INT32_MAX));
     bool changed = Prefs::GetInt(key) != balance; // an absent balance already reads 0
     Prefs::SetInt(key, balance);
-    if (alsoStore) alsoStore();
     Prefs::Save();
     if (changed) GlobalFunctions::walletChanged.emit();
 }
@@ -32,9 +31,6 @@ void GlobalFunctions::SubtractCoins(int number) { storeBalance("GlobalCoins", 0L
 int GlobalFunctions::GetGems() { return Prefs::GetInt("GlobalGems"); }
 void GlobalFunctions::AddGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() + number); }
 void GlobalFunctions::SubtractGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() - number); }
-void GlobalFunctions::SpendGems(int number, const std::function<void()>& storeBought) {
-    storeBalance("GlobalGems", 0LL + GetGems() - number, storeBought);
-}
 bool GlobalFunctions::Purchase(int coins, int gems, const std::function<void()>& bought) {
     const int haveCoins = GetCoins(), haveGems = GetGems();
     if (coins < 0 || gems < 0 || haveCoins < coins || haveGems < gems) return false;
@@ -48,11 +44,6 @@ bool GlobalFunctions::Purchase(int coins, int gems, const std::function<void()>&
 
 int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
 void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
-
-void GlobalFunctions::SpendForPurchaseUncommitted(int coins, int gems) {
-    Prefs::SetInt("GlobalCoins", static_cast<int>(std::clamp<long long>(0LL + GetCoins() - coins, 0, INT32_MAX)));
-    Prefs::SetInt("GlobalGems", static_cast<int>(std::clamp<long long>(0LL + GetGems() - gems, 0, INT32_MAX)));
-}
 
 int GlobalFunctions::getUnlockedRestaurant() { return Prefs::GetInt("UnlockedRestaurant"); }
 

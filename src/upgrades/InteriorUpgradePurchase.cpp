@@ -35,13 +35,13 @@ InteriorPurchase buyInteriorLevel(const InteriorUpgradeDB& db, const std::string
     if (GlobalFunctions::GetCoins() < price.coins) return InteriorPurchase::NotEnoughCoins;
     if (GlobalFunctions::GetGems() < price.gems) return InteriorPurchase::NotEnoughGems;
 
-    GlobalFunctions::SpendForPurchaseUncommitted(price.coins, price.gems);
-    GlobalFunctions::AddGameXP(price.xp); // stores without committing
-    Prefs::SetInt(item + "_" + std::to_string(r), stored + 1);
-    const std::string counter = interiorCounterKey(r);
-    Prefs::SetInt(counter, std::max(0, Prefs::GetInt(counter)) + 1);
-    Prefs::Save();
-    GlobalFunctions::walletChanged.emit();
+    GlobalFunctions::Purchase(price.coins, price.gems, [&] {
+        Prefs::SetInt(item + "_" + std::to_string(r), stored + 1);
+        const std::string counter = interiorCounterKey(r);
+        Prefs::SetInt(counter, std::max(0, Prefs::GetInt(counter)) + 1);
+        // Last: a level-up it brings is paid (and committed) with everything above already set.
+        GlobalFunctions::AddGameXP(price.xp);
+    });
     return InteriorPurchase::Bought;
 }
 
