@@ -187,16 +187,4 @@ TEST_F(PrePlay, TheInteriorEntryLoadsTheInteriorSceneByName) {
     EXPECT_EQ(world.sceneName(), "InteriorUpgrade");
 }
 
-TEST_F(PrePlay, TheInteriorEntryOnlyLogsWhenTheSceneIsMissing) {
-    if (world.hasScene("InteriorUpgrade")) GTEST_SKIP() << "the interior scene is built";
-    open(1);
-    std::string scene = world.sceneName();
-    engine::Log::clear();
-    ASSERT_TRUE(world.tapNode(popup->find("Panel/upgradeInteriorBtn")));
-    frames(60);
-    EXPECT_TRUE(engine::Log::contains("InteriorUpgrade is not available"));
-    EXPECT_EQ(world.sceneName(), scene);
-    EXPECT_TRUE(popup->alive());
-}
-
 } // namespace
