@@ -27,6 +27,8 @@ public:
     static void AddPinkGems(int number);
 
     static int getUnlockedRestaurant();
+    /// Heard after a restaurant was unlocked and committed.
+    static inline engine::Signal<> restaurantUnlocked;
     /// Raises the highest unlocked restaurant; never lowers it.
     static void UnlockRestaurant(int number);
     /// Unlocks restaurant number, pays gems for it and moves the player to its level 1, all in the same

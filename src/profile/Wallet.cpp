@@ -53,6 +53,7 @@ bool GlobalFunctions::UnlockRestaurantAndMoveTo(int number, int gems) {
     Prefs::SetInt("currentRestaurantLevel", 1);
     Prefs::Save();
     if (gems > 0) walletChanged.emit();
+    restaurantUnlocked.emit();
     return true;
 }
 

@@ -38,6 +38,10 @@ struct Unlocking : MapFixture {
         frames(1);
         return n->getComponent<UnlockRestaurant>();
     }
+    bool mapLockShown(int r) const {
+        engine::Node* n = canvas->find("Restaurants/Restaurant" + std::to_string(r) + "/Lock");
+        return n && n->activeInHierarchy();
+    }
     engine::Node* lockPopup() const { return canvas->find("UnlockRestaurant"); }
     std::string lockText(const std::string& path) const { return textAt(lockPopup(), "Panel/" + path); }
     bool lockShows(const std::string& path) const {
@@ -79,6 +83,7 @@ TEST_F(Unlocking, ArrivalOpensTheNextRestaurantOnlyWhenItsOwnTargetIsMetAndClear
         EXPECT_EQ(shownCount("UnlockRestaurantComplete"), c.greeting ? 1 : 0);
         EXPECT_EQ(static_cast<bool>(PrePlayPopup::instance), c.prePlay);
         if (c.greeting) {
+            EXPECT_FALSE(mapLockShown(c.r + 1)) << "the map drops the lock of the opened restaurant";
             EXPECT_EQ(LevelsSet::getCurrentRestaurant(), c.r + 1);
             EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 1);
         }
@@ -158,9 +163,11 @@ TEST_F(Unlocking, GemsOpenEveryRestaurantUpToTheOneBoughtAndShortGemsChangeNothi
     EXPECT_EQ(snapshot(), before);
     EXPECT_NE(lockText("Message").find("Not enough gems"), std::string::npos);
 
+    EXPECT_TRUE(mapLockShown(8));
     GlobalFunctions::AddGems(1);
     lock->UnlockWithGems();
     frames(1);
+    for (int r = 3; r <= 8; ++r) EXPECT_FALSE(mapLockShown(r)) << "restaurant " << r;
     EXPECT_EQ(GlobalFunctions::GetGems(), 0);
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 8);
     EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 8);
