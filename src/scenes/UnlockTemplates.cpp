@@ -36,7 +36,7 @@ void unlockRestaurant(Node& root) {
     way(p, "finishLevelBtn", "UI/ButtonGreen", 100, "WIN LEVELS", "LevelsCost", "", [h] {
         if (UnlockRestaurant* u = h.get()) u->finishPreviousLevels();
     });
-    way(p, "adsToWatchBtn", "UI/ButtonGreen", 0, "WATCH VIDEOS", "AdsLeftToWatchTxt", "", [h] {
+    way(p, "adsToWatchBtn", "UI/ButtonGreen", 0, "WATCH VIDEOS", "AdsLeftToWatchTxt", "Unlock/Video", [h] {
         if (UnlockRestaurant* u = h.get()) u->AdsWatch();
     });
     way(p, "OpenNewRestaurantBtn", "UI/ButtonGreen", -100, "OPEN NOW", "GemsCostTxt", "UI/Gem", [h] {
@@ -54,6 +54,7 @@ void unlockRestaurantComplete(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "NEW RESTAURANT!", {640, 480});
+    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {360, 360});
     kit::image(p, "RestaurantImage", "Map/Restaurant2", {0, 50}, {280, 254});
     kit::text(p, "Name", "", {0, -100}, {560, 44}, 32, kit::kGold, kit::kBrown);
     auto* popup = root.addComponent<UnlockRestaurantComplete>();
