@@ -90,6 +90,33 @@ TEST_F(Unlocking, ArrivalOpensTheNextRestaurantOnlyWhenItsOwnTargetIsMetAndClear
     }
 }
 
+TEST_F(Unlocking, ArrivalOpensTheKitchenScreenAndTheDailyRewardWhereTheGameHasThem) {
+    // Stand-ins for the screens other parts of the map own, so their slots in the order can be seen.
+    world.registerTemplate("Game/KitchenUpgrades", [](engine::Node&) {});
+    world.registerTemplate("Game/Daily Rewards Landscape", [](engine::Node&) {});
+    struct Case {
+        const char* what;
+        int r, l, kitchenFlag;
+        bool kitchen, daily, prePlay;
+    };
+    const Case cases[] = {
+        {"after a win that asks for the kitchen", 1, 7, 1, true, false, false},
+        {"at level 5 of restaurant 1", 1, 5, 0, false, true, true},
+        {"at level 5 of restaurant 2", 2, 5, 0, false, false, true},
+        {"both at once", 1, 5, 1, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standAt(c.r, c.l, c.r); // each load of the map replaces the one before with its popups
+        Prefs::SetInt("showKitchenUpgrade", c.kitchenFlag);
+        loadMap();
+        frames(1);
+        EXPECT_EQ(shownCount("KitchenUpgrades"), c.kitchen ? 1 : 0);
+        EXPECT_EQ(shownCount("Daily Rewards Landscape"), c.daily ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(PrePlayPopup::instance), c.prePlay);
+    }
+}
+
 TEST_F(Unlocking, TheGreetingsButtonOpensTheRestaurantPopupForLevel1OfTheNewRestaurant) {
     standAt(1, 25, 1);
     Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
