@@ -10,8 +10,11 @@ import art_chef  # noqa: E402
 import art_customers  # noqa: E402
 import art_dishes  # noqa: E402
 import art_hall  # noqa: E402
+import art_interior  # noqa: E402
 import art_kitchen  # noqa: E402
+import art_levels  # noqa: E402
 import art_map  # noqa: E402
+import art_preplay  # noqa: E402
 import art_screens  # noqa: E402
 import art_service  # noqa: E402
 import art_ui  # noqa: E402
@@ -21,6 +24,6 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
-                   art_dishes, art_unlock):
+                   art_dishes, art_preplay, art_interior, art_levels, art_unlock):
         module.build(ROOT)
     print("pictures written to", ROOT)

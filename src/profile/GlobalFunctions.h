@@ -5,6 +5,7 @@
 #include "platform/Routine.h"
 #include "platform/Signal.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,14 @@ public:
     static int GetGems();
     static void AddGems(int number);
     static void SubtractGems(int number);
+    /// Takes number gems and stores what they bought (storeBought sets its keys) in one commit, so a
+    /// kill leaves either both or neither. The caller checks the balance first.
+    static void SpendGems(int number, const std::function<void()>& storeBought);
     static int GetPinkGems();
     static void AddPinkGems(int number);
+    /// Takes a purchase's coins and gems off the balances without committing, so the caller commits them
+    /// together with what was bought; emits nothing (the caller emits walletChanged after its Save).
+    static void SpendForPurchaseUncommitted(int coins, int gems);
 
     static int getUnlockedRestaurant();
     /// Heard after a restaurant was unlocked and committed.

@@ -12,10 +12,11 @@ using engine::Prefs;
 
 namespace {
 
-void storeBalance(const char* key, long long value) {
+void storeBalance(const char* key, long long value, const std::function<void()>& alsoStore = {}) {
     int balance = static_cast<int>(std::clamp<long long>(value, 0, INT32_MAX));
     bool changed = Prefs::GetInt(key) != balance; // an absent balance already reads 0
     Prefs::SetInt(key, balance);
+    if (alsoStore) alsoStore();
     Prefs::Save();
     if (changed) GlobalFunctions::walletChanged.emit();
 }
@@ -32,8 +33,16 @@ void GlobalFunctions::SubtractCoins(int number) { storeBalance("GlobalCoins", 0L
 int GlobalFunctions::GetGems() { return Prefs::GetInt("GlobalGems"); }
 void GlobalFunctions::AddGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() + number); }
 void GlobalFunctions::SubtractGems(int number) { storeBalance("GlobalGems", 0LL + GetGems() - number); }
+void GlobalFunctions::SpendGems(int number, const std::function<void()>& storeBought) {
+    storeBalance("GlobalGems", 0LL + GetGems() - number, storeBought);
+}
 int GlobalFunctions::GetPinkGems() { return Prefs::GetInt("GlobalPinkGems"); }
 void GlobalFunctions::AddPinkGems(int number) { storeBalance("GlobalPinkGems", 0LL + GetPinkGems() + number); }
+
+void GlobalFunctions::SpendForPurchaseUncommitted(int coins, int gems) {
+    Prefs::SetInt("GlobalCoins", static_cast<int>(std::clamp<long long>(0LL + GetCoins() - coins, 0, INT32_MAX)));
+    Prefs::SetInt("GlobalGems", static_cast<int>(std::clamp<long long>(0LL + GetGems() - gems, 0, INT32_MAX)));
+}
 
 int GlobalFunctions::getUnlockedRestaurant() { return Prefs::GetInt("UnlockedRestaurant"); }
 

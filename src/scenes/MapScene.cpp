@@ -60,6 +60,7 @@ void registerMapScene(engine::World& w) {
             kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
         }
         topBar(c);
+        addPlayButton(c);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();

@@ -72,25 +72,55 @@ void levelUp(Node& root) {
     for (Node* n : {level, coins, gems}) popInOnPanel(n);
 }
 
+/// One booster's panel: its picture, the lock it wears until its level, its count with the use
+/// button, and the buy button with its gem price. The popup shows what applies when it opens.
+void boosterPanel(Node* boosters, engine::Handle<MissionPopup> h, const char* name, const char* key,
+                  const char* picture, const char* label, float x) {
+    Node* b = kit::node(boosters, name, {x, 0}, {220, 190});
+    b->addComponent<engine::Image>("UI/Slot");
+    kit::image(b, "Icon", picture, {0, 40}, {84, 84});
+    kit::text(b, "Name", label, {0, -14}, {200, 30}, 22, kit::kBrown, {0, 0, 0, 0});
+    kit::text(b, "currentNumber", "X0", {70, 74}, {80, 36}, 28, kit::kCream, kit::kBrown)->node()->setActive(false);
+    std::string type = key;
+    kit::button(b, "btn-use", "UI/ButtonGreen", {0, -62}, {150, 56}, "USE", [h, type] {
+        if (MissionPopup* m = h.get()) m->UseBooster(type);
+    })->node()->setActive(false);
+    Node* buy = kit::button(b, "btn-buy", "UI/ButtonBlue", {0, -62}, {150, 56}, "", [h, type] {
+                    if (MissionPopup* m = h.get()) m->BuyBooster(type);
+                })->node();
+    kit::image(buy, "Gem", "UI/Gem", {-38, 2}, {34, 34});
+    kit::text(buy, "cost", "0", {18, 2}, {70, 40}, 28, kit::kCream, kit::kBrown);
+    buy->setActive(false);
+    Node* locker = kit::node(b, "Locker", {0, 0}, {220, 190});
+    // A locked booster shows darkened under its lock and takes no tap.
+    locker->addComponent<engine::Image>("", engine::Color{0, 0, 0, 0.45f})->raycastTarget = true;
+    kit::image(locker, "Lock", "Map/Lock", {0, 10}, {64, 76});
+}
+
 void missionPopup(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "Level", {640, 440});
-    kit::text(p, "Goal", "", {30, 80}, {480, 60}, 28, kit::kBrown, {0, 0, 0, 0});
-    Node* types = kit::node(p, "LevelType", {0, 150}, {72, 72});
+    Node* p = kit::panel(&root, "Panel", "Level", {900, 620});
+    kit::text(p, "Goal", "", {30, 200}, {640, 50}, 28, kit::kBrown, {0, 0, 0, 0});
+    Node* types = kit::node(p, "LevelType", {0, 270}, {72, 72});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
-        kit::image(types, icon, std::string("UI/") + icon, {-250, -70}, {72, 72})->node()->setActive(false);
-    Node* stars = kit::node(p, "Stars", {0, -10}, {560, 120});
+        kit::image(types, icon, std::string("UI/") + icon, {-330, -70}, {64, 64})->node()->setActive(false);
+    Node* stars = kit::node(p, "Stars", {0, 110}, {560, 110});
     for (int i = 1; i <= 3; ++i) {
-        Node* s = kit::node(stars, "Star" + std::to_string(i), {(i - 2) * 170.f, 0}, {150, 120});
+        Node* s = kit::node(stars, "Star" + std::to_string(i), {(i - 2) * 170.f, 0}, {150, 110});
         for (int k = 0; k < i; ++k)
             kit::image(s, "Icon" + std::to_string(k + 1), "UI/Star", {(k - (i - 1) / 2.f) * 34, 20}, {40, 38});
-        kit::text(s, "Value", "0", {0, -30}, {140, 44}, 30, kit::kGold, kit::kBrown);
+        kit::text(s, "Value", "0", {0, -28}, {140, 44}, 30, kit::kGold, kit::kBrown);
     }
     auto* popup = root.addComponent<MissionPopup>();
     engine::Handle<MissionPopup> h(popup);
-    kit::button(p, "StartLevel", "UI/ButtonGreen", {0, -150}, {240, 90}, "PLAY", [h] {
-        if (MissionPopup* m = h.get()) m->StartLevel();
+    Node* boosters = kit::node(p, "Boosters", {0, -70}, {720, 190});
+    boosterPanel(boosters, h, "noBurnBoost", "noBurnBoost", "UI/noBurn", "NO BURN", -240);
+    boosterPanel(boosters, h, "profitBoost", "profitBoost", "Game/BoosterProfit", "PROFIT x2", 0);
+    boosterPanel(boosters, h, "fastCooking", "fastCookBoost", "Game/BoosterFastCook", "FAST COOK", 240);
+    kit::text(p, "Message", "", {0, -185}, {760, 36}, 24, kit::kBrown, {0, 0, 0, 0})->node()->setActive(false);
+    kit::button(p, "StartLevel", "UI/ButtonGreen", {0, -250}, {240, 90}, "PLAY", [h] {
+        if (MissionPopup* m = h.get()) m->hideMissionPopup();
     });
     popIn(p);
 }
@@ -130,41 +160,89 @@ void notice(Node& root) {
     popIn(p);
 }
 
+/// A completion bar of the restaurant popup: caption, filled bar and its percentage.
+void completionBar(Node* p, const char* name, const char* caption, engine::Vec2 at) {
+    Node* loader = kit::node(p, name, at, {400, 30});
+    kit::text(loader, "Caption", caption, {0, 34}, {400, 30}, 22, kit::kBrown, {0, 0, 0, 0});
+    kit::image(loader, "Back", "UI/BarBack", {0, 0}, {400, 30});
+    auto* fill = kit::image(loader, "Fill", "UI/BarFill", {0, 0}, {400, 30});
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    kit::text(loader, "Percentage", "0%", {0, 2}, {200, 26}, 20, kit::kCream, kit::kBrown);
+}
+
+/// An interior bonus: its item's picture, what it adds and a slider that shows the item's level.
+void bonusSlider(Node* bonuses, const char* name, const char* picture, const char* caption, float y) {
+    Node* row = kit::node(bonuses, name, {0, y}, {420, 50});
+    kit::image(row, "Icon", picture, {-180, 0}, {46, 46});
+    kit::text(row, "Caption", caption, {-70, 0}, {160, 30}, 20, kit::kBrown, {0, 0, 0, 0});
+    Node* slider = kit::node(row, "Slider", {100, 0}, {200, 22});
+    kit::image(slider, "Back", "UI/SliderBack", {0, 0}, {200, 22});
+    kit::image(slider, "Fill", "UI/SliderFill", {0, 0}, {200, 22});
+    auto* s = slider->addComponent<engine::Slider>();
+    s->setValue(0, false);
+    s->setEnabled(false); // shows the bonus; not for the player to drag
+}
+
 void prePlay(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "", {720, 480});
-    kit::image(p, "Ribbon", "UI/Ribbon", {0, 230}, {620, 134});
-    kit::text(p, "Title", "", {0, 236}, {540, 60}, 32, kit::kCream, kit::kBrown);
-    kit::text(p, "LevelText", "", {0, 150}, {400, 60}, 44, kit::kGold, kit::kBrown);
-    Node* loader = kit::node(p, "RestaurantLoader", {0, 85}, {420, 32});
-    kit::image(loader, "Back", "UI/BarBack", {0, 0}, {420, 32});
-    auto* fill = kit::image(loader, "Fill", "UI/BarFill", {0, 0}, {420, 32});
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    kit::text(loader, "Percentage", "0%", {0, 2}, {200, 28}, 22, kit::kCream, kit::kBrown);
-    for (int n = 1; n <= 3; ++n) {
-        Node* stat = kit::node(p, "Stars" + std::to_string(n), {(n - 2) * 180.f, 10}, {160, 60});
-        for (int k = 0; k < n; ++k)
-            kit::image(stat, "Star" + std::to_string(k + 1), "UI/Star", {-40 + (k - (n - 1) / 2.f) * 24, 0}, {30, 29});
-        kit::text(stat, "LvlNumber", "0", {45, 0}, {60, 40}, 30, kit::kBrown, {0, 0, 0, 0});
+    Node* p = kit::panel(&root, "Panel", "", {1000, 640});
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, 300}, {620, 134});
+    kit::text(p, "Title", "", {0, 306}, {540, 60}, 32, kit::kCream, kit::kBrown);
+    kit::text(p, "LevelText", "", {0, 225}, {400, 56}, 42, kit::kGold, kit::kBrown);
+    completionBar(p, "RestaurantLoader", "LEVELS", {-230, 140});
+    completionBar(p, "KitchenUpgradesLoader", "KITCHEN", {-230, 60});
+    completionBar(p, "interiorUpgradesLoader", "INTERIOR", {-230, -20});
+    Node* bonuses = kit::node(p, "Bonuses", {225, 60}, {420, 240});
+    bonusSlider(bonuses, "BoostDishPriceSlider", "Game/PrePlayAquarium", "DISH PRICE", 90);
+    bonusSlider(bonuses, "BoostCookingTimeSlider", "Game/PrePlayTables", "COOKING", 30);
+    bonusSlider(bonuses, "TipsIncreaseSlider", "Game/PrePlayTV", "TIPS", -30);
+    bonusSlider(bonuses, "ClientsWaitingTimeSlider", "Game/PrePlayPlants", "PATIENCE", -90);
+    Node* stats = kit::node(p, "Statistics", {0, -95}, {900, 60});
+    struct Stat {
+        const char* name;
+        int stars; ///< stars drawn beside it; 0 for the completed levels
+        float x;
+    };
+    for (const Stat& st : {Stat{"nbrCompletedLevels", 0, -330}, Stat{"nbr3StarsLevels", 3, -110},
+                           Stat{"nbr2StarsLevels", 2, 110}, Stat{"nbr1StarsLevels", 1, 330}}) {
+        Node* stat = kit::node(stats, st.name, {st.x, 0}, {200, 60});
+        if (st.stars == 0) kit::image(stat, "Icon", "Game/PrePlayLevels", {-45, 6}, {40, 40});
+        for (int k = 0; k < st.stars; ++k)
+            kit::image(stat, "Star" + std::to_string(k + 1), "UI/Star", {-45 + (k - (st.stars - 1) / 2.f) * 24, 6},
+                       {30, 29});
+        kit::text(stat, "LvlNumber", "0", {40, 6}, {70, 40}, 30, kit::kBrown, {0, 0, 0, 0});
+        kit::image(stat, "Back", "UI/BarBack", {0, -24}, {160, 12});
+        auto* fill = kit::image(stat, "Fill", "UI/BarFill", {0, -24}, {160, 12});
+        fill->fillMethod = engine::FillMethod::Horizontal;
+        fill->fillAmount = 0;
     }
     struct Total {
         const char* name;
         const char* picture;
         float x;
     };
-    for (const Total& t : {Total{"totalCoins", "UI/Coin", -240}, Total{"totalGems", "UI/Gem", -80},
-                           Total{"totalCustomerServed", "UI/CustomerIcon", 80}, Total{"totalDishServed", "UI/Star", 240}}) {
-        kit::image(p, std::string(t.name) + "Icon", t.picture, {t.x - 40, -70}, {44, 44});
-        kit::text(p, t.name, "0", {t.x + 20, -70}, {90, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    for (const Total& t : {Total{"totalCoins", "UI/Coin", -330}, Total{"totalGems", "UI/Gem", -110},
+                           Total{"totalCustomerServed", "UI/CustomerIcon", 110}, Total{"totalDishServed", "UI/Star", 330}}) {
+        kit::image(p, std::string(t.name) + "Icon", t.picture, {t.x - 50, -165}, {44, 44});
+        kit::text(p, t.name, "0", {t.x + 20, -165}, {110, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     }
     auto* popup = root.addComponent<PrePlayPopup>();
     engine::Handle<PrePlayPopup> h(popup);
-    kit::button(p, "PlayBtn", "UI/ButtonGreen", {0, -170}, {260, 96}, "PLAY", [h] {
+    // The shines sit behind their buttons, so they are made first.
+    kit::image(p, "upgradeKitchenBtnShine", "Game/PrePlayShine", {-320, -250}, {300, 130})->raycastTarget = false;
+    kit::image(p, "upgradeInteriorBtnShine", "Game/PrePlayShine", {320, -250}, {300, 130})->raycastTarget = false;
+    kit::button(p, "upgradeKitchenBtn", "UI/ButtonOrange", {-320, -250}, {240, 84}, "KITCHEN", [h] {
+        if (PrePlayPopup* pp = h.get()) pp->openKitchenUpgrades();
+    });
+    kit::button(p, "upgradeInteriorBtn", "UI/ButtonBlue", {320, -250}, {240, 84}, "INTERIOR", [h] {
+        if (PrePlayPopup* pp = h.get()) pp->loadInteriorUpgradeScene();
+    });
+    kit::button(p, "PlayBtn", "UI/ButtonGreen", {0, -250}, {260, 96}, "PLAY", [h] {
         if (PrePlayPopup* pp = h.get()) pp->PlayGame();
     });
-    kit::button(p, "ClosePreplay", "UI/Close", {330, 210}, {72, 72}, "", [h] {
+    kit::button(p, "ClosePreplay", "UI/Close", {460, 280}, {72, 72}, "", [h] {
         if (PrePlayPopup* pp = h.get()) pp->ClosePreplay();
     });
     popIn(p);

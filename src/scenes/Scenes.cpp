@@ -16,11 +16,13 @@ void registerAll(engine::World& w) {
     ::registerServiceTemplates(w);
     registerPopupTemplates(w);
     registerUnlockTemplates(w);
+    registerLevelListTemplates(w);
     registerLevelEndPopups(w);
     registerCustomerTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);
+    registerInteriorUpgrade(w);
 }
 
 void ensurePersistentObjects(engine::World& w) {

@@ -17,6 +17,12 @@ void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
 /// The restaurant lock popup and its greeting: "Game/UnlockRestaurant", "Game/UnlockRestaurantComplete".
 void registerUnlockTemplates(engine::World& w);
+/// The interior scene "InteriorUpgrade" and its popup "Game/InteriorUpgradePopup".
+void registerInteriorUpgrade(engine::World& w);
+/// The level list "Game/Levels".
+void registerLevelListTemplates(engine::World& w);
+/// The map's play button and the button that opens the level list.
+void addPlayButton(engine::Node* canvas);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);

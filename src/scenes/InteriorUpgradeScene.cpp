@@ -1,0 +1,189 @@
+// The interior of the current restaurant: its hall with the aquarium, TV, tables and plants at their
+// levels ("InteriorUpgrade"), and the popup on which their levels are bought ("Game/InteriorUpgradePopup").
+#include "data/Content.h"
+#include "data/GameConstant.h"
+#include "level/customers/CameraController.h"
+#include "platform/Slider.h"
+#include "profile/LevelsSet.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+#include "upgrades/InteriorUpgrades.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+namespace {
+
+using engine::Node;
+
+struct Item {
+    const char* name;
+    engine::Vec2 hallAt, hallSize; ///< place in the hall
+    const char* slider;            ///< the popup's bonus slider of this item
+    const char* bonusLabel;
+};
+const Item kItems[] = {
+    {"Aquarium", {-400, 90}, {260, 200}, "BoostDishPriceSlider", "Dish price"},
+    {"TV", {-70, 190}, {220, 160}, "TipsIncreaseSlider", "Tips"},
+    {"Tables", {190, -10}, {300, 190}, "BoostCookingTimeSlider", "Cooking time"},
+    {"Plants", {470, 80}, {170, 230}, "ClientsWaitingTimeSlider", "Patience"},
+};
+
+int currentRestaurant() { return std::clamp(LevelsSet::getCurrentRestaurant(), 1, GameConstant::RestaurantsNumber); }
+
+std::string picture(const std::string& item, int level) { return "Interior/" + item + std::to_string(level); }
+
+/// What the record of an item's level adds, in the player's words.
+std::string bonusText(const std::string& item, const InteriorUpgradeInfo& info) {
+    char buf[64];
+    if (item == "Aquarium") std::snprintf(buf, sizeof buf, "+%d %s per order", info.extracoins, info.extracoins == 1 ? "coin" : "coins");
+    else if (item == "TV") std::snprintf(buf, sizeof buf, "+%d tip per order", info.tipamount); // coins on top of the tip
+    else if (item == "Tables") std::snprintf(buf, sizeof buf, "-%.1f s cooking", info.extratime);
+    else std::snprintf(buf, sizeof buf, "+%d s patience", info.waitingtime);
+    return buf;
+}
+
+InteriorUpgradeInfo record(int r, const std::string& item, int level) {
+    const auto& db = Content::interiorUpgrades();
+    if (r < 1 || r > static_cast<int>(db.size())) return {};
+    for (const InteriorUpgradeLevel& it : db[static_cast<size_t>(r - 1)].levelDB)
+        if (it.InteriorName == item && level >= 0 && level < static_cast<int>(it.levelNumber.size()))
+            return it.levelNumber[static_cast<size_t>(level)];
+    return {};
+}
+
+/// The buy panel of an item at level k: it offers level k + 1, or shows that the item is complete.
+void levelPanel(Node* column, int r, const std::string& item, int k) {
+    Node* p = kit::node(column, "level" + std::to_string(k), {0, 0}, {250, 360});
+    p->setActive(false);
+    const int top = GameConstant::maxInteriorUpgradeLevelPerItem;
+    const int offered = std::min(k + 1, top);
+    kit::image(p, "Picture", picture(item, offered), {0, 95}, {170, 130});
+    auto* item_ = p->addComponent<InteriorUpgradesPopupItem>();
+    item_->itemName = item;
+    kit::text(p, "XpText", "", {85, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
+    if (k >= top) {
+        kit::text(p, "Name", item + " complete", {0, 10}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
+        kit::text(p, "Bonus", bonusText(item, record(r, item, top)), {0, -25}, {240, 30}, 20, kit::kBrown, {0, 0, 0, 0});
+        kit::text(p, "Max", "FULLY UPGRADED", {0, -95}, {240, 40}, 24, kit::kGold, kit::kBrown);
+        return;
+    }
+    kit::text(p, "Name", item + " level " + std::to_string(offered), {0, 10}, {240, 34}, 24, kit::kBrown,
+              {0, 0, 0, 0});
+    kit::text(p, "Bonus", bonusText(item, record(r, item, offered)), {0, -25}, {240, 30}, 20, kit::kBrown,
+              {0, 0, 0, 0});
+    for (const auto& [name, icon, x] : {std::tuple{"CoinsPrice", "UI/Coin", -60.f}, std::tuple{"GemsPrice", "UI/Gem", 60.f}}) {
+        Node* price = kit::node(p, name, {x, -62}, {120, 40});
+        kit::text(price, "Value", "0", {18, 0}, {80, 36}, 26, kit::kCream, kit::kBrown);
+        kit::image(price, "Icon", icon, {-38, 0}, {36, 36});
+        price->setActive(false);
+    }
+    engine::Handle<InteriorUpgradesPopupItem> h(item_);
+    kit::button(p, "BuyBtn", "UI/ButtonGreen", {0, -125}, {180, 66}, "BUY", [h] {
+        if (InteriorUpgradesPopupItem* i = h.get()) i->Upgrade();
+    });
+}
+
+void interiorPopup(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "INTERIOR", {1200, 660});
+    const int r = currentRestaurant();
+
+    Node* wallet = kit::node(p, "Wallet", {-400, 205}, {300, 44});
+    kit::image(wallet, "CoinsIcon", "UI/Coin", {-120, 0}, {40, 40});
+    kit::text(wallet, "CoinsText", "0", {-55, 0}, {100, 36}, 26, kit::kBrown, {0, 0, 0, 0});
+    kit::image(wallet, "GemsIcon", "UI/Gem", {20, 0}, {40, 40});
+    kit::text(wallet, "GemsText", "0", {85, 0}, {100, 36}, 26, kit::kBrown, {0, 0, 0, 0});
+
+    Node* loader = kit::node(p, "UpgradesLoader", {300, 205}, {360, 30});
+    kit::image(loader, "Back", "UI/BarBack", {0, 0}, {360, 30});
+    auto* fill = kit::image(loader, "UpgradesLoaderTimer", "UI/BarFill", {0, 0}, {360, 30});
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    kit::text(loader, "Percentage", "0%", {0, 2}, {160, 26}, 20, kit::kCream, kit::kBrown);
+
+    Node* area = kit::node(p, "UpgradeArea", {0, -5});
+    Node* rest = kit::node(area, "Restaurant" + std::to_string(r));
+    Node* boosts = kit::node(p, "Boosts", {0, -262});
+    const float xs[4] = {-420, -140, 140, 420};
+    for (int i = 0; i < 4; ++i) {
+        const Item& it = kItems[i];
+        Node* column = kit::node(rest, it.name, {xs[i], 0}, {260, 360});
+        kit::image(column, "Card", "UI/Slot", {0, 0}, {262, 360});
+        for (int k = 0; k <= GameConstant::maxInteriorUpgradeLevelPerItem; ++k) levelPanel(column, r, it.name, k);
+        Node* s = kit::node(boosts, it.slider, {xs[i], 0}, {200, 22});
+        kit::image(s, "Back", "UI/SliderBack", {0, 0}, {200, 22});
+        kit::image(s, "Fill", "UI/SliderFill", {0, 0}, {200, 22});
+        auto* slider = s->addComponent<engine::Slider>();
+        slider->setValue(0, false); // empty until the popup fills it
+        slider->setEnabled(false);  // shows a bonus; not for the player to drag
+        kit::text(boosts, std::string(it.slider) + "Label", it.bonusLabel, {xs[i], 24}, {220, 26}, 20, kit::kBrown,
+                  {0, 0, 0, 0});
+    }
+    kit::text(p, "Message", "", {0, -207}, {1000, 28}, 22, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
+
+    auto* popup = root.addComponent<InteriorUpgradesPopup>();
+    engine::Handle<InteriorUpgradesPopup> h(popup);
+    kit::button(p, "Close", "UI/Close", {570, 300}, {72, 72}, "", [h] {
+        if (InteriorUpgradesPopup* pp = h.get()) pp->closePopup();
+    });
+}
+
+void interiorScene(engine::World& world) {
+    scenes::ensurePersistentObjects(world);
+    world.createNode("Main Camera")->addComponent<CameraController>();
+    Node* c = kit::canvas(world);
+    const int r = currentRestaurant();
+    const int hall = (r - 1) % 4 + 1;
+    // Restaurants 5 to 8 are the halls of 1 to 4 in their own colours, as in play.
+    const engine::Color tints[4] = {{1, 0.93f, 0.85f, 1}, {0.9f, 1, 0.92f, 1}, {1, 0.9f, 0.95f, 1}, {0.92f, 0.92f, 1, 1}};
+    Node* bg = kit::node(c, "RestaurantBG", {0, 0}, {1280, 720});
+    bg->tag = "RestaurantBG";
+    kit::image(bg, "Hall", "Restaurant/Hall" + std::to_string(hall), {0, 0}, {1280, 720},
+               r > 4 ? tints[hall - 1] : engine::Color{});
+    Node* rest = kit::node(bg, "Restaurant" + std::to_string(r));
+    rest->setActive(false);
+    auto* view = c->addComponent<InteriorUpgrades>();
+    engine::Handle<InteriorUpgrades> hv(view);
+    for (const Item& it : kItems) {
+        Node* item = kit::node(rest, it.name, it.hallAt, it.hallSize);
+        for (int k = 0; k <= GameConstant::maxInteriorUpgradeLevelPerItem; ++k) {
+            Node* look = kit::node(item, "level" + std::to_string(k), {0, 0}, it.hallSize);
+            look->addComponent<engine::Image>(picture(it.name, k));
+            look->setActive(false);
+        }
+        const std::string name = it.name;
+        kit::button(item, "Tap", "Interior/TapArea", {0, 0}, it.hallSize, "", [hv, name] {
+            if (InteriorUpgrades* v = hv.get()) v->showPopup(name);
+        });
+        Node* bullets = kit::node(item, "LevelBullets", {0, -it.hallSize.y / 2 - 18}, {110, 30});
+        for (int i = 1; i <= GameConstant::maxInteriorUpgradeLevelPerItem; ++i) {
+            Node* b = kit::node(bullets, "Bullet" + std::to_string(i), {(i - 2) * 34.f, 0}, {28, 28});
+            b->addComponent<engine::Image>("Interior/Bullet");
+            kit::image(b, "full", "Interior/BulletFull", {0, 0}, {28, 28})->node()->setActive(false);
+        }
+        Node* sparkle = kit::node(item, "InteriorParticles", {0, 0}, {it.hallSize.x * 1.2f, it.hallSize.y * 1.2f});
+        sparkle->addComponent<engine::Image>("Interior/Sparkle")->raycastTarget = false;
+        sparkle->setActive(false);
+    }
+    kit::image(c, "Ribbon", "UI/Ribbon", {0, 300}, {560, 120});
+    kit::text(c, "Title", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, 306}, {480, 50}, 30,
+              kit::kCream, kit::kBrown);
+    kit::text(c, "Hint", "Tap an item to upgrade it", {0, -320}, {700, 40}, 28, kit::kCream, kit::kBrown);
+    kit::button(c, "BackBtn", "UI/ButtonOrange", {-520, -300}, {200, 80}, "MAP", [hv] {
+        if (InteriorUpgrades* v = hv.get()) v->goBackToMap();
+    });
+}
+
+} // namespace
+
+namespace scenes {
+
+void registerInteriorUpgrade(engine::World& w) {
+    w.registerScene("InteriorUpgrade", interiorScene);
+    w.registerTemplate("Game/InteriorUpgradePopup", interiorPopup);
+}
+
+} // namespace scenes
