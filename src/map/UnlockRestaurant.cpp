@@ -53,6 +53,10 @@ bool UnlockRestaurant::offerable() const {
 void UnlockRestaurant::start() {
     currentSceneName = world().sceneName();
     currentRestaurant = temporaryRestaurant();
+    // Asked for an open restaurant (the play button after a restaurant's last level), the popup offers
+    // the first one still locked: an open restaurant is never sold again.
+    const int unlocked = GlobalFunctions::getUnlockedRestaurant();
+    if (currentRestaurant <= unlocked && unlocked < GameConstant::RestaurantsNumber) currentRestaurant = unlocked + 1;
     const auto& price = GameConstant::RestaurantUnlockPrice[row(currentRestaurant)];
     showAds();
     engine::setTextAt(node(), "Panel/OpenNewRestaurantBtn/GemsCostTxt", std::to_string(price[1]));

@@ -5,7 +5,7 @@
 
 #include <string>
 
-/// The lock popup for the restaurant last tapped on the map.
+/// The lock popup for the restaurant last tapped on the map, or the first locked one when that is open.
 class UnlockRestaurant : public engine::Component {
 public:
     int currentRestaurant = 1;
