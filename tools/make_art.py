@@ -19,11 +19,12 @@ import art_preplay  # noqa: E402
 import art_screens  # noqa: E402
 import art_service  # noqa: E402
 import art_ui  # noqa: E402
+import art_unlock  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
 
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
-                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop):
+                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock):
         module.build(ROOT)
     print("pictures written to", ROOT)

@@ -16,6 +16,11 @@ int nextLevel(int r) {
 }
 } // namespace
 
+void MapRestaurantButton::awake() {
+    // A restaurant opened on the map drops its lock at once.
+    GlobalFunctions::restaurantUnlocked.connect(this, [this] { refresh(); });
+}
+
 void MapRestaurantButton::refresh() {
     bool open = GlobalFunctions::getUnlockedRestaurant() >= restaurant;
     if (engine::Node* lock = node()->find("Lock")) lock->setActive(!open);

@@ -7,6 +7,7 @@ class MapRestaurantButton : public engine::Component {
 public:
     int restaurant = 1;
 
+    void awake() override;
     void start() override { refresh(); }
     /// Shows the lock on restaurants not unlocked yet and the level to play on the others.
     void refresh();

@@ -1,12 +1,28 @@
 #include "map/TopMenuMap.h"
 
 #include "audio/SoundManager.h"
+#include "data/GameConstant.h"
 #include "level/customers/StarEffect.h"
+#include "map/PrePlayPopup.h"
+#include "platform/ProfileStore.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
+
+using engine::Prefs;
+
+engine::Handle<TopMenuMap> TopMenuMap::instance;
 
 namespace {
+
+/// Opens a popup by its resource path when the game has it.
+bool open(engine::World& w, const std::string& path) {
+    if (!w.hasTemplate(path)) return false;
+    engine::Node* n = w.instantiate(path, w.findWithTag("Canvas"));
+    if (n) n->setActive(true);
+    return n != nullptr;
+}
 
 /// A reward flying from its label on the popup to its icon on the bar.
 void flyReward(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
@@ -31,7 +47,46 @@ void TopMenuMap::awake() {
     });
 }
 
+void TopMenuMap::start() {
+    instance = this;
+    sceneName_ = world().sceneName();
+    const bool onMap = sceneName_ == "Map";
+    engine::World& w = world();
+    // A screen the game does not have yet cannot hold back the restaurant popup.
+    const bool kitchenAsked = onMap && Prefs::GetInt("showKitchenUpgrade") == 1 && w.hasTemplate("Game/KitchenUpgrades");
+    if (kitchenAsked) open(w, "Game/KitchenUpgrades");
+    if (onMap && LevelsSet::getCurrentRestaurant() == 1 && LevelsSet::getCurrentLevelRestaurant() == 5)
+        open(w, "Game/Daily Rewards Landscape");
+    unlockNextRestaurant();
+    const int level = LevelsSet::getCurrentLevelRestaurant();
+    if (!PrePlayPopup::instance && onMap && !kitchenAsked && level != GameConstant::RESTAURANT_MAX_LEVELS_OVERALL &&
+        level > 1)
+        open(w, "Game/PrePlay");
+    updateCoinsGemsXp();
+}
+
+bool TopMenuMap::unlockNextRestaurant() {
+    if (!Prefs::HasKey("NewRestaurantUnlockedPopup")) return false;
+    // Evaluated once: a flag left over would otherwise open a restaurant in the middle of the next one.
+    Prefs::DeleteKey("NewRestaurantUnlockedPopup");
+    const int r = LevelsSet::getCurrentRestaurant();
+    const int overall = LevelsSet::getCurrentLevelRestaurant() + GameConstant::RESTAURANT_MAX_LEVELS_OVERALL * (r - 1);
+    // The target is that of the restaurant to open, r + 1 (its row r).
+    const bool earned = r >= 1 && r < GameConstant::RestaurantsNumber &&
+                        overall >= GameConstant::RestaurantUnlockPrice[static_cast<size_t>(r)][0];
+    if (!earned || !GlobalFunctions::UnlockRestaurantAndMoveTo(r + 1)) {
+        Prefs::Save();
+        return false;
+    }
+    open(world(), "Game/UnlockRestaurantComplete");
+    return true;
+}
+
 void TopMenuMap::updateCoinsGemsXp() {
+    if (countInit == 0) {
+        if (SoundManager* s = SoundManager::instance()) s->Sound_BuyIAP();
+        countInit = 1;
+    }
     engine::setTextAt(node(), "CoinsContainer/CoinsText",
                       GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     engine::setTextAt(node(), "GemsContainer/GemsText",

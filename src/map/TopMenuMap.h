@@ -1,16 +1,29 @@
 #pragma once
 // The map's top bar: coins, gems, pink gems and the experience level with its progress text. It hears
 // every change of the wallet and the experience, and shows the owed level-up popup when experience is
-// added on the map.
+// added on the map. On arrival it opens, in order, what the last level asked for.
 #include "platform/Component.h"
+
+#include <string>
 
 class TopMenuMap : public engine::Component {
 public:
+    static engine::Handle<TopMenuMap> instance;
+    /// Refreshes since the bar was made; the arrival sound plays on the first only.
+    int countInit = 0;
+
     /// Shows the stored balances and experience.
     void updateCoinsGemsXp();
     /// Shows the owed level-up popup, pays it and flies its rewards to the bar.
     void showLevelUp();
 
     void awake() override;
-    void start() override { updateCoinsGemsXp(); }
+    /// Opens the kitchen upgrade screen, the daily reward, the next restaurant or the restaurant popup.
+    void start() override;
+    /// Opens the restaurant after the one whose last level was just won; reads and clears the flag.
+    /// True when a restaurant was opened.
+    bool unlockNextRestaurant();
+
+private:
+    std::string sceneName_;
 };

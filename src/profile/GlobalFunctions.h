@@ -31,8 +31,14 @@ public:
     static void AddPinkGems(int number);
 
     static int getUnlockedRestaurant();
+    /// Heard after a restaurant was unlocked and committed.
+    static inline engine::Signal<> restaurantUnlocked;
     /// Raises the highest unlocked restaurant; never lowers it.
     static void UnlockRestaurant(int number);
+    /// Unlocks restaurant number, pays gems for it and moves the player to its level 1, all in the same
+    /// commit as whatever the caller set before. False, and nothing changed or committed, when it is
+    /// already unlocked, is no restaurant, or the gems fall short.
+    static bool UnlockRestaurantAndMoveTo(int number, int gems = 0);
     static void setTotalCoinsPerRestaurant(int totalCoins);
     static void setTotalGemsPerRestaurant(int totalGems);
     static int getTotalCoinsPerRestaurant();

@@ -1,5 +1,6 @@
 // The wallet, per-restaurant totals and the display helpers of GlobalFunctions.
 #include "audio/SoundManager.h"
+#include "data/GameConstant.h"
 #include "data/GameSetting.h"
 #include "platform/ProfileStore.h"
 #include "profile/GlobalFunctions.h"
@@ -51,6 +52,20 @@ void GlobalFunctions::UnlockRestaurant(int number) {
     if (Prefs::GetInt("UnlockedRestaurant") >= number) return;
     Prefs::SetInt("UnlockedRestaurant", number);
     Prefs::Save();
+}
+
+bool GlobalFunctions::UnlockRestaurantAndMoveTo(int number, int gems) {
+    if (number < 1 || number > GameConstant::RestaurantsNumber || getUnlockedRestaurant() >= number) return false;
+    if (gems < 0 || GetGems() < gems) return false;
+    // One transaction, so a kill never keeps the gems without the restaurant or the reverse.
+    if (gems > 0) Prefs::SetInt("GlobalGems", GetGems() - gems);
+    Prefs::SetInt("UnlockedRestaurant", number);
+    Prefs::SetInt("currentRestaurant", number);
+    Prefs::SetInt("currentRestaurantLevel", 1);
+    Prefs::Save();
+    if (gems > 0) walletChanged.emit();
+    restaurantUnlocked.emit();
+    return true;
 }
 
 void GlobalFunctions::setTotalCoinsPerRestaurant(int totalCoins) {

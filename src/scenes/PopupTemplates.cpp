@@ -147,16 +147,6 @@ void fireworks(Node& root) {
     });
 }
 
-void unlockRestaurant(Node& root) {
-    root.size = {1280, 720};
-    kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "LOCKED", {520, 340});
-    kit::image(p, "Lock", "Map/Lock", {0, 40}, {80, 95});
-    kit::text(p, "Message", "Win more levels to open this restaurant", {0, -60}, {460, 50}, 24, kit::kBrown, {0, 0, 0, 0});
-    closeButton(p, &root, {230, 140});
-    popIn(p);
-}
-
 void notice(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
@@ -281,7 +271,6 @@ void registerPopupTemplates(engine::World& w) {
     w.registerTemplate("Game/PreWin", [](Node& root) { banner(root, "Game/PreWinBanner", "WELL DONE!"); });
     w.registerTemplate("Game/PreLose", [](Node& root) { banner(root, "Game/PreLoseBanner", "OH NO!"); });
     w.registerTemplate("Game/fireworks", fireworks);
-    w.registerTemplate("Game/UnlockRestaurant", unlockRestaurant);
     w.registerTemplate("Game/Notice", notice);
     w.registerTemplate("Game/PrePlay", prePlay);
     w.registerTemplate("Game/LifeRefillMap", lifeRefillMap);

@@ -15,6 +15,7 @@ void registerAll(engine::World& w) {
     registerKitchenTemplates(w);
     ::registerServiceTemplates(w);
     registerPopupTemplates(w);
+    registerUnlockTemplates(w);
     registerLevelListTemplates(w);
     registerKitchenUpgradeTemplates(w);
     registerLevelEndPopups(w);

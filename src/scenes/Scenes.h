@@ -15,6 +15,8 @@ void registerStartScene(engine::World& w);
 void registerMapScene(engine::World& w);
 void registerRestaurantScenes(engine::World& w);
 void registerPopupTemplates(engine::World& w);
+/// The restaurant lock popup and its greeting: "Game/UnlockRestaurant", "Game/UnlockRestaurantComplete".
+void registerUnlockTemplates(engine::World& w);
 /// The interior scene "InteriorUpgrade" and its popup "Game/InteriorUpgradePopup".
 void registerInteriorUpgrade(engine::World& w);
 /// The level list "Game/Levels".

@@ -24,6 +24,12 @@ struct LevelList : MapFixture {
         Prefs::SetInt("currentRestaurantLevel", level);
         engine::Services::lives().setLives(5);
     }
+    /// The map once the player closed the restaurant popup that arriving may open.
+    void loadMap() {
+        MapFixture::loadMap();
+        if (engine::Node* p = canvas->find("PrePlay")) p->destroy();
+        frames(1);
+    }
     void openList() {
         list = world.instantiate("Game/Levels", canvas);
         ASSERT_NE(list, nullptr);

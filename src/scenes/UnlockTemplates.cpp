@@ -1,0 +1,78 @@
+// The lock popup of a restaurant with its three ways in, and the greeting of a newly opened one.
+#include "map/UnlockRestaurant.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using engine::Node;
+
+void popIn(Node* n) {
+    n->localScale = {0.6f, 0.6f};
+    n->world().tweens().scale(n, {1, 1}, 0.35f).setEase(engine::Ease::OutBack);
+}
+
+/// A wide button of the lock popup: its picture, a caption on the left and a value with its icon on the right.
+Node* way(Node* panel, const std::string& name, const std::string& picture, float y, const std::string& caption,
+          const std::string& valueName, const std::string& icon, std::function<void()> fn) {
+    engine::Button* b = kit::button(panel, name, picture, {150, y}, {360, 86}, "", std::move(fn));
+    Node* n = b->node();
+    kit::text(n, "Caption", caption, {-60, 0}, {210, 50}, 26, kit::kCream, kit::kBrown);
+    if (!icon.empty()) kit::image(n, "Icon", icon, {100, 0}, {46, 46});
+    kit::text(n, valueName, "", {icon.empty() ? 105.f : 150.f, 0}, {icon.empty() ? 130.f : 80.f, 46}, 28, kit::kGold,
+              kit::kBrown);
+    return n;
+}
+
+void unlockRestaurant(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "LOCKED", {760, 500});
+    kit::text(p, "Subtitle", "Open this restaurant", {0, 160}, {600, 40}, 26, kit::kBrown, {0, 0, 0, 0});
+    kit::image(p, "RestaurantImage", "Map/Restaurant2", {-210, 20}, {250, 228});
+    kit::image(p, "Lock", "Map/Lock", {-210, 20}, {64, 76});
+    auto* popup = root.addComponent<UnlockRestaurant>();
+    engine::Handle<UnlockRestaurant> h(popup);
+    way(p, "finishLevelBtn", "UI/ButtonGreen", 100, "WIN LEVELS", "LevelsCost", "", [h] {
+        if (UnlockRestaurant* u = h.get()) u->finishPreviousLevels();
+    });
+    way(p, "adsToWatchBtn", "UI/ButtonGreen", 0, "WATCH VIDEOS", "AdsLeftToWatchTxt", "Unlock/Video", [h] {
+        if (UnlockRestaurant* u = h.get()) u->AdsWatch();
+    });
+    way(p, "OpenNewRestaurantBtn", "UI/ButtonGreen", -100, "OPEN NOW", "GemsCostTxt", "UI/Gem", [h] {
+        if (UnlockRestaurant* u = h.get()) u->UnlockWithGems();
+    });
+    kit::text(p, "Message", "", {0, -185}, {680, 40}, 24, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
+    engine::Handle<Node> self(&root);
+    kit::button(p, "CloseBtn", "UI/Close", {350, 220}, {72, 72}, "", [self] {
+        if (Node* n = self.get()) n->destroy();
+    });
+    popIn(p);
+}
+
+void unlockRestaurantComplete(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "NEW RESTAURANT!", {640, 480});
+    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {360, 360});
+    kit::image(p, "RestaurantImage", "Map/Restaurant2", {0, 50}, {280, 254});
+    kit::text(p, "Name", "", {0, -100}, {560, 44}, 32, kit::kGold, kit::kBrown);
+    auto* popup = root.addComponent<UnlockRestaurantComplete>();
+    engine::Handle<UnlockRestaurantComplete> h(popup);
+    engine::Button* open = kit::button(p, "btnOpenRestaurant", "UI/ButtonGreen", {0, -180}, {260, 90}, "OPEN", [h] {
+        if (UnlockRestaurantComplete* u = h.get()) u->OpenRestaurant();
+    });
+    open->node()->setActive(false); // shown once the popup has made the restaurant current
+    popIn(p);
+}
+
+} // namespace
+
+namespace scenes {
+
+void registerUnlockTemplates(engine::World& w) {
+    w.registerTemplate("Game/UnlockRestaurant", unlockRestaurant);
+    w.registerTemplate("Game/UnlockRestaurantComplete", unlockRestaurantComplete);
+}
+
+} // namespace scenes
