@@ -82,20 +82,28 @@ std::string PrePlayPopup::percentText(int done, int max) {
     return std::to_string(static_cast<int>(fraction(done, max) * 100)) + "%";
 }
 
+namespace {
+/// The share of a restaurant's upgrades bought, from its counter "RESTAURANT_<r>_<kind>" against its total,
+/// shown as a whole percent on the bar at path.
+float upgradeShare(engine::Node* popup, int r, const char* kind, const std::array<int, 8>& totals,
+                   const char* path) {
+    int done = Prefs::GetInt("RESTAURANT_" + std::to_string(r) + "_" + kind);
+    int max = totals[static_cast<size_t>(restaurantIndex(r))];
+    engine::setTextAt(popup, path, PrePlayPopup::percentText(done, max));
+    return fraction(done, max);
+}
+} // namespace
+
 void PrePlayPopup::setKitchenUpgradesPercentage() {
-    const int r = CurrentRestaurant;
-    int done = Prefs::GetInt("RESTAURANT_" + std::to_string(r) + "_MAX_KITCHEN_UPGRADES");
-    int max = GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES[static_cast<size_t>(restaurantIndex(r))];
-    kitchenUpgradePercentage = fraction(done, max);
-    engine::setTextAt(node(), "Panel/KitchenUpgradesLoader/Percentage", percentText(done, max));
+    kitchenUpgradePercentage = upgradeShare(node(), CurrentRestaurant, "MAX_KITCHEN_UPGRADES",
+                                            GameConstant::RESTAURANT_MAX_KITCHEN_UPGRADES,
+                                            "Panel/KitchenUpgradesLoader/Percentage");
 }
 
 void PrePlayPopup::setInteriorPercentage() {
-    const int r = CurrentRestaurant;
-    int done = Prefs::GetInt("RESTAURANT_" + std::to_string(r) + "_MAX_INTERIOR_UPGRADES");
-    int max = GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES[static_cast<size_t>(restaurantIndex(r))];
-    interiorUpgradePercentage = fraction(done, max);
-    engine::setTextAt(node(), "Panel/interiorUpgradesLoader/Percentage", percentText(done, max));
+    interiorUpgradePercentage = upgradeShare(node(), CurrentRestaurant, "MAX_INTERIOR_UPGRADES",
+                                             GameConstant::RESTAURANT_MAX_INTERIOR_UPGRADES,
+                                             "Panel/interiorUpgradesLoader/Percentage");
 }
 
 void PrePlayPopup::getCurrentInteriorLevels() {
