@@ -96,10 +96,10 @@ void interiorItems(Node* canvas, int r) {
         engine::Vec2 at, size;
     };
     const Item items[] = {
-        {"Aquarium", {-280, 205}, {120, 92}},
-        {"TV", {0, 215}, {110, 80}},
-        {"Tables", {280, 205}, {130, 82}},
-        {"Plants", {-470, 205}, {70, 95}},
+        {"Plants", {-390, 210}, {70, 95}}, // right of the combo display
+        {"Aquarium", {-240, 205}, {120, 92}},
+        {"TV", {0, 215}, {110, 80}}, // in the window
+        {"Tables", {250, 205}, {130, 82}},
     };
     Node* bg = kit::node(canvas, "RestaurantBGinGame");
     bg->tag = "RestaurantBGinGame";
