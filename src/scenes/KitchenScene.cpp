@@ -95,6 +95,15 @@ struct Builder {
         p->dish = dish(dishName);
         if (Node* spot = n->find("InvisiblePosition")) p->invisiblePosition = spot;
         if (readyMade) n->addComponent<UpdateSingleDish>();
+        // The doubled-profit badge in the corner of a station unit, shown when the level starts with that
+        // booster; only units are ever unlocked, so only they carry one.
+        if (n->getComponent<UnlockItem>()) {
+            Vec2 corner{n->size.x / 2 - 4, n->size.y / 2 - 4};
+            engine::Image* mark = kit::image(n, "ProfitBioImage", "Game/BoosterProfit", corner, {34, 34});
+            mark->raycastTarget = false; // the plate stays tappable under it
+            mark->node()->setActive(false);
+            p->ProfitBioImage = mark->node();
+        }
         return p;
     }
 

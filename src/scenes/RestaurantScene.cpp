@@ -2,6 +2,7 @@
 // level's end and pause panels. Restaurants 5 to 8 reuse the halls of 1 to 4 in their own colours.
 #include "audio/SoundGame.h"
 #include "audio/SoundManager.h"
+#include "data/GameConstant.h"
 #include "data/GameLevelsDB.h"
 #include "data/GameSetting.h"
 #include "level/customers/CoinsEffect.h"
@@ -15,6 +16,7 @@
 #include "level/customers/CameraController.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "upgrades/InteriorUpgrades.h"
 
 #include <cmath>
 
@@ -85,6 +87,36 @@ Node* topBar(Node* canvas, RestaurantManager* manager) {
     return bar;
 }
 
+/// The bought interior items on the hall's back wall, every look of each authored hidden; the interior
+/// view shows the stored one. They sit above the tables and between the customers' heads and the top
+/// bar, and take no taps: they only decorate.
+void interiorItems(Node* canvas, int r) {
+    struct Item {
+        const char* name;
+        engine::Vec2 at, size;
+    };
+    const Item items[] = {
+        {"Plants", {-390, 210}, {70, 95}}, // right of the combo display
+        {"Aquarium", {-240, 205}, {120, 92}},
+        {"TV", {0, 215}, {110, 80}}, // in the window
+        {"Tables", {250, 205}, {130, 82}},
+    };
+    Node* bg = kit::node(canvas, "RestaurantBGinGame");
+    bg->tag = "RestaurantBGinGame";
+    Node* rest = kit::node(bg, "Restaurant" + std::to_string(r));
+    rest->setActive(false);
+    for (const Item& it : items) {
+        Node* item = kit::node(rest, it.name, it.at, it.size);
+        for (int k = 0; k <= GameConstant::maxInteriorUpgradeLevelPerItem; ++k) {
+            engine::Image* look = kit::image(item, "level" + std::to_string(k),
+                                             std::string("Interior/") + it.name + std::to_string(k), {0, 0}, it.size);
+            look->raycastTarget = false;
+            look->node()->setActive(false);
+        }
+    }
+    bg->addComponent<InteriorUpgrades>();
+}
+
 void buildRestaurant(engine::World& world, int r) {
     scenes::ensurePersistentObjects(world);
     world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
@@ -100,6 +132,7 @@ void buildRestaurant(engine::World& world, int r) {
     kit::image(c, "Background", "Restaurant/Hall" + std::to_string(hall), {0, 0}, {1280, 720}, tint);
     kit::image(c, "DoorLeft", "Restaurant/Door", {-600, 40}, {160, 240});
     kit::image(c, "DoorRight", "Restaurant/Door", {600, 40}, {160, 240});
+    interiorItems(c, r);
 
     Node* customers = kit::node(c, "CustomerParent");
     Node* tables = kit::node(c, "Tables");
