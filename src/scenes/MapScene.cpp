@@ -34,7 +34,7 @@ struct MapCharacter {
 };
 const MapCharacter kCharacters[] = {{1, 1, {-40, -250}, "Hello", 0, 4, 7},
                                     {1, 3, {300, -40}, "Happy", 6, 0, 0},
-                                    {2, 2, {-500, -40}, "Hello", 0, 5, 9}};
+                                    {2, 2, {-330, -215}, "Hello", 0, 5, 9}};
 
 void restaurant(engine::Node* parent, int r) {
     engine::Vec2 p = kPlots[r - 1];
@@ -105,7 +105,7 @@ void registerMapScene(engine::World& w) {
             const char* name;
             engine::Vec2 at;
             const char* label;
-        } turns[] = {{0, "NextWorld", {585, -20}, ">"}, {1, "PreviousWorld", {-585, -20}, "<"}};
+        } turns[] = {{0, "NextWorld", {585, -170}, ">"}, {1, "PreviousWorld", {-585, -170}, "<"}};
         for (const auto& t : turns) {
             engine::Button* b = kit::button(pages[t.from], t.name, "UI/ButtonBlue", t.at, {80, 110}, t.label, {});
             auto* turn = b->node()->addComponent<NextWorldBtn>();
