@@ -1,12 +1,18 @@
-// The world map: the eight restaurants on their plots and the wallet along the top.
+// The world map: the eight restaurants on their plots over two pages, a few idling characters, and the
+// wallet along the top.
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
+#include "map/MapCharacterAnimator.h"
 #include "map/MapRestaurantButton.h"
+#include "map/NextWorldBtn.h"
 #include "map/NoticeBoard.h"
+#include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
 #include "profile/InitialLoading.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
+#include "platform/SkeletonAnimation.h"
+#include "scenes/CharacterRigs.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
@@ -15,6 +21,32 @@ namespace {
 // Plot centres of the map picture, in its own pixels (origin top-left).
 constexpr engine::Vec2 kPlots[8] = {{170, 560}, {450, 585}, {745, 560}, {1065, 585},
                                     {1085, 320}, {790, 295}, {495, 320}, {205, 290}};
+
+// Restaurants up to this one are on the first page, the rest on the second.
+constexpr int kFirstPageRestaurants = ShowWorld::kLastRestaurantOfFirstPage;
+
+struct MapCharacter {
+    int page;
+    int look;
+    engine::Vec2 at;
+    const char* action;
+    float fixed, min, max;
+};
+const MapCharacter kCharacters[] = {{1, 1, {-40, -250}, "Hello", 0, 4, 7},
+                                    {1, 3, {300, -40}, "Happy", 6, 0, 0},
+                                    {2, 2, {-330, -215}, "Hello", 0, 5, 9}};
+
+void restaurant(engine::Node* parent, int r) {
+    engine::Vec2 p = kPlots[r - 1];
+    engine::Node* b = kit::node(parent, "Restaurant" + std::to_string(r), {p.x - 640, 360 - p.y}, {220, 200});
+    b->addComponent<engine::Image>("Map/Restaurant" + std::to_string(r));
+    b->addComponent<MapRestaurantButton>()->restaurant = r;
+    b->addComponent<LevelsSet>()->MapRestaurant = b;
+    kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
+              kit::kCream, kit::kBrown);
+    kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
+    kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
+}
 
 void topBar(engine::Node* canvas) {
     engine::Node* bar = kit::node(canvas, "TopMenuMap", {0, 318}, {1280, 84});
@@ -46,26 +78,51 @@ void registerMapScene(engine::World& w) {
         ensurePersistentObjects(world);
         world.createNode("Main Camera")->addComponent<CameraController>();
         engine::Node* c = kit::canvas(world);
-        kit::image(c, "Background", "Map/Background", {0, 0}, {1280, 720});
-        engine::Node* restaurants = kit::node(c, "Restaurants");
-        for (int r = 1; r <= GameConstant::RestaurantsNumber; ++r) {
-            engine::Vec2 p = kPlots[r - 1];
-            engine::Node* b = kit::node(restaurants, "Restaurant" + std::to_string(r), {p.x - 640, 360 - p.y}, {220, 200});
-            b->addComponent<engine::Image>("Map/Restaurant" + std::to_string(r));
-            b->addComponent<MapRestaurantButton>()->restaurant = r;
-            b->addComponent<LevelsSet>()->MapRestaurant = b;
-            kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
-                      kit::kCream, kit::kBrown);
-            kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
-            kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
+        engine::Node* pages[2];
+        for (int i = 0; i < 2; ++i) {
+            pages[i] = kit::node(c, "World" + std::to_string(i + 1), {0, 0}, {1280, 720});
+            kit::image(pages[i], "Background", "Map/Background", {0, 0}, {1280, 720});
+            kit::node(pages[i], "Restaurants");
         }
+        for (int r = 1; r <= GameConstant::RestaurantsNumber; ++r) {
+            engine::Node* page = pages[r <= kFirstPageRestaurants ? 0 : 1];
+            restaurant(page->find("Restaurants"), r);
+        }
+        for (const MapCharacter& m : kCharacters) {
+            engine::Node* n = kit::node(pages[m.page - 1], "Character" + std::to_string(m.look), m.at, {150, 220});
+            n->localScale = {0.6f, 0.6f};
+            n->addComponent<engine::SkeletonAnimation>(scenes::customerRig(m.look));
+            auto* a = n->addComponent<MapCharacterAnimator>();
+            a->idleAnimName = "Idle";
+            a->switchAnimName = m.action;
+            a->switchAnimFixedInterval = m.fixed;
+            a->switchAnimMinInterval = m.min;
+            a->switchAnimMaxInterval = m.max;
+        }
+        // Page-turn arrows at the edge towards the other page.
+        const struct {
+            int from;
+            const char* name;
+            engine::Vec2 at;
+            const char* label;
+        } turns[] = {{0, "NextWorld", {585, -170}, ">"}, {1, "PreviousWorld", {-585, -170}, "<"}};
+        for (const auto& t : turns) {
+            engine::Button* b = kit::button(pages[t.from], t.name, "UI/ButtonBlue", t.at, {80, 110}, t.label, {});
+            auto* turn = b->node()->addComponent<NextWorldBtn>();
+            turn->WorldToShow = pages[1 - t.from];
+            turn->WorldToHide = pages[t.from];
+        }
+        auto* show = c->addComponent<ShowWorld>();
+        show->World1 = pages[0];
+        show->World2 = pages[1];
         topBar(c);
         addPlayButton(c);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();
         first->setActive(false);
-        for (auto& b : restaurants->children()) b->getComponent<LevelsSet>()->InitialLoading = first;
+        for (engine::Node* page : pages)
+            for (auto& b : page->find("Restaurants")->children()) b->getComponent<LevelsSet>()->InitialLoading = first;
         world.createNode("MapMusic")->addComponent<SoundMap>();
     });
 }

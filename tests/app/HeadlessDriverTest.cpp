@@ -56,7 +56,7 @@ struct Driver : ::testing::Test {
     }
     void toMap() {
         ok("scene Start");
-        ASSERT_EQ(ok("until Canvas/Restaurants 10")["found"], true);
+        ASSERT_EQ(ok("until Canvas/World1/Restaurants 10")["found"], true);
     }
 };
 
@@ -120,13 +120,13 @@ TEST_F(Driver, ALevelEnteredBeforeTheStartReachedTheMapCanStillBeLeft) {
     ok("tap Canvas/GameTopBar/PauseBtn");
     ok("tap Canvas/PopupPause/Panel/goToMap");
     ok("tap Canvas/LoseLifeMessage/Panel/goToMap");
-    EXPECT_EQ(ok("until Canvas/Restaurants 5")["found"], true);
+    EXPECT_EQ(ok("until Canvas/World1/Restaurants 5")["found"], true);
     EXPECT_EQ(ok("state")["scene"], "Map");
 }
 
 TEST_F(Driver, UntilWaitsForAnObjectToShowOrForItsTimeLimit) {
     ok("scene Start");
-    json a = ok("until Canvas/Restaurants 10");
+    json a = ok("until Canvas/World1/Restaurants 10");
     EXPECT_EQ(a["found"], true);
     EXPECT_NEAR(a["waited"].get<double>(), 3, 0.3) << "the loading overlay stands for about 3 seconds";
     EXPECT_EQ(ok("state")["scene"], "Map");

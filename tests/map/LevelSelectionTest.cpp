@@ -40,7 +40,7 @@ TEST_F(LevelSelection, ATapOpensThePrePlayPopupUnlessOneIsOpenOrATutorialRuns) {
         Prefs::SetInt("UnlockedRestaurant", 2);
         Prefs::SetInt("AlreadyStarted", 1);
         loadMap();
-        engine::Node* restaurant = canvas->find("Restaurants/Restaurant2");
+        engine::Node* restaurant = canvas->find("World1/Restaurants/Restaurant2");
         ASSERT_NE(restaurant, nullptr);
         if (c.before == Before::PopupOpen || c.before == Before::PopupClosed) {
             ASSERT_TRUE(world.tapNode(restaurant));

@@ -38,9 +38,11 @@ struct Unlocking : MapFixture {
         frames(1);
         return n->getComponent<UnlockRestaurant>();
     }
+    /// Whether restaurant r shows its lock on its map page (the page itself may be turned away).
     bool mapLockShown(int r) const {
-        engine::Node* n = canvas->find("Restaurants/Restaurant" + std::to_string(r) + "/Lock");
-        return n && n->activeInHierarchy();
+        std::string page = r <= 3 ? "World1" : "World2";
+        engine::Node* n = canvas->find(page + "/Restaurants/Restaurant" + std::to_string(r) + "/Lock");
+        return n && n->activeSelf() && n->parent()->activeSelf();
     }
     engine::Node* lockPopup() const { return canvas->find("UnlockRestaurant"); }
     std::string lockText(const std::string& path) const { return textAt(lockPopup(), "Panel/" + path); }
