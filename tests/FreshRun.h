@@ -38,3 +38,11 @@ inline void freshRun(std::unique_ptr<engine::World>& world, uint64_t seed) {
     world = std::make_unique<engine::World>();
     scenes::registerAll(*world);
 }
+
+/// Ends a run at the close of a test: the world goes, and the level state and the loading flag it left
+/// are reset so the next test starts clean.
+inline void endRun(std::unique_ptr<engine::World>& world) {
+    world.reset();
+    GameSetting::reset();
+    GlobalFunctions::isLoadingScene = false;
+}

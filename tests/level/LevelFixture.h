@@ -19,11 +19,7 @@ struct LevelFixture : ::testing::Test {
         ASSERT_TRUE(shippedContentLoaded());
         freshWorld(1);
     }
-    void TearDown() override {
-        world.reset();
-        GameSetting::reset();
-        GlobalFunctions::isLoadingScene = false;
-    }
+    void TearDown() override { endRun(world); }
 
     /// A new run on a new profile.
     void freshWorld(uint64_t seed) { freshRun(world, seed); }

@@ -20,11 +20,7 @@ struct KitchenScene : ::testing::Test {
     std::unique_ptr<engine::World> world;
 
     void SetUp() override { ASSERT_TRUE(shippedContentLoaded()); }
-    void TearDown() override {
-        world.reset();
-        GameSetting::reset();
-        GlobalFunctions::isLoadingScene = false;
-    }
+    void TearDown() override { endRun(world); }
 
     /// Restaurant r's last level on a profile with every kitchen item at its highest level.
     void openLastLevelFullyUpgraded(int r) {

@@ -17,11 +17,7 @@ struct LevelScene : ::testing::Test {
     std::unique_ptr<engine::World> world;
 
     void SetUp() override { ASSERT_TRUE(shippedContentLoaded()); }
-    void TearDown() override {
-        world.reset();
-        GameSetting::reset();
-        GlobalFunctions::isLoadingScene = false;
-    }
+    void TearDown() override { endRun(world); }
 
     /// Restaurant 1's level on a new profile past its first start, with two of each booster and
     /// whatever more stored sets.

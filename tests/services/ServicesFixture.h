@@ -26,10 +26,8 @@ struct ServicesFixture : ::testing::Test {
         engine::Log::clear();
     }
     void TearDown() override {
-        world.reset();
+        endRun(world);
         engine::Adverts::setReady("all", true);
-        GameSetting::reset();
-        GlobalFunctions::isLoadingScene = false;
     }
 
     /// The managers of the start scene, past their first frame.
