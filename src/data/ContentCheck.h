@@ -2,6 +2,8 @@
 // The checks every content loader makes of its JSON records, and the one line that refuses a broken
 // file: "PATH: restaurant 3 level 12: gems (-1) is negative". A check that fails throws Refused; the
 // loader catches it once, at its entry point (refusing).
+#include "platform/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -89,6 +91,15 @@ template <class Checks> bool refusing(std::string& error, Checks&& checks) {
         return false;
     }
     return true;
+}
+
+/// Reads the JSON file at path and the records read(doc, path) makes of it into out; false, with the
+/// file's one unreadable line or the first refusal in error, and out untouched.
+template <class Records, class Read>
+bool loadFile(const std::string& path, Records& out, std::string& error, Read&& read) {
+    nlohmann::json doc;
+    if (!engine::readJsonFile(path, doc, error)) return false;
+    return refusing(error, [&] { out = read(doc, path); });
 }
 
 } // namespace check

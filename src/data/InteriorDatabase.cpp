@@ -2,7 +2,6 @@
 
 #include "data/ContentCheck.h"
 #include "data/GameConstant.h"
-#include "platform/JsonFile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -95,9 +94,7 @@ std::vector<InteriorUpgrade> readDatabase(const json& doc, const std::string& pa
 } // namespace
 
 bool loadInteriorDatabase(const std::string& path, std::vector<InteriorUpgrade>& out, std::string& error) {
-    json doc;
-    if (!engine::readJsonFile(path, doc, error)) return false;
-    return check::refusing(error, [&] { out = readDatabase(doc, path); });
+    return check::loadFile(path, out, error, readDatabase);
 }
 
 bool checkInteriorCookingTimes(const std::vector<InteriorUpgrade>& db, float shortestCookingSeconds,

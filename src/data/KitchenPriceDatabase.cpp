@@ -2,7 +2,6 @@
 
 #include "data/ContentCheck.h"
 #include "data/KitchenStems.h"
-#include "platform/JsonFile.h"
 
 namespace {
 
@@ -63,7 +62,5 @@ std::vector<KitchenUpgradeDB> readDatabase(const json& doc, const std::string& p
 } // namespace
 
 bool loadKitchenPriceDatabase(const std::string& path, std::vector<KitchenUpgradeDB>& out, std::string& error) {
-    json doc;
-    if (!engine::readJsonFile(path, doc, error)) return false;
-    return check::refusing(error, [&] { out = readDatabase(doc, path); });
+    return check::loadFile(path, out, error, readDatabase);
 }

@@ -2,7 +2,6 @@
 
 #include "data/ContentCheck.h"
 #include "data/GameConstant.h"
-#include "platform/JsonFile.h"
 
 namespace {
 
@@ -93,7 +92,5 @@ std::vector<RestaurantDB> readDatabase(const json& doc, const std::string& path)
 } // namespace
 
 bool loadLevelDatabase(const std::string& path, std::vector<RestaurantDB>& out, std::string& error) {
-    json doc;
-    if (!engine::readJsonFile(path, doc, error)) return false;
-    return check::refusing(error, [&] { out = readDatabase(doc, path); });
+    return check::loadFile(path, out, error, readDatabase);
 }
