@@ -111,6 +111,8 @@ json boosterState(engine::World& w) {
     out["fastBoots"] = GS.rollerActive;
     mainCharacter* chef = mainCharacter::find();
     out["chefSpeed"] = chef ? json(chef->speed()) : json(nullptr);
+    out["chefWalking"] = chef && chef->walking();
+    out["chefX"] = chef ? json(chef->node()->worldPosition().x) : json(nullptr);
     json hands = json::array();
     if (chef)
         for (const auto& hand : chef->Hands) {
