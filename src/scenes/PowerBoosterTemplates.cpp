@@ -66,7 +66,7 @@ void popup(Node& root) {
               &PowerBoosterPopup::ContinueGame);
 }
 
-/// Candies and stars thrown out of a patience bar that was just filled again.
+/// Candies and stars thrown out of a patience bar that was just filled again; the root sits on the bar.
 void candyRefill(Node& root) {
     root.size = {160, 120};
     constexpr int kPieces = 6;
@@ -75,7 +75,7 @@ void candyRefill(Node& root) {
         const bool candy = i % 2 == 0;
         engine::Image* piece = kit::image(
             &root, "Piece" + std::to_string(i + 1), candy ? "Game/PowerBoosterCandy" : "UI/Star",
-            {62 * std::cos(a), 40 * std::sin(a) + 60}, candy ? engine::Vec2{34, 34} : engine::Vec2{20, 19});
+            {78 * std::cos(a), 30 * std::sin(a)}, candy ? engine::Vec2{34, 34} : engine::Vec2{20, 19});
         piece->color.a = 0; // unseen until the burst starts from the centre
         piece->raycastTarget = false;
     }

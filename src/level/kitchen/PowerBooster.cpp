@@ -135,14 +135,16 @@ void PowerBooster::UseCandy() {
     if (waiting.empty()) return say("PowerBoosterNoCustomer");
     spend(stored);
     for (PlayerController* c : waiting) {
-        if (CountTimeOrder* bar = c->orderTimer()) bar->ResetTime = true;
+        CountTimeOrder* bar = c->orderTimer();
+        if (bar) bar->ResetTime = true;
         c->_timeLeft = 0;
         if (engine::Node* fx = c->RefillEffect.get()) {
             fx->setActive(true);
-        } else if (engine::Node* burst = world().instantiate("Game/CandyRefill", c->_OrderBanner.get())) {
-            burst->localPosition = {};
-            burst->setActive(true);
+            continue;
         }
+        // Without an authored refill effect, candies burst out of the bar that was filled.
+        engine::Node* at = bar && bar->node()->parent() ? bar->node()->parent() : c->_OrderBanner.get();
+        if (engine::Node* burst = world().instantiate("Game/CandyRefill", at)) burst->setActive(true);
     }
 }
 
