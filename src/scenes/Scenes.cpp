@@ -20,6 +20,7 @@ void registerAll(engine::World& w) {
     registerKitchenUpgradeTemplates(w);
     registerLevelEndPopups(w);
     registerCustomerTemplates(w);
+    registerPowerBoosterTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);
