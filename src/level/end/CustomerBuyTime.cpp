@@ -10,9 +10,11 @@
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "platform/Localisation.h"
+#include "platform/Routine.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "services/AdsManager.h"
+#include "services/HouseAdvert.h"
 
 #include <algorithm>
 
@@ -54,6 +56,15 @@ void showSecondsLeft(GameTopBar* bar, float fillAmount) {
     if (!bar) return;
     setText(bar->txtCUS_NUM, std::to_string(GS.currentTimeLevel));
     fill(bar->imgTimeProccess, fillAmount);
+}
+
+/// Holds the resumed level while the advert covers it, so that the bought time is not spent behind it.
+engine::Routine holdWhileShown(engine::Handle<engine::Node> advert) {
+    while (engine::Node* a = advert.get()) {
+        if (!a->activeInHierarchy()) break;
+        co_await engine::NextFrame{};
+    }
+    if (GS._gameState == GameSetting::isPause) GS._gameState = GameSetting::isPlaying;
 }
 
 void releaseCustomers() {
@@ -126,7 +137,14 @@ void CustomerBuyTime::BuyGemAndContinue() {
 void CustomerBuyTime::ShowRewardedVideo() {
     LevelEnd::buttonClick();
     AdsManager* ads = AdsManager::instance();
-    if (ads && ads->showInterstitialFakeReward() == 1) continueGame();
+    if (!ads || ads->showInterstitialFakeReward() != 1) return;
+    continueGame();
+    HouseAdvert* advert = world().findObjectOfType<HouseAdvert>();
+    RestaurantManager* manager = RestaurantManager::instance.get();
+    if (advert && advert->node()->activeInHierarchy() && manager) {
+        GS._gameState = GameSetting::isPause;
+        manager->startRoutine(holdWhileShown(engine::Handle<engine::Node>(advert->node())));
+    }
 }
 
 void CustomerBuyTime::LoseAndHide() {

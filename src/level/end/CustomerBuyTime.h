@@ -26,6 +26,7 @@ public:
     void onDisable() override;
 
     void BuyGemAndContinue();
+    /// Takes the offer for an advert when one is ready; the level waits behind the advert until it closes.
     void ShowRewardedVideo();
     /// Refuses the offer: the end check runs again and now shows the final lose sequence.
     void LoseAndHide();

@@ -232,8 +232,18 @@ TEST_F(CustomerBuyTimeTest, AVideoTakesTheOfferOnlyWhenAnAdvertIsReady) {
     EXPECT_FALSE(offered());
     EXPECT_EQ(AdsManager::shownAdverts().size(), 1u);
     EXPECT_EQ(GS.currentTimeLevel, 30);
-    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
     EXPECT_EQ(GlobalFunctions::GetGems(), 50) << "the video is free";
+
+    // The level waits behind the advert: the thirty seconds are the player's once it is closed.
+    ASSERT_TRUE(shown("HouseAdvert"));
+    run(5);
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
+    EXPECT_EQ(GS.currentTimeLevel, 30);
+    ASSERT_TRUE(tap("HouseAdvert/Close"));
+    frame();
+    EXPECT_EQ(GS._gameState, GameSetting::isPlaying);
+    run(2.05);
+    EXPECT_EQ(GS.currentTimeLevel, 28);
 }
 
 TEST_F(CustomerBuyTimeTest, RefusingOrClosingMakesTheLossFinalAndKeepsItsCause) {
