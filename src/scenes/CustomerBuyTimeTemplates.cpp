@@ -38,7 +38,7 @@ void customerBuyTime(Node& root) {
     engine::Text* goalText = kit::text(goal, "Goal", "0/0", {70, 0}, {150, 50}, 34, kit::kGold, kit::kBrown);
     offer->Goal = goalText;
 
-    offer->OfferIcon = kit::image(p, "OfferIcon", "UI/CustomerIcon", {-235, 25}, {96, 96});
+    offer->OfferIcon = kit::image(p, "OfferIcon", "BuyTime/MoreCustomers", {-235, 25}, {96, 96});
     engine::Text* what = kit::text(p, "Offer", "", {50, 25}, {440, 100}, 28, kit::kBrown, {0, 0, 0, 0});
     what->wrap = true;
     offer->Offer = what;

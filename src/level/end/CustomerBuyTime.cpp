@@ -92,10 +92,10 @@ std::string CustomerBuyTime::offerTerm(int gameLoseType) {
 
 std::string CustomerBuyTime::offerPicture(int gameLoseType) {
     switch (gameLoseType) {
-    case 2: return "UI/Clock";
-    case 3: return "UI/noBurn";
-    case 4: return "UI/noRun";
-    default: return "UI/CustomerIcon";
+    case 2: return "BuyTime/MoreTime";
+    case 3: return "BuyTime/BurnForgiven";
+    case 4: return "BuyTime/RunawayForgiven";
+    default: return "BuyTime/MoreCustomers";
     }
 }
 
