@@ -211,7 +211,11 @@ void CustomerBuyTime::refillWaitingCustomers() {
         if (!banner || !banner->activeInHierarchy()) continue;
         if (CountTimeOrder* patience = pc->orderTimer()) patience->ResetTime = true;
         pc->_timeLeft = 0;
-        if (engine::Node* fx = pc->RefillEffect.get()) fx->setActive(true);
+        // Without an effect of its own, the customer's banner sparkles as the patience comes back.
+        if (engine::Node* fx = pc->RefillEffect.get())
+            fx->setActive(true);
+        else if (engine::Node* burst = world().instantiate("Game/StarParticles", banner))
+            burst->setActive(true);
     }
 }
 

@@ -95,6 +95,7 @@ TEST_F(CustomerBuyTimeTest, EachCauseOfLossIsUndoneAndTheLevelPlaysOn) {
     };
     auto patienceRefilled = [&] {
         EXPECT_LT(waiting->_timeLeft, 0.1f);
+        EXPECT_TRUE(waiting->_OrderBanner->childByName("StarParticles")) << "its banner sparkles";
         frame();
         EXPECT_NEAR(waiting->orderTimer()->fill(), 1, 0.01f) << "the bar is full again";
         EXPECT_EQ(GS.customersLeftUnserved, 0);
