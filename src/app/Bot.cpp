@@ -79,6 +79,9 @@ struct Held {
     bool complete = false;
 };
 
+/// Seconds added to the patience of a customer who never leaves: more than any level lasts.
+constexpr float neverLeaves = 1e6f;
+
 bool startsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
 }
@@ -217,6 +220,9 @@ std::vector<Task> Bot::Impl::openTasks() {
         auto read = [&](Node* banner, CountTimeOrder* bar, float wait, bool side) {
             if (!shown(banner)) return;
             float patience = bar ? bar->fill() * wait : wait;
+            // Where customers never run out, a drained bar still orders who is served first, but no
+            // food is ever too late for them.
+            if (!side && !PlayerController::customersRunOut()) patience += neverLeaves;
             for (const auto& container : banner->children()) {
                 if (!shown(container.get()) || !startsWith(container->name, "Food")) continue;
                 for (const auto& icon : container->children()) {

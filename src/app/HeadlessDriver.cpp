@@ -218,6 +218,17 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
             answer["handled"] = w.tapNode(n);
             runFrames(w, 1);
+        } else if (cmd == "where") {
+            // Where a player would put his finger, and what it would reach there: tools that drive the
+            // real window click at this point, and a covered button shows as reaching something else.
+            need(1, "where PATH");
+            engine::Node* n = require(w, words[1]);
+            if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
+            const engine::Vec2 at = w.worldToScreen(n->worldPosition().xy());
+            answer["x"] = at.x;
+            answer["y"] = at.y;
+            engine::Node* hit = w.hitTest(at);
+            answer["reaches"] = hit ? json(hit->path()) : json(nullptr);
         } else if (cmd == "exists") {
             need(1, "exists PATH");
             engine::Node* n = resolve(w, words[1]);

@@ -100,6 +100,17 @@ TEST_F(BotLevel, RefusesTheExtraTimeOfferSoALossStaysALossWhateverTheWallet) {
     EXPECT_EQ(run("pref get GlobalGems")["value"], 500);
 }
 
+// The first ten levels of the first restaurant keep every customer however long he waits. On this seed
+// a customer's bar runs dry there; the bot took that for "too late to cook for" and stood idle until
+// the time limit.
+TEST_F(BotLevel, StillCooksForACustomerWhoseBarRanDryWhereNobodyLeaves) {
+    boot(1, 10, 2);
+    json r = run("autoplay 900");
+    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+    EXPECT_TRUE(r["won"].get<bool>()) << r.dump();
+    EXPECT_EQ(r["customersServed"].get<int>(), 10) << r.dump();
+}
+
 TEST_F(BotLevel, GivesUpLoudlyOnAnOrderTheKitchenCannotBuild) {
     boot(1, 4, 5);
     // Every station and source of the front counter is gone: no burger, no drink can be made.
