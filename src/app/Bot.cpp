@@ -6,6 +6,7 @@
 #include "level/customers/CountTimeOrder.h"
 #include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
+#include "level/customers/RestaurantManager.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
 #include "level/kitchen/FoodStages.h"
@@ -711,6 +712,12 @@ Bot::~Bot() = default;
 
 void Bot::think() {
     impl_->think();
+}
+
+bool Bot::refuseExtraTime() {
+    RestaurantManager* manager = RestaurantManager::instance.get();
+    Node* offer = manager ? manager->_CusBuyTime.get() : nullptr;
+    return shown(offer) && impl_->tap(offer->find("Panel/LoseGame"));
 }
 
 const std::string& Bot::failure() const {

@@ -19,6 +19,7 @@ void registerAll(engine::World& w) {
     registerLevelListTemplates(w);
     registerKitchenUpgradeTemplates(w);
     registerLevelEndPopups(w);
+    registerCustomerBuyTimeTemplates(w);
     registerCustomerTemplates(w);
     registerPowerBoosterTemplates(w);
     registerStartScene(w);

@@ -37,6 +37,8 @@ void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaura
 /// The level end's popups: "Game/LifeInGame", "Game/LoseLifeMessage", "Game/IapSuccess",
 /// "Game/RewardedCongrats", "Game/SkipLevelPopup", "Game/RateUs", "Game/FeedbackThanks".
 void registerLevelEndPopups(engine::World& w);
+/// The extra-time offer of a lost level, "Game/CusBuyTime".
+void registerCustomerBuyTimeTemplates(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 
