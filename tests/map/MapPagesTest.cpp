@@ -1,11 +1,15 @@
-// The map's two pages (which one opens, and the page turn) and the characters idling on it, with
-// their action animation on its schedule.
+// The map's two pages (which one opens, the page turn, and a layout whose labels stay readable) and the
+// characters idling on it, with their action animation on its schedule.
 #include "MapFixture.h"
 
 #include "map/MapCharacterAnimator.h"
 #include "platform/Button.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/Text.h"
 #include "scenes/CharacterRigs.h"
+
+#include <cctype>
+#include <vector>
 
 using engine::Prefs;
 
@@ -55,6 +59,88 @@ TEST_F(MapPages, TheArrowsTurnToTheOtherPageAndBack) {
     frames(1);
     EXPECT_TRUE(shown("World1"));
     EXPECT_FALSE(shown("World2"));
+}
+
+/// A rectangle of the canvas in reference pixels (origin at the centre, y up).
+struct Box {
+    std::string what;
+    float left, right, bottom, top;
+    bool overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+/// A generous width for a bold label: capitals and digits wider than the font's own, so that a box
+/// that clears its neighbours here clears them on screen too.
+float labelWidth(const engine::Text& t) {
+    float em = 0;
+    for (unsigned char ch : t.text) {
+        if (ch == ' ')
+            em += 0.35f;
+        else if (std::isupper(ch) || std::isdigit(ch))
+            em += 0.78f;
+        else
+            em += 0.62f;
+    }
+    return (em + 0.16f) * t.fontSize; // and the outline on both sides
+}
+
+/// What a player reads or taps on the shown page: every label, the PLAY button, the page arrow and the
+/// characters, each where it is drawn.
+std::vector<Box> readableBoxes(engine::Node* canvas, engine::Node* page) {
+    std::vector<Box> out;
+    auto boxOf = [&](engine::Node* n, const std::string& what, float w, float h) {
+        float x = 0, y = 0, sx = 1, sy = 1;
+        for (engine::Node* a = n; a && a != canvas; a = a->parent()) {
+            x = a->localPosition.x + x * a->localScale.x;
+            y = a->localPosition.y + y * a->localScale.y;
+            sx *= a->localScale.x;
+            sy *= a->localScale.y;
+        }
+        out.push_back({what, x - w * sx / 2, x + w * sx / 2, y - h * sy / 2, y + h * sy / 2});
+    };
+    for (auto& r : page->find("Restaurants")->children())
+        for (const char* label : {"Name", "LevelLabel"}) {
+            engine::Node* n = r->find(label);
+            if (!n->activeInHierarchy()) continue;
+            const auto* t = n->getComponent<engine::Text>();
+            boxOf(n, r->name + "/" + label, labelWidth(*t), t->fontSize * 1.2f);
+        }
+    for (auto& c : page->children())
+        if (c->name.rfind("Character", 0) == 0 || c->name.find("World") != std::string::npos)
+            boxOf(c.get(), c->name, c->size.x, c->size.y);
+    engine::Node* play = canvas->find("PlayBtn");
+    boxOf(play, "PlayBtn", play->size.x, play->size.y);
+    return out;
+}
+
+TEST_F(MapPages, OnBothPagesTheLabelsStayOnScreenAndClearOfEachOtherTheButtonsAndCharacters) {
+    standAt(8); // every restaurant open, so that every level label shows
+    loadMap();
+    for (const char* name : {"World2", "World1"}) {
+        SCOPED_TRACE(name);
+        if (!shown(name)) {
+            canvas->find("World2/PreviousWorld")->getComponent<engine::Button>()->onTap();
+            frames(1);
+        }
+        ASSERT_TRUE(shown(name));
+        engine::Node* page = canvas->find(name);
+        for (auto& r : page->find("Restaurants")->children())
+            r->find("LevelLabel")->getComponent<engine::Text>()->text = "Level 25"; // the widest it reads
+        std::vector<Box> boxes = readableBoxes(canvas, page);
+        ASSERT_GE(boxes.size(), 7u);
+        const engine::Node* wallet = bar->node();
+        const Box screen{"screen", -canvas->size.x / 2, canvas->size.x / 2, -canvas->size.y / 2,
+                         wallet->localPosition.y - wallet->size.y / 2};
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& a = boxes[i];
+            EXPECT_TRUE(a.left >= screen.left && a.right <= screen.right && a.bottom >= screen.bottom &&
+                        a.top <= screen.top)
+                << a.what << " leaves the screen or runs under the wallet bar";
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(a.overlaps(boxes[j])) << a.what << " overlaps " << boxes[j].what;
+        }
+    }
 }
 
 struct MapCharacters : MapFixture {
