@@ -59,16 +59,19 @@ void topBar(engine::Node* canvas) {
         const char* picture;
         float x;
     };
-    const Slot slots[] = {{"Coins", "UI/Coin", -420}, {"Gems", "UI/Gem", -180}, {"PinkGems", "UI/PinkGem", 40}};
+    // The wallet is packed to the left: experience is never shortened and needs the room before LEVELS.
+    const Slot slots[] = {{"Coins", "UI/Coin", -450}, {"Gems", "UI/Gem", -230}, {"PinkGems", "UI/PinkGem", -10}};
     for (const Slot& s : slots) {
         engine::Node* c = kit::node(bar, std::string(s.stem) + "Container", {s.x, 0}, {200, 70});
         kit::image(c, std::string(s.stem) + "Img", s.picture, {-70, 0}, {60, 60});
         kit::text(c, std::string(s.stem) + "Text", "0", {30, 0}, {140, 56}, 34, kit::kCream, kit::kBrown);
     }
-    engine::Node* xp = kit::node(bar, "XpContainer", {380, 0}, {300, 70});
-    kit::image(xp, "XpImg", "UI/XP", {-110, 0}, {64, 64});
-    kit::text(xp, "XpLevel", "1", {-110, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
-    kit::text(xp, "XpText", "0/125", {40, 0}, {220, 50}, 30, kit::kCream, kit::kBrown);
+    engine::Node* xp = kit::node(bar, "XpContainer", {330, 0}, {380, 70});
+    kit::image(xp, "XpImg", "UI/XP", {-160, 0}, {64, 64});
+    kit::text(xp, "XpLevel", "1", {-160, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
+    // Read from the badge onwards, so that a long figure grows towards LEVELS and never over the badge.
+    engine::Text* xpText = kit::text(xp, "XpText", "0/125", {25, 0}, {290, 50}, 28, kit::kCream, kit::kBrown);
+    xpText->alignment = engine::TextAlign::Left;
     bar->addComponent<TopMenuMap>();
 }
 

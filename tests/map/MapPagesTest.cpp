@@ -87,31 +87,46 @@ float labelWidth(const engine::Text& t) {
 
 /// What a player reads or taps on the shown page: every label, the PLAY button, the page arrow and the
 /// characters, each where it is drawn.
+/// Where a node is drawn under the canvas: its rectangle, or for a text the part its letters cover.
+Box boxOf(engine::Node* canvas, engine::Node* n, const std::string& what) {
+    float x = 0, y = 0, sx = 1, sy = 1;
+    for (engine::Node* a = n; a && a != canvas; a = a->parent()) {
+        x = a->localPosition.x + x * a->localScale.x;
+        y = a->localPosition.y + y * a->localScale.y;
+        sx *= a->localScale.x;
+        sy *= a->localScale.y;
+    }
+    float w = n->size.x * sx, h = n->size.y * sy;
+    float left = x - w / 2;
+    if (const auto* t = n->getComponent<engine::Text>()) {
+        float letters = labelWidth(*t) * sx;
+        if (t->alignment == engine::TextAlign::Center) left = x - letters / 2;
+        if (t->alignment == engine::TextAlign::Right) left = x + w / 2 - letters;
+        w = letters;
+        h = t->fontSize * 1.2f * sy;
+    }
+    return {what, left, left + w, y - h / 2, y + h / 2};
+}
+
+/// What a player reads or taps on the shown page: every label, the PLAY button, the page arrow and the
+/// characters.
 std::vector<Box> readableBoxes(engine::Node* canvas, engine::Node* page) {
     std::vector<Box> out;
-    auto boxOf = [&](engine::Node* n, const std::string& what, float w, float h) {
-        float x = 0, y = 0, sx = 1, sy = 1;
-        for (engine::Node* a = n; a && a != canvas; a = a->parent()) {
-            x = a->localPosition.x + x * a->localScale.x;
-            y = a->localPosition.y + y * a->localScale.y;
-            sx *= a->localScale.x;
-            sy *= a->localScale.y;
-        }
-        out.push_back({what, x - w * sx / 2, x + w * sx / 2, y - h * sy / 2, y + h * sy / 2});
-    };
     for (auto& r : page->find("Restaurants")->children())
-        for (const char* label : {"Name", "LevelLabel"}) {
-            engine::Node* n = r->find(label);
-            if (!n->activeInHierarchy()) continue;
-            const auto* t = n->getComponent<engine::Text>();
-            boxOf(n, r->name + "/" + label, labelWidth(*t), t->fontSize * 1.2f);
-        }
+        for (const char* label : {"Name", "LevelLabel"})
+            if (engine::Node* n = r->find(label); n->activeInHierarchy())
+                out.push_back(boxOf(canvas, n, r->name + "/" + label));
     for (auto& c : page->children())
         if (c->name.rfind("Character", 0) == 0 || c->name.find("World") != std::string::npos)
-            boxOf(c.get(), c->name, c->size.x, c->size.y);
-    engine::Node* play = canvas->find("PlayBtn");
-    boxOf(play, "PlayBtn", play->size.x, play->size.y);
+            out.push_back(boxOf(canvas, c.get(), c->name));
+    out.push_back(boxOf(canvas, canvas->find("PlayBtn"), "PlayBtn"));
     return out;
+}
+
+void expectNoOverlap(const std::vector<Box>& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].what << " overlaps " << boxes[j].what;
 }
 
 TEST_F(MapPages, OnBothPagesTheLabelsStayOnScreenAndClearOfEachOtherTheButtonsAndCharacters) {
@@ -132,15 +147,38 @@ TEST_F(MapPages, OnBothPagesTheLabelsStayOnScreenAndClearOfEachOtherTheButtonsAn
         const engine::Node* wallet = bar->node();
         const Box screen{"screen", -canvas->size.x / 2, canvas->size.x / 2, -canvas->size.y / 2,
                          wallet->localPosition.y - wallet->size.y / 2};
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const Box& a = boxes[i];
+        for (const Box& a : boxes)
             EXPECT_TRUE(a.left >= screen.left && a.right <= screen.right && a.bottom >= screen.bottom &&
                         a.top <= screen.top)
                 << a.what << " leaves the screen or runs under the wallet bar";
-            for (size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(a.overlaps(boxes[j])) << a.what << " overlaps " << boxes[j].what;
-        }
+        expectNoOverlap(boxes);
     }
+}
+
+TEST_F(MapPages, TheWalletBarHasRoomForTheWidestFiguresOfALongGame) {
+    loadMap();
+    // The wallet shows amounts of up to five characters ("2147M"); experience is not shortened.
+    const struct {
+        const char* path;
+        const char* widest;
+    } figures[] = {{"CoinsContainer/CoinsText", "2147M"},
+                   {"GemsContainer/GemsText", "2147M"},
+                   {"PinkGemsContainer/PinkGemsText", "2147M"},
+                   {"XpContainer/XpText", "123456/420500"}};
+    std::vector<Box> boxes;
+    for (const auto& f : figures) {
+        engine::Node* n = bar->node()->find(f.path);
+        ASSERT_NE(n, nullptr) << f.path;
+        n->getComponent<engine::Text>()->text = f.widest;
+        boxes.push_back(boxOf(canvas, n, f.path));
+    }
+    for (const char* icon : {"CoinsContainer/CoinsImg", "GemsContainer/GemsImg", "PinkGemsContainer/PinkGemsImg",
+                             "XpContainer/XpImg"})
+        boxes.push_back(boxOf(canvas, bar->node()->find(icon), icon));
+    boxes.push_back(boxOf(canvas, canvas->find("LevelsBtn"), "LevelsBtn"));
+    for (const Box& b : boxes)
+        EXPECT_TRUE(b.left >= -canvas->size.x / 2 && b.right <= canvas->size.x / 2) << b.what << " leaves the screen";
+    expectNoOverlap(boxes);
 }
 
 struct MapCharacters : MapFixture {
