@@ -172,12 +172,13 @@ TEST_F(MapPages, TheWalletBarHasRoomForTheWidestFiguresOfALongGame) {
         n->getComponent<engine::Text>()->text = f.widest;
         boxes.push_back(boxOf(canvas, n, f.path));
     }
-    for (const char* icon : {"CoinsContainer/CoinsImg", "GemsContainer/GemsImg", "PinkGemsContainer/PinkGemsImg",
-                             "XpContainer/XpImg"})
+    for (const char* icon : {"CoinsContainer/CoinsImg", "GemsContainer/GemsImg",
+                             "PinkGemsContainer/PinkGemsImg", "XpContainer/XpImg"})
         boxes.push_back(boxOf(canvas, bar->node()->find(icon), icon));
     boxes.push_back(boxOf(canvas, canvas->find("LevelsBtn"), "LevelsBtn"));
     for (const Box& b : boxes)
-        EXPECT_TRUE(b.left >= -canvas->size.x / 2 && b.right <= canvas->size.x / 2) << b.what << " leaves the screen";
+        EXPECT_TRUE(b.left >= -canvas->size.x / 2 && b.right <= canvas->size.x / 2)
+            << b.what << " leaves the screen";
     expectNoOverlap(boxes);
 }
 
