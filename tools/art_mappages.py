@@ -282,10 +282,10 @@ def page_town():
 def palm(p, x, y, s, lean):
     p.ellipse(x, y + 2, s * 0.8, s * 0.25, fill="#000000", opacity=0.15)
     tx, ty = x + lean * s * 0.5, y - s * 1.6
-    p.path("M%.1f %.1fQ%.1f %.1f %.1f %.1f" % (x, y, x + lean * s * 0.05, y - s * 0.9, tx, ty), fill="none",
-           stroke=OUT, stroke_width=s * 0.26, stroke_linecap="round")
-    p.path("M%.1f %.1fQ%.1f %.1f %.1f %.1f" % (x, y, x + lean * s * 0.05, y - s * 0.9, tx, ty), fill="none",
-           stroke="#b8844a", stroke_width=s * 0.17, stroke_linecap="round", stroke_dasharray="%.1f %.1f" % (s * 0.12, s * 0.05))
+    trunk = "M%.1f %.1fQ%.1f %.1f %.1f %.1f" % (x, y, x + lean * s * 0.05, y - s * 0.9, tx, ty)
+    p.path(trunk, fill="none", stroke=OUT, stroke_width=s * 0.26, stroke_linecap="round")
+    p.path(trunk, fill="none", stroke="#b8844a", stroke_width=s * 0.17, stroke_linecap="round",
+           stroke_dasharray="%.1f %.1f" % (s * 0.12, s * 0.05))  # rings of the bark
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + math.cos(r) * s * 1.1, ty + math.sin(r) * s * 0.6 + s * 0.3
@@ -457,6 +457,7 @@ def page_arrow(direction, page):
     p.rect(30, 103, 50, 8, 4, fill="#ffffff", opacity=0.25)
     for i, x in enumerate((43, 67), 1):
         p.circle(x, 116, 7, fill="#ffd23a" if i == page else "#7a4a22", stroke=OUT, stroke_width=2)
+    # the round button drawn above the tag, keeping its own gradients
     p.defs += button.defs
     p.n = button.n
     p.group(transform="translate(3 0)")
