@@ -12,6 +12,7 @@ void BackgroundMusic::start() {
     audioSource->loop = true;
     isEnabledSound = engine::Prefs::GetFloat("enabledSound", 1);
     audioSource->setVolume(SettingSoundMusic::volumMusic);
+    audioSource->setMute(SettingSoundMusic::musicSwitchedOff());
     if (isEnabledSound > 0)
         audioSource->Play();
     else
@@ -34,6 +35,7 @@ void BackgroundMusic::ClickSound() {
     if (SoundManager* sm = SoundManager::instance()) sm->SoundButtonClick();
     isEnabledSound = isEnabledSound > 0 ? 0.f : 1.f;
     engine::Prefs::SetFloat("enabledSound", isEnabledSound);
+    engine::Prefs::Save();
     if (isEnabledSound > 0)
         PlayMusic();
     else

@@ -30,7 +30,7 @@ void SoundManager::awake() {
 }
 
 void SoundManager::start() {
-    SettingSoundMusic::volumSound = SettingSoundMusic::getSoundVolume();
+    SettingSoundMusic::volumSound = SettingSoundMusic::effectVolume();
     SettingSoundMusic::volumMusic = SettingSoundMusic::getMusicVolume();
 }
 

@@ -7,5 +7,6 @@ void playSceneMusic(engine::Handle<engine::AudioSource>& held, engine::Node* nod
     held->clip = clip;
     held->loop = true;
     held->setVolume(SettingSoundMusic::getMusicVolume());
+    held->setMute(SettingSoundMusic::musicSwitchedOff());
     held->Play();
 }

@@ -62,6 +62,13 @@ std::string Localisation::translate(const std::string& term) {
     return text == language->second.end() ? term : text->second;
 }
 
+bool Localisation::has(const std::string& term) {
+    const Tables& t = tables();
+    if (t.order.empty()) return false;
+    auto first = t.terms.find(t.order.front());
+    return first != t.terms.end() && first->second.contains(term);
+}
+
 bool Localisation::setLanguage(const std::string& name) {
     Tables& t = tables();
     if (!t.terms.contains(name)) return false;

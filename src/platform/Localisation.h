@@ -16,6 +16,9 @@ public:
     /// The text of the term in the active language; the term itself when it has none.
     static std::string translate(const std::string& term);
 
+    /// Whether the first language of the file has the term (every language has the same terms).
+    static bool has(const std::string& term);
+
     /// Makes a loaded language active; an unknown name is ignored and returns false.
     static bool setLanguage(const std::string& name);
 

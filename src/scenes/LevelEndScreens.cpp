@@ -119,20 +119,22 @@ void loseScreen(Node* canvas) {
 void pausePopup(Node* canvas) {
     Node* root = kit::node(canvas, "PopupPause", {0, 0}, {1280, 720});
     kit::dim(root);
-    Node* p = kit::panel(root, "Panel", "PAUSED", {520, 480});
+    Node* p = kit::panel(root, "Panel", "PAUSED", {900, 480});
     p->localScale = {0.6f, 0.6f};
     auto* pause = root->addComponent<PauseGame>();
     pause->Window = p;
 
-    kit::text(p, "LevelNumber", levelLabel(), {0, 140}, {200, 40}, 28, kit::kBrown, {0, 0, 0, 0});
-    kit::bind(kit::button(p, "ContinueGame", "UI/ButtonGreen", {0, 50}, {280, 90}, "RESUME", nullptr), pause,
+    kit::text(p, "LevelNumber", levelLabel(), {-200, 140}, {200, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    kit::bind(kit::button(p, "ContinueGame", "UI/ButtonGreen", {-200, 50}, {280, 90}, "RESUME", nullptr), pause,
               &PauseGame::ContinueGame);
-    engine::Button* replay = kit::button(p, "replayLevel", "UI/ButtonOrange", {0, -50}, {280, 90}, "REPLAY", nullptr);
+    engine::Button* replay = kit::button(p, "replayLevel", "UI/ButtonOrange", {-200, -50}, {280, 90}, "REPLAY", nullptr);
     costsALife(replay->node(), 96);
     kit::bind(replay, pause, &PauseGame::replayLevel);
-    engine::Button* map = kit::button(p, "goToMap", "UI/ButtonBlue", {0, -150}, {280, 90}, "MAP", nullptr);
+    engine::Button* map = kit::button(p, "goToMap", "UI/ButtonBlue", {-200, -150}, {280, 90}, "MAP", nullptr);
     costsALife(map->node(), 96);
     kit::bind(map, pause, &PauseGame::goToMap);
+    // The volumes and the mutes, at hand while the level waits.
+    scenes::addSoundControls(p, {185, 20});
     root->setActive(false);
 }
 

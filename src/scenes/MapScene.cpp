@@ -1,5 +1,6 @@
 // The world map: the eight restaurants on their plots over two pages (a town, then the seaside, each with
 // its own picture), a few idling characters, and the wallet along the top.
+#include "audio/SoundManager.h"
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
 #include "map/MapCharacterAnimator.h"
@@ -49,6 +50,20 @@ void restaurant(engine::Node* parent, int r) {
               kit::kCream, kit::kBrown);
     kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
     kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
+}
+
+// The round gear on the right edge below the top bar; it opens the settings popup over the map.
+void settingsButton(engine::Node* canvas) {
+    engine::Node* gear =
+        kit::button(canvas, "SettingsBtn", "Settings/Gear", {1222 - 640, 360 - 150}, {84, 84}, "", {})->node();
+    engine::Handle<engine::Node> self(gear);
+    gear->getComponent<engine::Button>()->addListener(gear->getComponent<engine::Button>(), [self] {
+        if (engine::Node* n = self.get()) {
+            if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+            engine::World& w = n->world();
+            if (engine::Node* popup = w.instantiate("Game/Settings", w.findWithTag("Canvas"))) popup->setActive(true);
+        }
+    });
 }
 
 void topBar(engine::Node* canvas) {
@@ -124,6 +139,7 @@ void registerMapScene(engine::World& w) {
         show->World2 = pages[1];
         topBar(c);
         addPlayButton(c);
+        settingsButton(c);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();

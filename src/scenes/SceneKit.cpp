@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "meta/SettingsLanguage.h"
+
 namespace kit {
 
 using engine::Node;
@@ -32,6 +34,8 @@ engine::Text* text(Node* parent, const std::string& name, const std::string& s, 
     auto* t = node(parent, name, pos, size)->addComponent<engine::Text>(s, fontSize, color);
     t->outlineColor = outline;
     t->outlineWidth = outline.a > 0 ? fontSize * 0.08f : 0;
+    // A label that is a term of the localisation shows it in the player's language, and follows a switch.
+    LocalizedText::attach(t, s);
     return t;
 }
 

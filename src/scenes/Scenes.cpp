@@ -3,6 +3,7 @@
 #include "audio/AudioTemplates.h"
 #include "audio/SoundManager.h"
 #include "level/kitchen/KitchenTemplates.h"
+#include "meta/SettingsLanguage.h"
 #include "profile/GlobalFunctions.h"
 #include "services/AdsManager.h"
 #include "services/FireAnalyticsRestaurant.h"
@@ -22,6 +23,7 @@ void registerAll(engine::World& w) {
     registerCustomerBuyTimeTemplates(w);
     registerCustomerTemplates(w);
     registerPowerBoosterTemplates(w);
+    registerSettingsTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);
@@ -36,6 +38,7 @@ void ensurePersistentObjects(engine::World& w) {
     SoundManager::instance();
     AdsManager::instance();
     FireAnalyticsRestaurant::findOrCreate(w);
+    LeanLocPrefab::findOrCreate(w);
 }
 
 } // namespace scenes

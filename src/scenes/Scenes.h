@@ -39,6 +39,10 @@ void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaura
 void registerLevelEndPopups(engine::World& w);
 /// The extra-time offer of a lost level, "Game/CusBuyTime".
 void registerCustomerBuyTimeTemplates(engine::World& w);
+/// The settings popup "Game/Settings" and the language popup "Game/SelectLanguage".
+void registerSettingsTemplates(engine::World& w);
+/// The volume sliders and the sound and music toggles, as a block "SoundControls" (440x220) at at.
+void addSoundControls(engine::Node* parent, engine::Vec2 at);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 

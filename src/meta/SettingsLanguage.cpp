@@ -1,0 +1,82 @@
+#include "meta/SettingsLanguage.h"
+
+#include "audio/SoundManager.h"
+#include "platform/Persistent.h"
+#include "platform/ProfileStore.h"
+#include "platform/World.h"
+
+namespace {
+
+void click() {
+    if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+}
+
+} // namespace
+
+LeanLocPrefab& LeanLocPrefab::findOrCreate(engine::World& w) {
+    return *engine::findOrCreatePersistent(instance, w, engine::persistentOnOwnNode<LeanLocPrefab>("LeanLocPrefab"));
+}
+
+void LeanLocPrefab::awake() {
+    if (engine::keepFirstPersistent(instance, *this)) applyStored();
+}
+
+void LeanLocPrefab::onEnable() { instance = this; }
+
+void LeanLocPrefab::applyStored() {
+    const std::string stored = engine::Prefs::GetString("Language");
+    if (!stored.empty() && stored != engine::Localisation::language() && engine::Localisation::setLanguage(stored))
+        languageChanged.emit();
+}
+
+bool LeanLocPrefab::switchTo(const std::string& name) {
+    if (!engine::Localisation::setLanguage(name)) return false;
+    engine::Prefs::SetString("Language", name);
+    engine::Prefs::Save();
+    languageChanged.emit();
+    return true;
+}
+
+LocalizedText* LocalizedText::attach(engine::Text* text, const std::string& term) {
+    if (!text || !engine::Localisation::has(term)) return nullptr;
+    auto* l = text->node()->getComponent<LocalizedText>();
+    if (!l) l = text->node()->addComponent<LocalizedText>();
+    l->setTerm(term);
+    return l;
+}
+
+void LocalizedText::awake() {
+    LeanLocPrefab::languageChanged.connect(this, [this] { refresh(); });
+    refresh();
+}
+
+void LocalizedText::setTerm(const std::string& t) {
+    term = t;
+    refresh();
+}
+
+void LocalizedText::setArgument(const std::string& a) {
+    argument = a;
+    hasArgument = true;
+    refresh();
+}
+
+void LocalizedText::refresh() {
+    auto* t = node()->getComponent<engine::Text>();
+    if (!t || term.empty()) return;
+    std::string s = engine::Localisation::translate(term);
+    if (hasArgument)
+        if (size_t at = s.find("{n}"); at != std::string::npos) s.replace(at, 3, argument);
+    t->text = s;
+}
+
+void SelectLanguagePopup::CloseLangs() {
+    click();
+    node()->destroy();
+}
+
+void SelectLanguagePopup::choose(const std::string& name) {
+    click();
+    LeanLocPrefab::switchTo(name);
+    node()->destroy();
+}
