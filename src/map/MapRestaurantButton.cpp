@@ -1,5 +1,7 @@
 #include "map/MapRestaurantButton.h"
 
+#include "meta/SettingsLanguage.h"
+
 #include "data/GameConstant.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -26,6 +28,12 @@ void MapRestaurantButton::refresh() {
     if (engine::Node* lock = node()->find("Lock")) lock->setActive(!open);
     if (engine::Node* label = node()->find("LevelLabel")) {
         label->setActive(open);
-        if (auto* t = label->getComponent<engine::Text>()) t->text = "Level " + std::to_string(nextLevel(restaurant));
+        if (auto* t = label->getComponent<engine::Text>()) {
+            const std::string n = std::to_string(nextLevel(restaurant));
+            if (LocalizedText* l = LocalizedText::attach(t, "MapLevelLabel"))
+                l->setArgument(n); // follows a language switch
+            else
+                t->text = "Level " + n;
+        }
     }
 }
