@@ -11,17 +11,19 @@
 #include "profile/GlobalFunctions.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 using engine::Prefs;
+using L = engine::Localisation;
 
 namespace {
 
 std::string goalText() {
     if (GS.TIME_LEVEL > 0 || GS.levelType == 2)
-        return "Earn " + std::to_string(GS.STAR1) + " coins in " + std::to_string(GS.TIME_LEVEL) + " seconds";
-    std::string goal = "Earn " + std::to_string(GS.STAR1) + " coins from " + std::to_string(GS.CUS_NUM) + " customers";
-    if (GS.levelType == 3) goal += ", burn nothing";
-    if (GS.levelType == 4) goal += ", let nobody leave";
+        return L::format("MissionGoalTimed", {std::to_string(GS.STAR1), std::to_string(GS.TIME_LEVEL)}, "Earn {0} coins in {1} seconds");
+    std::string goal = L::format("MissionGoalCustomers", {std::to_string(GS.STAR1), std::to_string(GS.CUS_NUM)}, "Earn {0} coins from {1} customers");
+    if (GS.levelType == 3) goal += L::format("MissionGoalNoBurn", {}, ", burn nothing");
+    if (GS.levelType == 4) goal += L::format("MissionGoalNoRun", {}, ", let nobody leave");
     return goal;
 }
 
@@ -77,7 +79,7 @@ void MissionPopup::awake() {
     GS._gameState = GameSetting::isPause;
     engine::Node* n = node();
     for (const Booster& b : kBoosters) this->*b.openValue = Prefs::GetInt(b.key);
-    engine::setTextAt(n, "Panel/Title", "Level " + std::to_string(GS.currentLevel));
+    engine::setTextAt(n, "Panel/Title", L::format("MapLevelLabel", {std::to_string(GS.currentLevel)}, "Level {n}"));
     engine::setTextAt(n, "Panel/Goal", goalText());
     for (int i = 1; i <= 3; ++i) {
         int target = i == 1 ? GS.STAR1 : i == 2 ? GS.STAR2 : GS.STAR3;
@@ -129,7 +131,7 @@ void MissionPopup::BuyBooster(const std::string& boosterType) {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
     if (!GlobalFunctions::checkEnoughGems(b->gemCost)) {
         engine::setTextAt(node(), "Panel/Message",
-                          "Not enough gems: this booster costs " + std::to_string(b->gemCost) + ".");
+                          L::format("MissionNotEnoughGems", {std::to_string(b->gemCost)}, "Not enough gems: this booster costs {n}."));
         setActiveAt(node(), "Panel/Message", true);
         return;
     }

@@ -9,6 +9,7 @@
 #include "profile/PlayGate.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 namespace {
 void open(engine::World& w, const char* path) {
@@ -27,7 +28,7 @@ void PlayBtn::start() {
     bool currentWon = !LevelsSet::getCurrentLevelRestaurantArray().empty();
     if (currentWon && currentRestaurantNbr < unlockedRestaurantNbr) {
         // Replaying an earlier restaurant whose level is done: the level list is the way in.
-        text->text = "Play";
+        text->text = engine::Localisation::translate("PLAY");
         node()->destroy();
         return;
     }

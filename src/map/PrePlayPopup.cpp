@@ -14,6 +14,7 @@
 #include "profile/PlayGate.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 using engine::Prefs;
 
@@ -163,8 +164,10 @@ void PrePlayPopup::reloadCurrentRestaurantLvls() {
 
 void PrePlayPopup::setPopupTitle() {
     engine::setTextAt(node(), "Panel/Title",
-                      GameConstant::RESTAURANT_NAME[static_cast<size_t>(std::clamp(CurrentRestaurant, 1, 8) - 1)]);
-    engine::setTextAt(node(), "Panel/LevelText", "LEVEL " + std::to_string(CurrentRestaurantLevel));
+                      engine::Localisation::translate(
+                          GameConstant::RESTAURANT_NAME[static_cast<size_t>(std::clamp(CurrentRestaurant, 1, 8) - 1)]));
+    engine::setTextAt(node(), "Panel/LevelText",
+                      engine::Localisation::format("LevelLabelUpper", {std::to_string(CurrentRestaurantLevel)}, "LEVEL {n}"));
 }
 
 void PrePlayPopup::setRestaurantLevelsPercentage() {

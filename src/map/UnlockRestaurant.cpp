@@ -13,6 +13,7 @@
 #include "services/AdsManager.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 using engine::Prefs;
 
@@ -62,7 +63,7 @@ void UnlockRestaurant::start() {
     engine::setTextAt(node(), "Panel/OpenNewRestaurantBtn/GemsCostTxt", std::to_string(price[1]));
     engine::setTextAt(node(), "Panel/finishLevelBtn/LevelsCost",
                       std::to_string(overallProgress()) + "/" + std::to_string(price[0]));
-    engine::setTextAt(node(), "Panel/Title", GameConstant::RESTAURANT_NAME[row(currentRestaurant)]);
+    engine::setTextAt(node(), "Panel/Title", engine::Localisation::translate(GameConstant::RESTAURANT_NAME[row(currentRestaurant)]));
     engine::setTextAt(node(), "Panel/Message", "");
     bool sell = offerable();
     setShown(node(), "Panel/adsToWatchBtn", sell);
@@ -90,7 +91,7 @@ void UnlockRestaurant::AdsWatch() {
     if (!offerable()) return;
     AdsManager* ads = AdsManager::instance();
     if (!ads || ads->showInterstitialFakeReward() != 1) {
-        engine::setTextAt(node(), "Panel/Message", "No video ready, try again later");
+        engine::setTextAt(node(), "Panel/Message", engine::Localisation::format("UnlockNoVideo", {}, "No video ready, try again later"));
         showAds();
         return;
     }
@@ -111,7 +112,7 @@ void UnlockRestaurant::UnlockWithGems() {
     int price = GameConstant::RestaurantUnlockPrice[row(currentRestaurant)][1];
     if (!GlobalFunctions::checkEnoughGems(price)) {
         engine::setTextAt(node(), "Panel/Message",
-                          "Not enough gems: " + std::to_string(price) + " needed");
+                          engine::Localisation::format("UnlockNotEnoughGems", {std::to_string(price)}, "Not enough gems: {n} needed"));
         return;
     }
     if (GlobalFunctions::UnlockRestaurantAndMoveTo(currentRestaurant, price)) opened();
@@ -133,7 +134,7 @@ void UnlockRestaurantComplete::start() {
     Prefs::SetInt("currentRestaurant", RestaurantToOpen);
     Prefs::DeleteKey("NewRestaurantUnlockedPopup");
     Prefs::Save();
-    engine::setTextAt(node(), "Panel/Name", GameConstant::RESTAURANT_NAME[row(RestaurantToOpen)]);
+    engine::setTextAt(node(), "Panel/Name", engine::Localisation::translate(GameConstant::RESTAURANT_NAME[row(RestaurantToOpen)]));
     showRestaurantImage();
     if (engine::Node* b = node()->find("Panel/btnOpenRestaurant")) b->setActive(true);
 }

@@ -52,22 +52,26 @@ void LocalizedText::awake() {
 
 void LocalizedText::setTerm(const std::string& t) {
     term = t;
-    refresh();
+    refresh(true);
 }
 
 void LocalizedText::setArgument(const std::string& a) {
     argument = a;
     hasArgument = true;
-    refresh();
+    refresh(true);
 }
 
-void LocalizedText::refresh() {
+void LocalizedText::refresh(bool force) {
     auto* t = node()->getComponent<engine::Text>();
     if (!t || term.empty()) return;
+    // A label the game has written since is the game's now (a title filled in as the popup opens).
+    if (!force && wrote_ && t->text != written_) return;
     std::string s = engine::Localisation::translate(term);
     if (hasArgument)
         if (size_t at = s.find("{n}"); at != std::string::npos) s.replace(at, 3, argument);
     t->text = s;
+    written_ = s;
+    wrote_ = true;
 }
 
 void SelectLanguagePopup::CloseLangs() {

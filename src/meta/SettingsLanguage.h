@@ -31,7 +31,7 @@ public:
 };
 
 /// Keeps its node's Text showing a term in the active language. "{n}" in the term's text is replaced by
-/// the argument, when one is set.
+/// the argument, when one is set. A label the game writes into itself afterwards is left to the game.
 class LocalizedText : public engine::Component {
 public:
     std::string term;
@@ -46,7 +46,13 @@ public:
     /// Shows another term (and redraws at once).
     void setTerm(const std::string& t);
     void setArgument(const std::string& a);
-    void refresh();
+    /// Shows the term in the active language, unless the game wrote another text into the label since
+    /// (force: in any case).
+    void refresh(bool force = false);
+
+private:
+    std::string written_;
+    bool wrote_ = false;
 };
 
 /// The language popup: one button per language the content ships.

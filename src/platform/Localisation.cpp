@@ -62,6 +62,18 @@ std::string Localisation::translate(const std::string& term) {
     return text == language->second.end() ? term : text->second;
 }
 
+std::string Localisation::format(const std::string& term, const std::vector<std::string>& args,
+                                 const std::string& fallback) {
+    std::string s = fallback.empty() || has(term) ? translate(term) : fallback;
+    auto fill = [&s](const std::string& mark, const std::string& value) {
+        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + value.size()))
+            s.replace(at, mark.size(), value);
+    };
+    if (!args.empty()) fill("{n}", args[0]);
+    for (size_t i = 0; i < args.size(); ++i) fill("{" + std::to_string(i) + "}", args[i]);
+    return s;
+}
+
 bool Localisation::has(const std::string& term) {
     const Tables& t = tables();
     if (t.order.empty()) return false;

@@ -16,6 +16,11 @@ public:
     /// The text of the term in the active language; the term itself when it has none.
     static std::string translate(const std::string& term);
 
+    /// The term's text with "{0}", "{1}", ... replaced by the arguments ("{n}" stands for the first).
+    /// fallback stands for the text when no language has the term (content not loaded).
+    static std::string format(const std::string& term, const std::vector<std::string>& args,
+                              const std::string& fallback = "");
+
     /// Whether the first language of the file has the term (every language has the same terms).
     static bool has(const std::string& term);
 

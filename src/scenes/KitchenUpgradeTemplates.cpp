@@ -7,6 +7,7 @@
 #include "upgrades/KitchenUpgradesLevels.h"
 
 #include <map>
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void listEntry(Node* list, KitchenUpgrades* screen, int restaurant, const std::s
 
 void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, int k) {
     Node* p = kit::node(detail, "level" + std::to_string(k), {0, 0}, {560, 440});
-    kit::text(p, "Title", "LEVEL " + std::to_string(k), {0, 22}, {300, 40}, 30, kit::kGold, kit::kBrown);
+    kit::text(p, "Title", engine::Localisation::format("LevelLabelUpper", {std::to_string(k)}, "LEVEL {n}"), {0, 22}, {300, 40}, 30, kit::kGold, kit::kBrown);
     Node* main = kit::node(p, "mainItems", {0, -70}, {520, 200});
     Node* coins = kit::node(main, "Coins", {-150, 40}, {150, 60});
     kit::image(coins, "Icon", "UI/Coin", {-50, 0}, {46, 46});

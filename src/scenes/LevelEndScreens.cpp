@@ -8,6 +8,7 @@
 #include "profile/LevelsSet.h"
 #include "scenes/EndScreenKit.h"
 #include "scenes/Scenes.h"
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ Node* levelTypes(Node* parent, engine::Vec2 pos) {
     return types;
 }
 
-std::string levelLabel() { return "LEVEL " + std::to_string(LevelsSet::getCurrentLevelRestaurant()); }
+std::string levelLabel() {
+    return engine::Localisation::format("LevelLabelUpper", {std::to_string(LevelsSet::getCurrentLevelRestaurant())}, "LEVEL {n}");
+}
 
 /// A heart with "-1" on a button whose press costs a life.
 void costsALife(Node* button, float x) {

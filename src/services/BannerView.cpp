@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "services/HouseAdvert.h"
 #include "services/ServiceTemplates.h"
+#include "platform/Localisation.h"
 
 namespace {
 int advertised = 0; // banners advertise the restaurants in turn
@@ -25,7 +26,7 @@ engine::Node* BannerView::Request(engine::Node* screen) {
     view->screen = screen;
     const int r = advertised++ % GameConstant::RestaurantsNumber + 1;
     if (engine::Image* img = view->Restaurant.get()) img->picture = "Map/Restaurant" + std::to_string(r);
-    if (engine::Text* t = view->Caption.get()) t->text = "Try the " + HouseAdvert::restaurantTitle(r) + "!";
+    if (engine::Text* t = view->Caption.get()) t->text = engine::Localisation::format("HouseAdTry", {HouseAdvert::restaurantTitle(r)}, "Try the {n}!");
     view->follow();
     engine::Log::write("Banner requested: " + DeploymentSettings::current().BannerAdId);
     return banner;

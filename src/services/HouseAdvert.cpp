@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 
 #include <cctype>
+#include "platform/Localisation.h"
 
 void HouseAdvert::awake() {
     invoke(
@@ -16,7 +17,7 @@ void HouseAdvert::awake() {
 
 std::string HouseAdvert::restaurantTitle(int r) {
     const auto& names = GameConstant::RESTAURANT_NAME;
-    std::string title = names[static_cast<size_t>(r - 1) % names.size()];
+    std::string title = engine::Localisation::translate(names[static_cast<size_t>(r - 1) % names.size()]);
     bool wordStart = true;
     for (char& ch : title) {
         const auto u = static_cast<unsigned char>(ch);
@@ -28,7 +29,7 @@ std::string HouseAdvert::restaurantTitle(int r) {
 
 void HouseAdvert::showRestaurant(int r) {
     if (engine::Image* img = Restaurant.get()) img->picture = "Map/Restaurant" + std::to_string(r);
-    if (engine::Text* t = Caption.get()) t->text = "Try the " + restaurantTitle(r) + "!";
+    if (engine::Text* t = Caption.get()) t->text = engine::Localisation::format("HouseAdTry", {restaurantTitle(r)}, "Try the {n}!");
 }
 
 void HouseAdvert::close() {

@@ -5,6 +5,7 @@
 #include "services/AdsManager.h"
 #include "services/BannerView.h"
 #include "services/HouseAdvert.h"
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ void houseAdvert(Node& root) {
     picture(&root, "Shade", "", {0, 0}, {1280, 720}, {0, 0, 0, 0.35f});
     picture(&root, "Panel", "UI/Panel", {0, -10}, {820, 600});
     advert->Restaurant = picture(&root, "Restaurant", "Map/Restaurant1", {0, 45}, {440, 400});
-    advert->Caption = label(&root, "Caption", "", {0, -205}, {720, 64}, 44);
-    label(&root, "AdLabel", "ADVERT", {-560, 322}, {140, 40}, 24);
+    advert->Caption = label(&root, "Caption", "", {0, -205}, {720, 64}, 38);
+    label(&root, "AdLabel", engine::Localisation::format("AdvertLabel", {}, "ADVERT"), {-560, 322}, {140, 40}, 24);
     Node* close = child(&root, "Close", {572, 296}, {84, 84});
     close->addComponent<engine::Image>("UI/Close");
     auto* button = close->addComponent<engine::Button>();
@@ -76,8 +77,8 @@ void banner(Node& root) {
     strip->addComponent<engine::Image>("", engine::Color{kBrown.r, kBrown.g, kBrown.b, 0.95f});
     view->Strip = strip;
     view->Restaurant = picture(strip, "Restaurant", "Map/Restaurant1", {-300, 0}, {96, 87});
-    view->Caption = label(strip, "Caption", "", {30, 0}, {520, 60}, 32);
-    label(strip, "AdLabel", "AD", {336, 28}, {44, 26}, 16);
+    view->Caption = label(strip, "Caption", "", {30, 0}, {520, 60}, 28);
+    label(strip, "AdLabel", engine::Localisation::format("AdLabelShort", {}, "AD"), {336, 28}, {44, 26}, 16);
 }
 
 } // namespace

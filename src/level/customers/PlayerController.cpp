@@ -22,6 +22,7 @@
 #include "platform/SkeletonAnimation.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -487,7 +488,7 @@ void PlayerController::combo() {
         const engine::Color colour = comboColour(count);
         const engine::Color outline{0.0824f, 0.0824f, 0.0824f, 0.741f};
         const std::pair<const char*, std::string> labels[] = {
-            {"Combo", "X" + std::to_string(count) + " COMBO"},
+            {"Combo", engine::Localisation::format("ComboLabel", {std::to_string(count)}, "X{n} COMBO")},
             {"GoldBonus/Coins", "+" + std::to_string(GameConstant::comboDishesCoins)}};
         for (const auto& [path, value] : labels)
             if (engine::Node* n = c->find(path))
