@@ -5,7 +5,21 @@
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
 
+#include <cctype>
+
 namespace {
+
+/// A rough width of a line in ems of its font: the renderer alone knows the real one, and a bold capital
+/// is wider than a small letter.
+float estimatedEms(const std::string& s) {
+    float ems = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) == 0x80) continue; // inside a multi-byte letter, counted once at its start
+        ems += c == ' ' ? 0.35f : (std::isupper(c) || std::isdigit(c) || c >= 0xC0) ? 0.72f : 0.6f;
+    }
+    return ems;
+}
 
 void click() {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
@@ -72,6 +86,21 @@ void LocalizedText::refresh(bool force) {
     t->text = s;
     written_ = s;
     wrote_ = true;
+    fit(*t);
+}
+
+void LocalizedText::fit(engine::Text& t) {
+    if (baseSize_ <= 0) baseSize_ = t.fontSize;
+    t.fontSize = baseSize_;
+    const float width = node()->size.x;
+    if (t.wrap || width <= 0) return;
+    // Only a translation longer than the first language's text is narrowed: the layouts were drawn for that.
+    const auto langs = engine::Localisation::languages();
+    const std::string first = langs.empty() ? t.text : engine::Localisation::translateIn(langs.front(), term);
+    const float ems = estimatedEms(t.text);
+    if (ems <= estimatedEms(first)) return;
+    const float needed = ems * baseSize_;
+    if (needed > width) t.fontSize = baseSize_ * width / needed;
 }
 
 void SelectLanguagePopup::CloseLangs() {

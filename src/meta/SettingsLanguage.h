@@ -31,7 +31,8 @@ public:
 };
 
 /// Keeps its node's Text showing a term in the active language. "{n}" in the term's text is replaced by
-/// the argument, when one is set. A label the game writes into itself afterwards is left to the game.
+/// the argument, when one is set. A label the game writes into itself afterwards is left to the game. A
+/// translation longer than the first language's text and too wide for its label is drawn smaller.
 class LocalizedText : public engine::Component {
 public:
     std::string term;
@@ -51,6 +52,9 @@ public:
     void refresh(bool force = false);
 
 private:
+    /// A translation wider than its label is drawn smaller, down from the label's own size.
+    void fit(engine::Text& t);
+    float baseSize_ = 0;
     std::string written_;
     bool wrote_ = false;
 };

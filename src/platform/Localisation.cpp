@@ -81,6 +81,14 @@ bool Localisation::has(const std::string& term) {
     return first != t.terms.end() && first->second.contains(term);
 }
 
+std::string Localisation::translateIn(const std::string& language, const std::string& term) {
+    const Tables& t = tables();
+    auto table = t.terms.find(language);
+    if (table == t.terms.end()) return term;
+    auto text = table->second.find(term);
+    return text == table->second.end() ? term : text->second;
+}
+
 bool Localisation::setLanguage(const std::string& name) {
     Tables& t = tables();
     if (!t.terms.contains(name)) return false;

@@ -24,6 +24,9 @@ public:
     /// Whether the first language of the file has the term (every language has the same terms).
     static bool has(const std::string& term);
 
+    /// The text of the term in the named language (the term itself when it has none).
+    static std::string translateIn(const std::string& language, const std::string& term);
+
     /// Makes a loaded language active; an unknown name is ignored and returns false.
     static bool setLanguage(const std::string& name);
 
