@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <tuple>
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -36,12 +37,18 @@ std::string picture(const std::string& item, int level) { return "Interior/" + i
 
 /// What the record of an item's level adds, in the player's words.
 std::string bonusText(const std::string& item, const InteriorUpgradeInfo& info) {
-    char buf[64];
-    if (item == "Aquarium") std::snprintf(buf, sizeof buf, "+%d %s per order", info.extracoins, info.extracoins == 1 ? "coin" : "coins");
-    else if (item == "TV") std::snprintf(buf, sizeof buf, "+%d tip per order", info.tipamount); // coins on top of the tip
-    else if (item == "Tables") std::snprintf(buf, sizeof buf, "-%.1f s cooking", info.extratime);
-    else std::snprintf(buf, sizeof buf, "+%d s patience", info.waitingtime);
-    return buf;
+    using L = engine::Localisation;
+    if (item == "Aquarium")
+        return info.extracoins == 1 ? L::format("InteriorBonusCoin", {"1"}, "+{n} coin per order")
+                                    : L::format("InteriorBonusCoins", {std::to_string(info.extracoins)}, "+{n} coins per order");
+    if (item == "TV") // coins on top of the tip
+        return L::format("InteriorBonusTip", {std::to_string(info.tipamount)}, "+{n} tip per order");
+    if (item == "Tables") {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", info.extratime);
+        return L::format("InteriorBonusCooking", {buf}, "-{n} s cooking");
+    }
+    return L::format("InteriorBonusPatience", {std::to_string(info.waitingtime)}, "+{n} s patience");
 }
 
 InteriorUpgradeInfo record(int r, const std::string& item, int level) {

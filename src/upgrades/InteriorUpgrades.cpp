@@ -13,6 +13,7 @@
 #include "upgrades/InteriorUpgradePurchase.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 engine::Handle<InteriorUpgrades> InteriorUpgrades::instance;
 engine::Handle<InteriorUpgradesPopup> InteriorUpgradesPopup::instance;
@@ -214,7 +215,7 @@ void InteriorUpgradesPopupItem::Upgrade() {
     click();
     InteriorUpgradesPopup* popup = InteriorUpgradesPopup::instance.get();
     const InteriorPurchase result = buyInteriorLevel(InteriorUpgradeDB::findOrCreate(world()), itemName);
-    if (popup) popup->showMessage(interiorPurchaseMessage(result));
+    if (popup) popup->showMessage(engine::Localisation::translate(interiorPurchaseMessage(result)));
     if (result != InteriorPurchase::Bought) return;
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
     node()->setActive(false);

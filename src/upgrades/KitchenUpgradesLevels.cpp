@@ -9,6 +9,7 @@
 #include "profile/GlobalFunctions.h"
 
 #include <algorithm>
+#include "platform/Localisation.h"
 
 using engine::Prefs;
 
@@ -98,16 +99,17 @@ Result buy(const KitchenUpgradesLevels& db, int restaurant, int index) {
 }
 
 std::string reason(const Result& r) {
+    using L = engine::Localisation;
     switch (r.outcome) {
     case Outcome::Bought: return "";
-    case Outcome::FullyUpgraded: return "Fully upgraded!";
+    case Outcome::FullyUpgraded: return L::translate("Fully upgraded!");
     case Outcome::TooFewCoins:
-        return "Not enough coins: you need " + std::to_string(r.coins) + ", you have " +
-               std::to_string(GlobalFunctions::GetCoins()) + ".";
+        return L::format("KitchenNotEnoughCoins", {std::to_string(r.coins), std::to_string(GlobalFunctions::GetCoins())},
+                         "Not enough coins: you need {0}, you have {1}.");
     case Outcome::TooFewGems:
-        return "Not enough gems: you need " + std::to_string(r.gems) + ", you have " +
-               std::to_string(GlobalFunctions::GetGems()) + ".";
-    case Outcome::NotSold: return "This item cannot be upgraded.";
+        return L::format("KitchenNotEnoughGems", {std::to_string(r.gems), std::to_string(GlobalFunctions::GetGems())},
+                         "Not enough gems: you need {0}, you have {1}.");
+    case Outcome::NotSold: return L::translate("This item cannot be upgraded.");
     }
     return "";
 }

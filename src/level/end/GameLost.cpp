@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "services/BannerView.h"
+#include "platform/Localisation.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void GameLost::start() {
                                {&coinTips, std::to_string(GS.Current_Bonus)},
                                {&coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins())}})
         if (engine::Text* t = text->get()) t->text = value;
-    if (engine::Text* t = txtReason.get()) t->text = reason(GS.gameLoseType);
+    if (engine::Text* t = txtReason.get()) t->text = engine::Localisation::translate(reason(GS.gameLoseType));
     RequestBanner();
 }
 
