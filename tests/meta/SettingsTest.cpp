@@ -179,6 +179,24 @@ TEST_F(SettingsTest, TheMusicToggleIsCommittedAndMutesTheMusicOfTheNextGame) {
     EXPECT_FLOAT_EQ(SoundMap::instance->MapMusic->volume(), 1.f) << "muted, not turned down";
 }
 
+TEST_F(SettingsTest, EffectsSwitchedOffStaySilentInTheNextGame) {
+    startGameOnFile();
+    openMap();
+    openSettings();
+    ASSERT_TRUE(tap("Canvas/Settings/Panel/SoundControls/SoundRow/SoundOnBtn"));
+    ASSERT_TRUE(tap("Canvas/Settings/Panel/closePopup")); // closed before the switch's short wait is over
+
+    startGameOnFile();
+    EXPECT_EQ(engine::Prefs::GetString("SOUND"), "OFF");
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("VolumeSound"), 1.f) << "the volume is kept for when it comes back";
+    const size_t from = out.plays().size();
+    playLevel(2, 3);
+    run(10);
+    SoundManager::instance()->Sound_Dish();
+    EXPECT_GT(out.plays().size(), from);
+    EXPECT_EQ(audibleEffects(from), 0);
+}
+
 TEST_F(SettingsTest, EachLinkGoesThroughTheSafeOpenerWithTheMailEscaped) {
     openMap();
     openSettings();
@@ -241,6 +259,29 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     EXPECT_EQ(engine::Localisation::language(), "English");
     EXPECT_FALSE(LeanLocPrefab::switchTo("Klingon"));
     EXPECT_EQ(engine::Prefs::GetString("Language"), "Klingon") << "a refused switch stores nothing";
+}
+
+TEST_F(SettingsTest, ALevelOpensInTheChosenLanguageWithTheGamesOwnFiguresKept) {
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    engine::Prefs::SetInt("currentRestaurant", 2);
+    engine::Prefs::SetInt("currentRestaurantLevel", 3);
+    world->loadScene("Restaurant2");
+    frame();
+    ASSERT_TRUE(shown("Canvas/MissionPopup"));
+    EXPECT_EQ(text("Canvas/MissionPopup/Panel/Title"), "Niveau 3") << "the popup's own title, not the bare term";
+    EXPECT_EQ(text("Canvas/MissionPopup/Panel/Goal").rfind("Gagnez ", 0), 0u) << text("Canvas/MissionPopup/Panel/Goal");
+    EXPECT_EQ(text("Canvas/MissionPopup/Panel/StartLevel/Text"), "JOUER");
+    EXPECT_EQ(text("Canvas/PopupPause/Panel/LevelNumber"), "NIVEAU 3");
+    EXPECT_EQ(text("Canvas/PopupPause/Panel/ContinueGame/Text"), "REPRENDRE");
+
+    // Switched back while the level is open: terms follow, also in a popup shown later, and what the
+    // game wrote into a label stays.
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
+    EXPECT_EQ(text("Canvas/MissionPopup/Panel/StartLevel/Text"), "PLAY");
+    EXPECT_EQ(text("Canvas/MissionPopup/Panel/Title"), "Niveau 3");
+    ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
+    ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
+    EXPECT_EQ(text("Canvas/PopupPause/Panel/ContinueGame/Text"), "RESUME");
 }
 
 TEST_F(SettingsTest, EveryTermIsTranslatedInEveryLanguage) {
