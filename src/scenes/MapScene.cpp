@@ -1,5 +1,6 @@
 // The world map: the eight restaurants on their plots over two pages (a town, then the seaside, each with
 // its own picture), a few idling characters, and the wallet along the top.
+#include "audio/SoundManager.h"
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
 #include "map/MapCharacterAnimator.h"
@@ -8,6 +9,7 @@
 #include "map/NoticeBoard.h"
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
+#include "meta/AchievementWarning.h"
 #include "profile/InitialLoading.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
@@ -75,6 +77,40 @@ void topBar(engine::Node* canvas) {
     bar->addComponent<TopMenuMap>();
 }
 
+/// A round button on the map's canvas that opens a popup (once: a second tap while it is open does nothing).
+engine::Node* achievementMapButton(engine::Node* canvas, const std::string& name, const std::string& picture,
+                                   engine::Vec2 fromTopLeft, const std::string& popup) {
+    const engine::Vec2 at{fromTopLeft.x - 640, 360 - fromTopLeft.y};
+    engine::Button* b = kit::button(canvas, name, picture, at, {84, 84}, "", {});
+    engine::Handle<engine::Node> self(b->node());
+    b->addListener(b, [self, popup] {
+        engine::Node* n = self.get();
+        if (!n) return;
+        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+        engine::World& w = n->world();
+        if (w.findByName(popup.substr(popup.find('/') + 1))) return; // already open
+        if (engine::Node* opened = w.instantiate(popup, w.findWithTag("Canvas"))) opened->setActive(true);
+    });
+    return b->node();
+}
+
+/// The achievements and wheel buttons of the left column, with the achievements' warning sign.
+void achievementButtons(engine::Node* canvas) {
+    engine::Node* trophies = achievementMapButton(canvas, "AchievementsBtn", "Map/AchievementsButton",
+                                                  {58, 150}, "Game/Achievements");
+    engine::Image* badge =
+        kit::image(trophies, "AchievementWarningSign", "Map/WarningBadge", {30, 30}, {30, 30});
+    badge->node()->setActive(false);
+    auto* warning = trophies->addComponent<AchievementWarning>();
+    warning->achievementWarning = badge->node();
+    engine::Handle<AchievementWarning> h(warning);
+    if (auto* b = trophies->getComponent<engine::Button>())
+        b->addListener(b, [h] {
+            if (AchievementWarning* a = h.get()) a->hideWarningSign();
+        });
+    achievementMapButton(canvas, "WheelBtn", "Map/WheelButton", {58, 240}, "Game/Wheel");
+}
+
 } // namespace
 
 namespace scenes {
@@ -124,6 +160,7 @@ void registerMapScene(engine::World& w) {
         show->World2 = pages[1];
         topBar(c);
         addPlayButton(c);
+        achievementButtons(c);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();
