@@ -142,6 +142,24 @@ void prizeLook(Node* n, const SectorLook& s, float icon, float font) {
               kit::kBrown);
 }
 
+/// A prize on the wheel at angle a (radians clockwise from the top): icons towards the rim, side by side
+/// across the sector, and the figure towards the hub, so each reads the same wherever the wheel stops.
+void prizeOnWheel(Node* n, const SectorLook& s, float a, float radius) {
+    const Vec2 out{std::sin(a), std::cos(a)}, across{std::cos(a), -std::sin(a)};
+    int count = 0;
+    while (count < 3 && s.icons[count])
+        ++count;
+    const float icon = count > 2 ? 34.f : 42.f;
+    for (int k = 0; k < count; ++k) {
+        const float t = (static_cast<float>(k) - (count - 1) / 2.f) * icon * 0.95f;
+        kit::image(n, "Icon" + std::to_string(k + 1), s.icons[k],
+                   {out.x * radius * 0.16f + across.x * t, out.y * radius * 0.16f + across.y * t},
+                   {icon, icon});
+    }
+    kit::text(n, "Amount", s.label, {-out.x * radius * 0.1f, -out.y * radius * 0.1f}, {110, 30}, 23,
+              kit::kCream, kit::kBrown);
+}
+
 void wheel(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
@@ -153,8 +171,8 @@ void wheel(Node& root) {
         // Sector s is centred at (s - 0.5) sevenths of a turn clockwise from the top.
         const float a = (static_cast<float>(s) - 0.5f) * 6.2831853f / spinner::sectors;
         Node* sector = kit::node(disc, std::to_string(s),
-                                 {0.62f * kRadius * std::sin(a), 0.62f * kRadius * std::cos(a)}, {90, 90});
-        prizeLook(sector, kSectors[s - 1], 40, 22);
+                                 {0.6f * kRadius * std::sin(a), 0.6f * kRadius * std::cos(a)}, {90, 90});
+        prizeOnWheel(sector, kSectors[s - 1], a, kRadius);
     }
     kit::image(disc, "Hub", "Wheel/Hub", {0, 0}, {80, 80});
     Node* pointer = kit::node(p, "NeedleObj", {-190, -50 + kRadius + 12}, {50, 68});
