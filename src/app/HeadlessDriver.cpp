@@ -4,6 +4,7 @@
 
 #include "data/GameSetting.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/kitchen/TutorialController.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -97,6 +98,16 @@ json treeOf(engine::Node* n) {
     return {{"name", n->name}, {"shown", n->activeInHierarchy()}, {"components", comps}, {"children", kids}};
 }
 
+/// The running tutorial: whether it runs, its step and the path of the object its hand points at.
+json tutorialState() {
+    const TutorialController* t = TutorialController::get();
+    engine::Node* target = t ? t->pointedTarget() : nullptr;
+    return {{"present", t != nullptr},
+            {"isTutorial", t && t->isTutorial},
+            {"CurrentStep", t ? t->CurrentStep : 0},
+            {"target", target ? target->path() : std::string()}};
+}
+
 json levelState(engine::World& w) {
     json excluded = json::array();
     for (const ExcludedFood& e : GS.excludedFood)
@@ -136,7 +147,8 @@ json levelState(engine::World& w) {
             {"NoMoreChances", GS.NoMoreChances},
             {"gameLoseType", GS.gameLoseType},
             {"scene", w.sceneName()},
-            {"timeScale", w.time().timeScale}};
+            {"timeScale", w.time().timeScale},
+            {"tutorial", tutorialState()}};
 }
 
 json prefValue(const std::string& key) {

@@ -10,7 +10,6 @@
 #include "level/customers/RestaurantManager.h"
 #include "level/customers/SparkleBurst.h"
 #include "level/kitchen/GameTopBar.h"
-#include "level/kitchen/TutorialController.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
@@ -120,7 +119,6 @@ void interiorItems(Node* canvas, int r) {
 void buildRestaurant(engine::World& world, int r) {
     scenes::ensurePersistentObjects(world);
     world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
-    world.createNode("TutorialController")->addComponent<TutorialController>();
     world.createNode("Music")->addComponent<SoundGame>();
     world.createNode("Main Camera")->addComponent<CameraController>();
 
@@ -165,6 +163,7 @@ void buildRestaurant(engine::World& world, int r) {
     for (auto& table : manager->OrderPlace)
         table->find("Coins")->getComponent<CoinsEffect>()->GameTopbar = bar;
     scenes::buildLevelEndScreens(c, manager, "Restaurant" + std::to_string(r));
+    scenes::buildLevelTutorial(c, r);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void TappableCookedItem::throwAway() {
     isBurned = false;
     leaveStation();
     // Burning costs coins only in real play, not while the tutorial teaches the station.
-    if (auto* t = TutorialController::instance.get(); t && !t->isTutorial)
+    if (!TutorialController::running())
         // The level never counts less than nothing.
         GS.Current_Coins = std::max(0, GS.Current_Coins - GameConstant::BURN_FOOD_VALUE);
     SoundManager::instance()->SoundRecycleBin();
