@@ -119,6 +119,7 @@ void interiorItems(Node* canvas, int r) {
 void buildRestaurant(engine::World& world, int r) {
     scenes::ensurePersistentObjects(world);
     world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
+    scenes::buildLevelTutorial(world, r);
     world.createNode("Music")->addComponent<SoundGame>();
     world.createNode("Main Camera")->addComponent<CameraController>();
 
@@ -163,7 +164,6 @@ void buildRestaurant(engine::World& world, int r) {
     for (auto& table : manager->OrderPlace)
         table->find("Coins")->getComponent<CoinsEffect>()->GameTopbar = bar;
     scenes::buildLevelEndScreens(c, manager, "Restaurant" + std::to_string(r));
-    scenes::buildLevelTutorial(c, r);
 }
 
 } // namespace

@@ -23,8 +23,10 @@ engine::Image* overlayImage(Node* parent, const std::string& name, const std::st
 
 namespace scenes {
 
-void buildLevelTutorial(engine::Node* canvas, int restaurant) {
-    Node* root = kit::node(canvas, "TutorialController");
+void buildLevelTutorial(engine::World& world, int restaurant) {
+    // Built before the canvas, so that it is awake when the mission popup looks for it; it moves itself
+    // under the canvas, its layout in the canvas's reference pixels, on its first frame.
+    Node* root = world.createNode("TutorialController");
     auto* controller = root->addComponent<TutorialController>();
     const KitchenTutorial* kitchen = kitchenTutorial(Content::tutorials(), restaurant);
     if (!kitchen) return;
