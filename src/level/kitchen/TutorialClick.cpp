@@ -18,6 +18,14 @@ bool TutorialClick::current() const {
     return c && c->isTutorial && c->CurrentStep == forStep;
 }
 
+void TutorialClick::processOn(engine::Node* n) {
+    for (const auto& c : n->components())
+        if (auto* click = dynamic_cast<TutorialClick*>(c.get()); click && c->alive() && click->current()) {
+            click->processTutorial();
+            return;
+        }
+}
+
 void TutorialClick::start() { currentSceneName = world().sceneName(); }
 
 void TutorialClick::update() {

@@ -29,6 +29,8 @@ public:
 
     void ShowHideTutorial();
     void processTutorial();
+    /// Processes the tap target of the shown step on n, if n has one (a cooked item put into a hand).
+    static void processOn(engine::Node* n);
     /// Its step is the one shown by a running tutorial.
     bool current() const;
 

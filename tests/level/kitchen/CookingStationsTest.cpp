@@ -4,6 +4,7 @@
 
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableIngredient.h"
+#include "level/kitchen/TutorialClick.h"
 
 namespace {
 using Stations = StationsFixture;
@@ -238,3 +239,22 @@ TEST_F(Stations, AnIngredientGoesOnTheLastPlateThatTakesItNeverOnTheContainersLa
 }
 
 } // namespace
+
+TEST_F(Stations, FoodTappedWhileCookingStepsTheTutorialOnOnceTheChefTakesItDone) {
+    build(1, 3);
+    tutorial->isTutorial = true;
+    tutorial->CurrentStep = 1;
+    auto* click = pans[0].food->addComponent<TutorialClick>();
+    click->forStep = 1;
+    click->showTutorialNumber = 2;
+    grill->showItems();
+    run(0.5);
+    ASSERT_FALSE(pans[0].timer->isDone);
+    world.tapNode(pans[0].food);
+    EXPECT_EQ(tutorial->CurrentStep, 1) << "a tap on food still cooking teaches nothing yet";
+    run(0.7);
+    ASSERT_TRUE(pans[0].timer->isDone);
+    pans[0].item->ProcessFood(); // the chef's arrival at the pan
+    ASSERT_TRUE(hands->childByName("Hand2")->activeSelf());
+    EXPECT_EQ(tutorial->CurrentStep, 2) << "else the step would wait for food that is gone";
+}
