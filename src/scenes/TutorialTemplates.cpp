@@ -34,10 +34,11 @@ void buildLevelTutorial(engine::World& world, int restaurant) {
     for (size_t i = 0; i < kitchen->steps.size(); ++i) {
         Node* step = kit::node(root, "Step" + std::to_string(i));
         overlayImage(step, "Ring", "Tutorial/Ring", {0, 0}, {120, 120});
-        Node* bubble = kit::node(step, "Bubble", {0, 150}, {460, 112});
-        overlayImage(bubble, "Back", "Tutorial/Bubble", {0, 0}, {460, 112});
+        // Room for three lines of the longest hint in every language.
+        Node* bubble = kit::node(step, "Bubble", {0, 150}, {480, 124});
+        overlayImage(bubble, "Back", "Tutorial/Bubble", {0, 0}, {480, 124});
         engine::Text* hint = kit::text(bubble, "Hint", engine::Localisation::translate(kitchen->steps[i].hint), {0, 2},
-                                       {420, 96}, 24, kit::kBrown, {0, 0, 0, 0});
+                                       {444, 110}, 23, kit::kBrown, {0, 0, 0, 0});
         hint->wrap = true;
         overlayImage(step, "Hand", "Tutorial/Hand", {0, 0}, {74, 96});
         step->setActive(false);

@@ -162,8 +162,10 @@ TEST_F(Stations, ATapOnDoneFoodWalksTheChefThereAndHandsItToHim) {
 }
 
 TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
-    for (bool inTutorial : {false, true}) {
-        SCOPED_TRACE(inTutorial ? "tutorial" : "play");
+    enum class Level { Play, Tutorial, NoController };
+    for (Level kind : {Level::Play, Level::Tutorial, Level::NoController}) {
+        const bool inTutorial = kind == Level::Tutorial;
+        SCOPED_TRACE(kind == Level::Play ? "play" : inTutorial ? "tutorial" : "a scene without a tutorial controller");
         pans.clear();
         build(1, 2);
         GS.Current_Coins = 10;
@@ -171,6 +173,7 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
         run(2.1);
         ASSERT_TRUE(pans[0].item->isBurned);
         tutorial->isTutorial = inTutorial;
+        if (kind == Level::NoController) TutorialController::instance.reset();
         const size_t bin = playCount(SoundManager::instance()->sound_RecycleBin);
 
         ASSERT_TRUE(world.tapNode(pans[0].food));
