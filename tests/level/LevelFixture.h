@@ -15,6 +15,7 @@
 
 struct LevelFixture : ::testing::Test {
     std::unique_ptr<engine::World> world;
+    bool lessonTaught = true; ///< open() stores the level tutorial's done flag first
 
     void SetUp() override {
         ASSERT_TRUE(shippedContentLoaded());
@@ -46,7 +47,7 @@ struct LevelFixture : ::testing::Test {
         engine::Prefs::SetInt("currentRestaurant", r);
         engine::Prefs::SetInt("currentRestaurantLevel", rec.LevelNumber);
         // The record is played as a returning player plays it: its lesson was taught before.
-        engine::Prefs::SetInt(tutorialDoneFlag(r, rec.LevelNumber), 1);
+        if (lessonTaught) engine::Prefs::SetInt(tutorialDoneFlag(r, rec.LevelNumber), 1);
         engine::Node* n = world->createNode("LevelsUnderTest");
         world->buildThenWake(n, [&] {
             auto* db = n->addComponent<GameLevelsDB>();

@@ -63,6 +63,15 @@ void TutorialController::update() {
     if (!isActiveAndEnabled()) return;
     keepOnTop();
     if (!isTutorial) return;
+    // A forced lesson teaches the mission popup; closing the popup (its start button takes the tap
+    // and destroys it first) ends the lesson with it.
+    if (forceTutorialShow && !MapTutorial && !InteriorTutorial) {
+        RestaurantManager* m = RestaurantManager::instance.get();
+        if (m && !m->MissionPopup) {
+            hideTutorial();
+            return;
+        }
+    }
     attachTargets();
     placeOverlay();
 }
