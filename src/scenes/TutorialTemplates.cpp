@@ -38,7 +38,7 @@ void buildLevelTutorial(engine::World& world, int restaurant) {
         Node* bubble = kit::node(step, "Bubble", {0, 150}, {480, 124});
         overlayImage(bubble, "Back", "Tutorial/Bubble", {0, 0}, {480, 124});
         engine::Text* hint = kit::text(bubble, "Hint", engine::Localisation::translate(kitchen->steps[i].hint), {0, 2},
-                                       {444, 110}, 23, kit::kBrown, {0, 0, 0, 0});
+                                       {380, 104}, 22, kit::kBrown, {0, 0, 0, 0});
         hint->wrap = true;
         overlayImage(step, "Hand", "Tutorial/Hand", {0, 0}, {74, 96});
         step->setActive(false);

@@ -72,6 +72,11 @@ void TutorialController::update() {
             return;
         }
     }
+    // The pause popup is drawn under the controller: the lesson steps aside until play resumes.
+    const bool paused = GS._gameState == GameSetting::isPause && !forceTutorialShow;
+    if (CurrentStep >= 0 && static_cast<size_t>(CurrentStep) < Tutorial.size())
+        if (Node* shownStep = Tutorial[static_cast<size_t>(CurrentStep)].get()) shownStep->setActive(!paused);
+    if (paused) return;
     attachTargets();
     placeOverlay();
 }
