@@ -63,7 +63,9 @@ TEST_F(Boosters, LevelsFiveToSevenOfRestaurantOneTeachTheirBoosterWhileThePopupI
         TutorialController* t = TutorialController::get();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->isTutorial, c.startsAtOnce) << "behind the open popup";
-        if (c.panel) EXPECT_EQ(world->find(t->pointedTarget()->path()), world->find(panel(c.panel, "btn-use")));
+        if (c.panel) {
+            EXPECT_EQ(t->pointedTarget(), world->find(panel(c.panel, "btn-use")));
+        }
         ASSERT_TRUE(tap(std::string("Canvas/MissionPopup/") + c.closeWith));
         frame();
         if (c.panel) {
