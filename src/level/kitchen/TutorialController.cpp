@@ -267,12 +267,18 @@ void TutorialController::placeOverlay() {
     Vec2 at, size;
     rectIn(target, step, at, size);
     const float bob = 10 * std::sin(bob_ * 6.f);
-    float handHeight = 0;
+    // What the bubble must leave in sight above the target's centre: the hand, or the target's clock.
+    float keepClear = size.y / 2;
+    const Node* clock = target->childByName("Clock");
+    const bool fromSide = shown(clock);
+    if (fromSide) {
+        Vec2 clockAt, clockSize;
+        rectIn(clock, step, clockAt, clockSize);
+        keepClear = std::max(keepClear, clockAt.y + clockSize.y / 2 - at.y);
+    }
     if (hand) {
         // The fingertip touches the target from above, or from the right where a clock sits above it,
         // so that the clock stays in sight.
-        const Node* clock = target->childByName("Clock");
-        const bool fromSide = shown(clock);
         const Vec2 tipOffset{-hand->size.x * 0.22f, -hand->size.y * 0.48f}; // from the picture's centre
         hand->localRotation = fromSide ? -90.f : 0.f;
         Vec2 tip{at.x, at.y};
@@ -281,7 +287,7 @@ void TutorialController::placeOverlay() {
             tip.x += size.x * 0.3f;
             centre = {tip.x - tipOffset.y + bob, tip.y + tipOffset.x};
         } else {
-            handHeight = hand->size.y;
+            keepClear = std::max(keepClear, hand->size.y);
         }
         hand->localPosition = {centre.x, centre.y, hand->localPosition.z};
     }
@@ -295,7 +301,7 @@ void TutorialController::placeOverlay() {
     }
     if (bubble) {
         const Vec2 b = bubble->size;
-        float y = at.y + handHeight + 16 + b.y / 2;
+        float y = at.y + keepClear + 16 + b.y / 2;
         // Where it would run into the top bar it goes below the target instead.
         if (y + b.y / 2 > kBelowTopBar) y = at.y - size.y / 2 - 16 - b.y / 2;
         y = std::clamp(y, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
