@@ -73,7 +73,8 @@ void TutorialController::update() {
         }
     }
     // The pause popup is drawn under the controller: the lesson steps aside until play resumes.
-    const bool paused = GS._gameState == GameSetting::isPause && !forceTutorialShow;
+    const bool levelMode = !MapTutorial && !InteriorTutorial;
+    const bool paused = levelMode && GS._gameState == GameSetting::isPause && !forceTutorialShow;
     if (CurrentStep >= 0 && static_cast<size_t>(CurrentStep) < Tutorial.size())
         if (Node* shownStep = Tutorial[static_cast<size_t>(CurrentStep)].get()) shownStep->setActive(!paused);
     if (paused) return;
@@ -237,6 +238,7 @@ void TutorialController::attachTargets() {
         if (has) continue;
         auto* click = n->addComponent<TutorialClick>();
         click->forStep = CurrentStep;
+        click->currentSceneName = world().sceneName(); // it may be tapped before its first frame
         click->showTutorialNumber = tap.showTutorialNumber;
         click->hideTutorial = tap.hideTutorial;
         click->releaseNewCustomer = tap.releaseNewCustomer;

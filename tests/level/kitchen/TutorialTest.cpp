@@ -64,27 +64,29 @@ struct LevelTutorialFixture : ::testing::Test {
         GS._gameState = GameSetting::isPause;
     }
 
-    /// Builds the scene with these steps (step n at index n) and runs its first frame.
-    void build(std::vector<TutorialStep> steps) {
-        engine::Node* root = w->createNode("TutorialController");
-        w->buildThenWake(root, [&] {
+    /// Builds and loads the scene with these steps (step n at index n) and runs its first frame;
+    /// configure sets up the controller before it wakes.
+    void build(std::vector<TutorialStep> steps, const std::string& scene = "Restaurant1",
+               const std::function<void(TutorialController&)>& configure = {}) {
+        w->registerScene(scene, [this, steps, configure](engine::World& world) {
+            engine::Node* root = world.createNode("TutorialController");
             tutorial = root->addComponent<TutorialController>();
             tutorial->steps = steps;
+            if (configure) configure(*tutorial);
             for (size_t i = 0; i < steps.size(); ++i) {
                 engine::Node* s = root->addChild("Step" + std::to_string(i));
                 s->addChild("Hand")->size = {74, 96};
                 s->setActive(false);
                 tutorial->Tutorial.emplace_back(s);
             }
-        });
-        canvas = w->createNode("Canvas");
-        w->buildThenWake(canvas, [&] {
+            canvas = world.createNode("Canvas");
             canvas->tag = "Canvas";
             for (const char* name : {"A", "B", "C", "D"}) canvas->addChild(name)->size = {80, 80};
             engine::Node* c = canvas->find("D")->addChild("Clock");
             clock = c->addComponent<CookingTimer>();
             c->setActive(false); // its isDone is set by the tests, not by a running clock
         });
+        w->loadScene(scene);
         frame();
     }
     /// Ten steps, each tapping A to show the next, with step 0's first tap replaced by first.
@@ -305,6 +307,43 @@ TEST_F(LevelTutorialFixture, AStepMayLetTheNextCustomerInAndStoreAResumeMark) {
     RestaurantManager::firstCusHasMoved = true;
     tap("B");
     EXPECT_TRUE(RestaurantManager::firstCusHasMoved) << "B lets nobody in";
+}
+
+TEST_F(LevelTutorialFixture, TheScreenTutorialsRunOnTheirFirstVisitAndTheInteriorOneResumesAtItsMark) {
+    const auto interior = [](TutorialController& t) { t.InteriorTutorial = true; };
+    std::vector<TutorialStep> steps(4, TutorialStep{"h", {tapOn("A", 1)}});
+    steps[0].taps[0].showTutorialNumber = 2;
+    steps[0].taps[0].StartFromNextTutNumber = true;
+    steps[2].taps[0].hideTutorial = true;
+    build(steps, "InteriorUpgrade", interior);
+    ASSERT_TRUE(running()) << "from the first frame, paused or not";
+    EXPECT_EQ(step(), 0);
+    tap("A");
+    EXPECT_EQ(Prefs::GetInt("InteriorUpgrade_startFromNext2"), 1);
+
+    replay(); // the screen left at step 2 and opened again
+    build(steps, "InteriorUpgrade", interior);
+    EXPECT_EQ(step(), 2);
+    tap("A");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(Prefs::GetInt("TutInteriorUpgrade"), 1);
+    EXPECT_FALSE(Prefs::HasKey("TutRes1Level1")) << "no level is marked done";
+    replay();
+    build(steps, "InteriorUpgrade", interior);
+    EXPECT_FALSE(running());
+
+    const auto map = [](TutorialController& t) { t.MapTutorial = true; };
+    fresh();
+    std::vector<TutorialStep> one(1, TutorialStep{"h", {tapOn("A", 0)}});
+    one[0].taps[0].hideTutorial = true;
+    build(one, "Map", map);
+    ASSERT_TRUE(running());
+    tap("A");
+    EXPECT_EQ(Prefs::GetInt("TutMap1"), 1);
+    EXPECT_FALSE(Prefs::HasKey("TutMap2"));
+    replay();
+    build(one, "Map", map);
+    EXPECT_FALSE(running()) << "the map tutorial is shown once";
 }
 
 } // namespace
