@@ -117,4 +117,41 @@ TEST_F(TutorialRoad, AFreshProfileIsTaughtTheFirstLevelOfItsKitchenAndWinsIt) {
     }
 }
 
+TEST_F(TutorialRoad, AServeStepAfterTheLessonsCustomerWasServedOffItsRoadLetsTheNextOneIn) {
+    boot(1);
+    ok("scene Restaurant1");
+    ok("tap Canvas/MissionPopup/Panel/StartLevel");
+    ok("wait 2");
+    // The grill instead of the buns the hand points at: a burger made and served outside the lesson.
+    ok("tap Canvas/KitchenFront/BurgerGrill");
+    ok("wait 10");
+    ok("tap Canvas/KitchenFront/BurgerGrill/BurgerPans1/BurgerPatty");
+    ok("wait 3");
+    ok("tap @Player[0]");
+    ok("wait 8");
+    ASSERT_EQ(GS.customersServed, 1);
+    EXPECT_EQ(tutorial()["CurrentStep"], 0);
+    ok("tap Canvas/KitchenBack/BurgerPattyTap");
+    ok("wait 10");
+    ok("tap Canvas/KitchenFront/BurgerGrill/BurgerPans1/BurgerPatty");
+    ok("wait 3");
+    json serve = tutorial();
+    EXPECT_EQ(serve["CurrentStep"], 2);
+    EXPECT_NE(serve["target"], "") << "a customer to serve has come";
+}
+
+TEST_F(TutorialRoad, TheBotFollowsTheHandThroughATutorialLevelAndWinsIt) {
+    // Lessons that let a second customer in, serve a side order, or run behind the mission popup.
+    const std::pair<int, int> levels[] = {{1, 2}, {1, 5}, {2, 2}, {3, 2}, {4, 2}};
+    for (auto [r, l] : levels) {
+        SCOPED_TRACE("restaurant " + std::to_string(r) + " level " + std::to_string(l));
+        boot(r);
+        ok("pref set int currentRestaurantLevel " + std::to_string(l));
+        ok("scene Restaurant" + std::to_string(r));
+        json played = ok("autoplay 900");
+        EXPECT_TRUE(played["won"].get<bool>()) << played.dump();
+        EXPECT_EQ(ok("pref get TutRes" + std::to_string(r) + "Level" + std::to_string(l))["value"], 1);
+    }
+}
+
 } // namespace

@@ -80,6 +80,17 @@ void TutorialController::update() {
     if (paused) return;
     attachTargets();
     placeOverlay();
+    if (levelMode) letInAwaitedCustomer();
+}
+
+void TutorialController::letInAwaitedCustomer() {
+    if (CurrentStep < 0 || static_cast<size_t>(CurrentStep) >= steps.size()) return;
+    // A player who served the lesson's customer off its road would leave a step waiting for a customer
+    // nobody lets in: the next one comes.
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps)
+        if (tap.target == "@customer" && resolve(tap.target)) return;
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps)
+        if (tap.target == "@customer") RestaurantManager::firstCusHasMoved = false;
 }
 
 void TutorialController::keepOnTop() {

@@ -5,8 +5,9 @@
 // stands still and food does not burn. The same controller runs the map and interior screen tutorials
 // when one of their mode flags is authored.
 //
-// Scene: one controller per scene; its steps are its children, built hidden, and taps lists the
-// authored tap targets of each step. The controller moves itself under the canvas, drawn last.
+// Scene: one controller per scene; Tutorial holds its step overlays (children with "Hand", "Ring" and
+// "Bubble", built hidden) and steps their authored tap targets, which the controller puts a
+// TutorialClick on as they appear. It moves itself under the canvas, drawn last.
 #include "data/TutorialSteps.h"
 #include "level/customers/LevelTutorial.h"
 
@@ -53,6 +54,7 @@ private:
     void keepOnTop();
     void attachTargets();
     void placeOverlay();
+    void letInAwaitedCustomer();
     void showOnly(int step);
     void hideController();
     float bob_ = 0; ///< real seconds the shown step has been up; drives the hand's bob
