@@ -40,8 +40,9 @@ int levelOfStep(int restaurant, int step) {
 
 TutorialTap readTap(const json& j, const Place& at) {
     check::onlyFields(j,
-                      {"target", "showTutorialNumber", "hideTutorial", "releaseNewCustomer", "DoubleTap", "AutoHide",
-                       "StartFromNextTutNumber", "nextTutorialStepOnClick", "AutoHideAfterNextStep"},
+                      {"target", "showTutorialNumber", "hideTutorial", "releaseNewCustomer", "DoubleTap",
+                       "AutoHide", "StartFromNextTutNumber", "nextTutorialStepOnClick",
+                       "AutoHideAfterNextStep"},
                       at);
     TutorialTap t;
     t.target = check::text(j, "target", at);
@@ -53,7 +54,8 @@ TutorialTap readTap(const json& j, const Place& at) {
     t.nextTutorialStepOnClick = check::optionalFlag(j, "nextTutorialStepOnClick", at);
     t.AutoHideAfterNextStep = check::optionalFlag(j, "AutoHideAfterNextStep", at);
     const bool needsStep = !t.hideTutorial && !t.nextTutorialStepOnClick;
-    if (needsStep || j.contains("showTutorialNumber")) t.showTutorialNumber = check::count(j, "showTutorialNumber", at);
+    if (needsStep || j.contains("showTutorialNumber"))
+        t.showTutorialNumber = check::count(j, "showTutorialNumber", at);
     return t;
 }
 
@@ -105,7 +107,8 @@ std::vector<KitchenTutorial> readTutorials(const json& doc, const std::string& p
         for (std::size_t s = 0; s < steps.size(); ++s) {
             const Place stepAt = at.in("step " + std::to_string(s));
             check::onlyFields(steps[s], {"step", "hint", "taps"}, stepAt);
-            check::requirePosition(check::integer(steps[s], "step", stepAt), "step", static_cast<int>(s), stepAt);
+            check::requirePosition(check::integer(steps[s], "step", stepAt), "step", static_cast<int>(s),
+                                   stepAt);
             TutorialStep step;
             step.hint = check::text(steps[s], "hint", stepAt);
             // A term missing from the localisation would show its raw name to the player.
@@ -134,7 +137,9 @@ std::string tutorialDoneFlag(int restaurant, int level) {
     return "TutRes" + std::to_string(restaurant) + "Level" + std::to_string(level);
 }
 
-int lastTutorialLevel(int restaurant) { return static_cast<int>(firstSteps(restaurant).byLevel.size()); }
+int lastTutorialLevel(int restaurant) {
+    return static_cast<int>(firstSteps(restaurant).byLevel.size());
+}
 
 const KitchenTutorial* kitchenTutorial(const std::vector<KitchenTutorial>& tutorials, int restaurant) {
     if (restaurant < 1 || restaurant > 8) return nullptr;

@@ -21,12 +21,12 @@ struct TutorialTap {
 };
 
 struct TutorialStep {
-    std::string hint; ///< localisation term of the hint bubble
+    std::string hint;              ///< localisation term of the hint bubble
     std::vector<TutorialTap> taps; ///< the hand points at the first of them that is shown
 };
 
 struct KitchenTutorial {
-    int kitchen = 0; ///< 1 to 4
+    int kitchen = 0;                 ///< 1 to 4
     std::vector<TutorialStep> steps; ///< step n at index n
 };
 

@@ -12,8 +12,8 @@ namespace {
 using engine::Node;
 
 /// A picture that is only drawn: taps go through it to the object it points at.
-engine::Image* overlayImage(Node* parent, const std::string& name, const std::string& picture, engine::Vec2 at,
-                            engine::Vec2 size) {
+engine::Image* overlayImage(Node* parent, const std::string& name, const std::string& picture,
+                            engine::Vec2 at, engine::Vec2 size) {
     engine::Image* img = kit::image(parent, name, picture, at, size);
     img->raycastTarget = false;
     return img;
@@ -37,8 +37,9 @@ void buildLevelTutorial(engine::World& world, int restaurant) {
         // Room for three lines of the longest hint in every language.
         Node* bubble = kit::node(step, "Bubble", {0, 150}, {480, 124});
         overlayImage(bubble, "Back", "Tutorial/Bubble", {0, 0}, {480, 124});
-        engine::Text* hint = kit::text(bubble, "Hint", engine::Localisation::translate(kitchen->steps[i].hint), {0, 2},
-                                       {380, 104}, 22, kit::kBrown, {0, 0, 0, 0});
+        engine::Text* hint =
+            kit::text(bubble, "Hint", engine::Localisation::translate(kitchen->steps[i].hint), {0, 2},
+                      {380, 104}, 22, kit::kBrown, {0, 0, 0, 0});
         hint->wrap = true;
         overlayImage(step, "Hand", "Tutorial/Hand", {0, 0}, {74, 96});
         step->setActive(false);

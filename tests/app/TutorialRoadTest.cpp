@@ -54,8 +54,9 @@ struct TutorialRoad : ::testing::Test {
         std::vector<const PlayerController*> seen;
         for (int frame = 0; frame < 60 * 120; ++frame) {
             for (engine::Node* n : game->world().findAllWithTag("Player"))
-                if (auto* pc = n->getComponent<PlayerController>(); pc && pc->isOrder && !pc->randomDish.empty() &&
-                                                                     std::find(seen.begin(), seen.end(), pc) == seen.end()) {
+                if (auto* pc = n->getComponent<PlayerController>();
+                    pc && pc->isOrder && !pc->randomDish.empty() &&
+                    std::find(seen.begin(), seen.end(), pc) == seen.end()) {
                     seen.push_back(pc);
                     orders.push_back(pc->randomDish.front()->DishName);
                 }

@@ -1,5 +1,5 @@
-#include "data/Content.h"
 #include "data/TutorialSteps.h"
+#include "data/Content.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,9 @@ json real() {
 }
 
 /// The taps of step s of kitchen k (kitchen k is listed k-th).
-json& taps(json& doc, int k, int s) { return doc["kitchens"][k - 1]["steps"][s]["taps"]; }
+json& taps(json& doc, int k, int s) {
+    return doc["kitchens"][k - 1]["steps"][s]["taps"];
+}
 
 class TutorialFile : public ::testing::Test {
 protected:

@@ -5,9 +5,14 @@
 
 void TutorialCharacterController::loop(const char* animation) {
     engine::Node* chef = world().findWithTag("mainCharacter");
-    if (auto* s = chef ? chef->getComponent<engine::SkeletonAnimation>() : nullptr) s->setAnimation(0, animation, true);
+    if (auto* s = chef ? chef->getComponent<engine::SkeletonAnimation>() : nullptr)
+        s->setAnimation(0, animation, true);
 }
 
-void TutorialCharacterController::showCharacterOneHanded() { loop("OneHand"); }
+void TutorialCharacterController::showCharacterOneHanded() {
+    loop("OneHand");
+}
 
-void TutorialCharacterController::showCharacterIdle() { loop("Idle"); }
+void TutorialCharacterController::showCharacterIdle() {
+    loop("Idle");
+}

@@ -26,7 +26,9 @@ void TutorialClick::processOn(engine::Node* n) {
         }
 }
 
-void TutorialClick::start() { currentSceneName = world().sceneName(); }
+void TutorialClick::start() {
+    currentSceneName = world().sceneName();
+}
 
 void TutorialClick::update() {
     if (!AutoHide || autoHidden_) return;
@@ -101,6 +103,7 @@ void TutorialClick::processTutorial() {
     }
     // A customer still showing a side order stays the tutorial's customer: nobody new comes yet.
     auto* customer = node()->getComponent<PlayerController>();
-    const bool sideShown = customer && customer->smallOrderBanner && customer->smallOrderBanner->activeInHierarchy();
+    const bool sideShown =
+        customer && customer->smallOrderBanner && customer->smallOrderBanner->activeInHierarchy();
     c->ActiveTutorial(showTutorialNumber, releaseNewCustomer && !sideShown);
 }

@@ -35,7 +35,7 @@ public:
     bool current() const;
 
 private:
-    double lastTap_ = -1;  ///< real time of the last tap, for double taps
-    float shownFor_ = 0;   ///< seconds its step has been shown, for AutoHide
+    double lastTap_ = -1; ///< real time of the last tap, for double taps
+    float shownFor_ = 0;  ///< seconds its step has been shown, for AutoHide
     bool autoHidden_ = false;
 };

@@ -244,7 +244,8 @@ void TutorialController::attachTargets() {
         if (!n || !n->alive()) continue;
         bool has = false;
         for (const auto& c : n->components())
-            if (auto* click = dynamic_cast<TutorialClick*>(c.get()); click && c->alive() && click->forStep == CurrentStep)
+            if (auto* click = dynamic_cast<TutorialClick*>(c.get());
+                click && c->alive() && click->forStep == CurrentStep)
                 has = true;
         if (has) continue;
         auto* click = n->addComponent<TutorialClick>();

@@ -20,7 +20,7 @@ public:
     static constexpr const char* autoHideKey = "AutoHideAfterNextStep";
 
     std::vector<engine::Handle<engine::Node>> Tutorial; ///< step n at index n
-    std::vector<TutorialStep> steps;                      ///< what each step points at and its taps do
+    std::vector<TutorialStep> steps;                    ///< what each step points at and its taps do
     bool initTutComplete = false;
     bool MapTutorial = false, InteriorTutorial = false;
     /// Start the level tutorial even while the game is paused (the mission popup's booster lessons).

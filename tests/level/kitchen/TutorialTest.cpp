@@ -11,8 +11,8 @@
 #include "platform/World.h"
 
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,7 +81,8 @@ struct LevelTutorialFixture : ::testing::Test {
             }
             canvas = world.createNode("Canvas");
             canvas->tag = "Canvas";
-            for (const char* name : {"A", "B", "C", "D"}) canvas->addChild(name)->size = {80, 80};
+            for (const char* name : {"A", "B", "C", "D"})
+                canvas->addChild(name)->size = {80, 80};
             engine::Node* c = canvas->find("D")->addChild("Clock");
             clock = c->addComponent<CookingTimer>();
             c->setActive(false); // its isDone is set by the tests, not by a running clock
@@ -92,7 +93,8 @@ struct LevelTutorialFixture : ::testing::Test {
     /// Ten steps, each tapping A to show the next, with step 0's first tap replaced by first.
     void buildWith(const TutorialTap& first, std::vector<TutorialStep> more = {}) {
         std::vector<TutorialStep> steps(10);
-        for (int i = 0; i < 10; ++i) steps[static_cast<size_t>(i)].taps = {tapOn("A", i + 1)};
+        for (int i = 0; i < 10; ++i)
+            steps[static_cast<size_t>(i)].taps = {tapOn("A", i + 1)};
         steps[0].taps = {first};
         for (size_t i = 0; i < more.size(); ++i)
             if (!more[i].taps.empty()) steps[i] = more[i];
@@ -104,7 +106,8 @@ struct LevelTutorialFixture : ::testing::Test {
     }
     void frame() { w->step(kFrame); }
     void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) frame();
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
+            frame();
     }
     void tap(const char* name) {
         w->tapNode(canvas->find(name));
@@ -122,7 +125,8 @@ TEST_F(LevelTutorialFixture, StartsAtTheLevelsFirstStepOnceTheMissionPopupIsClos
     ASSERT_TRUE(running());
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(canvas->childByName("TutorialController"), w->find("Canvas/TutorialController"));
-    EXPECT_EQ(canvas->children().back().get(), w->find("Canvas/TutorialController")) << "drawn above everything";
+    EXPECT_EQ(canvas->children().back().get(), w->find("Canvas/TutorialController"))
+        << "drawn above everything";
     tap("A");
     EXPECT_EQ(step(), 1);
     for (size_t i = 0; i < tutorial->Tutorial.size(); ++i)
@@ -142,8 +146,8 @@ TEST_F(LevelTutorialFixture, ATapStepsOnAsItsTargetSays) {
         {"a plain target shows its step", [](TutorialTap&) {}, [](auto& f) { f.tap("A"); }, 4, true},
         {"the next step whatever its number says", [](TutorialTap& t) { t.nextTutorialStepOnClick = true; },
          [](auto& f) { f.tap("A"); }, 1, true},
-        {"an ending target ends it", [](TutorialTap& t) { t.hideTutorial = true; }, [](auto& f) { f.tap("A"); }, 0,
-         false},
+        {"an ending target ends it", [](TutorialTap& t) { t.hideTutorial = true; },
+         [](auto& f) { f.tap("A"); }, 0, false},
         {"a double tap target ignores one tap", [](TutorialTap& t) { t.DoubleTap = true; },
          [](auto& f) { f.tap("A"); }, 0, true},
         {"and follows two quick ones", [](TutorialTap& t) { t.DoubleTap = true; },
@@ -170,8 +174,8 @@ TEST_F(LevelTutorialFixture, ATapStepsOnAsItsTargetSays) {
         {"a tap elsewhere does nothing", [](TutorialTap&) {}, [](auto& f) { f.tap("B"); }, 0, true},
         {"an auto-hiding target waits three seconds", [](TutorialTap& t) { t.AutoHide = true; },
          [](auto& f) { f.seconds(2.9f); }, 0, true},
-        {"then steps on by itself", [](TutorialTap& t) { t.AutoHide = true; }, [](auto& f) { f.seconds(3.1f); }, 4,
-         true},
+        {"then steps on by itself", [](TutorialTap& t) { t.AutoHide = true; },
+         [](auto& f) { f.seconds(3.1f); }, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,8 +270,8 @@ TEST_F(LevelTutorialFixture, OnlyTheLevelsOfTheFirstStepTableHaveATutorial) {
         int restaurant, level;
         int first; ///< -1: none
     };
-    const Case cases[] = {{1, 1, 0}, {1, 2, 7}, {1, 10, 22}, {1, 11, -1}, {5, 4, 16}, {5, 5, -1},
-                          {2, 4, 15}, {6, 5, -1}, {3, 5, 20}, {4, 6, 15}, {8, 7, -1}};
+    const Case cases[] = {{1, 1, 0},  {1, 2, 7},  {1, 10, 22}, {1, 11, -1}, {5, 4, 16}, {5, 5, -1},
+                          {2, 4, 15}, {6, 5, -1}, {3, 5, 20},  {4, 6, 15},  {8, 7, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("restaurant " + std::to_string(c.restaurant) + " level " + std::to_string(c.level));
         fresh();
@@ -276,8 +280,10 @@ TEST_F(LevelTutorialFixture, OnlyTheLevelsOfTheFirstStepTableHaveATutorial) {
         build(std::vector<TutorialStep>(23, TutorialStep{"h", {tapOn("A", 1)}}));
         play();
         EXPECT_EQ(running(), c.first >= 0);
-        if (c.first >= 0) EXPECT_EQ(step(), c.first);
-        else EXPECT_FALSE(tutorial->enabled()) << "the controller hides itself";
+        if (c.first >= 0)
+            EXPECT_EQ(step(), c.first);
+        else
+            EXPECT_FALSE(tutorial->enabled()) << "the controller hides itself";
     }
 }
 
