@@ -246,17 +246,6 @@ def star_burst():
     return p
 
 
-def feed_power_glow():
-    """Marks a carried plate made universal by the feed-everyone booster."""
-    p = Pic(110, 90)
-    p.ellipse(55, 50, 52, 38, fill=p.rad([(0, "#ffffff", 0), (0.6, "#b986ff", 0.25), (1, "#b986ff", 0)]))
-    for i, col in enumerate(("#ff6a7a", "#ffc21a", "#7ad04a", "#4ab8ff", "#b986ff")):
-        p.ellipse(55, 50, 50 - i * 4, 34 - i * 3, fill="none", stroke=col, stroke_width=3, opacity=0.7)
-    for x, y, r in ((14, 24, 7), (96, 20, 8), (90, 78, 6), (20, 78, 5), (55, 8, 6)):
-        p.poly(star_points(x, y, r, r * 0.35, 4), fill="#ffffff", stroke="#b986ff", stroke_width=1)
-    return p
-
-
 def build(root):
     for name, (col, empty, full) in CLOCK_SETS.items():
         clock_frame(col).save(root, CLOCK_DIR + name)
@@ -277,4 +266,3 @@ def build(root):
     combo_badge().save(root, "Game/ComboBadge")
     flying_coin().save(root, "Game/FlyingCoin")
     star_burst().save(root, "Game/StarBurst")
-    feed_power_glow().save(root, "Graphics/PowerUps/FeedPowerImage")

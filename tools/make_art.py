@@ -6,6 +6,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_boosters  # noqa: E402
+import art_buytime  # noqa: E402
 import art_chef  # noqa: E402
 import art_customers  # noqa: E402
 import art_dishes  # noqa: E402
@@ -15,6 +17,7 @@ import art_kitchen  # noqa: E402
 import art_kitchenshop  # noqa: E402
 import art_levels  # noqa: E402
 import art_map  # noqa: E402
+import art_mappages  # noqa: E402
 import art_preplay  # noqa: E402
 import art_screens  # noqa: E402
 import art_service  # noqa: E402
@@ -26,6 +29,7 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
-                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial):
+                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial,
+                   art_boosters, art_buytime, art_mappages):
         module.build(ROOT)
     print("pictures written to", ROOT)

@@ -37,6 +37,7 @@ AutoplayResult autoplay(engine::World& world, double maxSeconds, const std::func
             }
         }
         world.step(kFrame);
+        bot.refuseExtraTime();
         if (afterFrame) afterFrame();
     }
     result.ended = decided();

@@ -6,6 +6,7 @@
 #include "level/customers/CountTimeOrder.h"
 #include "level/customers/DishItemStage.h"
 #include "level/customers/PlayerController.h"
+#include "level/customers/RestaurantManager.h"
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/CookingTimer.h"
 #include "level/kitchen/FoodStages.h"
@@ -79,6 +80,9 @@ struct Held {
     Task* task = nullptr;
     bool complete = false;
 };
+
+/// Seconds added to the patience of a customer who never leaves: more than any level lasts.
+constexpr float neverLeaves = 1e6f;
 
 bool startsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
@@ -221,6 +225,9 @@ std::vector<Task> Bot::Impl::openTasks() {
         auto read = [&](Node* banner, CountTimeOrder* bar, float wait, bool side) {
             if (!shown(banner)) return;
             float patience = bar ? bar->fill() * wait : wait;
+            // Where customers never run out, a drained bar still orders who is served first, but no
+            // food is ever too late for them.
+            if (!side && !PlayerController::customersRunOut()) patience += neverLeaves;
             for (const auto& container : banner->children()) {
                 if (!shown(container.get()) || !startsWith(container->name, "Food")) continue;
                 for (const auto& icon : container->children()) {
@@ -735,6 +742,12 @@ Bot::~Bot() = default;
 
 void Bot::think() {
     impl_->think();
+}
+
+bool Bot::refuseExtraTime() {
+    RestaurantManager* manager = RestaurantManager::instance.get();
+    Node* offer = manager ? manager->_CusBuyTime.get() : nullptr;
+    return shown(offer) && impl_->tap(offer->find("Panel/LoseGame"));
 }
 
 const std::string& Bot::failure() const {

@@ -22,6 +22,9 @@ public:
 
     /// One look at the level and the taps it calls for. Call once per frame or every few frames.
     void think();
+    /// Refuses the extra-time offer when a loss shows it, so that what the bot measures never depends on
+    /// the wallet. Call after every frame: the loss then stays final in the frame it happened.
+    bool refuseExtraTime();
     /// Empty while the bot can play; otherwise one line on why it cannot (an order that no shown
     /// station or source can build).
     const std::string& failure() const;

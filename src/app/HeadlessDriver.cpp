@@ -3,7 +3,12 @@
 #include "app/Autoplay.h"
 
 #include "data/GameSetting.h"
+#include "level/customers/CountTimeOrder.h"
+#include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
+#include "level/customers/mainCharacter.h"
+#include "level/kitchen/PowerBooster.h"
+#include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
@@ -108,6 +113,36 @@ json tutorialState() {
             {"target", target ? target->path() : std::string()}};
 }
 
+/// What the power boosters act on: the stored counts, the chef's walk and hands, and each waiting
+/// customer's patience, so that a run can measure a booster's effect.
+json boosterState(engine::World& w) {
+    json out;
+    for (int type = PowerBooster::Candy; type <= PowerBooster::FastBoots; ++type)
+        out[PowerBooster::storedKey(type)] = engine::Prefs::GetInt(PowerBooster::storedKey(type));
+    out["fastBoots"] = GS.rollerActive;
+    mainCharacter* chef = mainCharacter::find();
+    out["chefSpeed"] = chef ? json(chef->speed()) : json(nullptr);
+    out["chefWalking"] = chef && chef->walking();
+    out["chefX"] = chef ? json(chef->node()->worldPosition().x) : json(nullptr);
+    json hands = json::array();
+    if (chef)
+        for (const auto& hand : chef->Hands) {
+            auto* slot = hand ? hand->getComponent<TappableDish>() : nullptr;
+            bool full = hand && hand->activeInHierarchy();
+            hands.push_back({{"full", full}, {"universal", full && slot && slot->isUniversal}});
+        }
+    out["chefHands"] = hands;
+    json waiting = json::array();
+    for (engine::Node* n : w.findAllWithTag("Player")) {
+        auto* c = n->getComponent<PlayerController>();
+        if (!c || !n->activeInHierarchy() || !c->_OrderBanner || !c->_OrderBanner->activeInHierarchy()) continue;
+        CountTimeOrder* bar = c->orderTimer();
+        waiting.push_back({{"name", n->name}, {"patience", bar ? bar->fill() : 0.f}, {"waited", c->_timeLeft}});
+    }
+    out["waitingCustomers"] = waiting;
+    return out;
+}
+
 json levelState(engine::World& w) {
     json excluded = json::array();
     for (const ExcludedFood& e : GS.excludedFood)
@@ -148,7 +183,8 @@ json levelState(engine::World& w) {
             {"gameLoseType", GS.gameLoseType},
             {"scene", w.sceneName()},
             {"timeScale", w.time().timeScale},
-            {"tutorial", tutorialState()}};
+            {"tutorial", tutorialState()},
+            {"powerBoosters", boosterState(w)}};
 }
 
 json prefValue(const std::string& key) {
@@ -230,6 +266,17 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
             answer["handled"] = w.tapNode(n);
             runFrames(w, 1);
+        } else if (cmd == "where") {
+            // Where a player would put his finger, and what it would reach there: tools that drive the
+            // real window click at this point, and a covered button shows as reaching something else.
+            need(1, "where PATH");
+            engine::Node* n = require(w, words[1]);
+            if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
+            const engine::Vec2 at = w.worldToScreen(n->worldPosition().xy());
+            answer["x"] = at.x;
+            answer["y"] = at.y;
+            engine::Node* hit = w.hitTest(at);
+            answer["reaches"] = hit ? json(hit->path()) : json(nullptr);
         } else if (cmd == "exists") {
             need(1, "exists PATH");
             engine::Node* n = resolve(w, words[1]);

@@ -1,5 +1,6 @@
 #pragma once
-// A page-turn button of the map: shows one page and hides the other.
+// A page-turn button of the map: shows one page and hides the other. Now and then it swells a little,
+// so that a player notices there is another page.
 #include "platform/Component.h"
 
 class NextWorldBtn : public engine::Component {
@@ -9,5 +10,9 @@ public:
 
     /// Binds the tap of the button on this node, when there is one.
     void awake() override;
+    void update() override;
     void NextWorldClick();
+
+private:
+    float clock_ = 0;
 };

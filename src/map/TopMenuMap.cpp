@@ -63,6 +63,16 @@ void TopMenuMap::start() {
         level > 1)
         open(w, "Game/PrePlay");
     updateCoinsGemsXp();
+    // Experience is mostly won in the restaurants, where no map is up: the level-up it owes is shown
+    // after arrival, above the other popups, or a player who buys nothing would never be paid it. It
+    // waits one frame so that its rewards fly from where the laid-out popup shows them.
+    levelUpOnArrival_ = onMap;
+}
+
+void TopMenuMap::update() {
+    if (!levelUpOnArrival_) return;
+    levelUpOnArrival_ = false;
+    showLevelUp();
 }
 
 bool TopMenuMap::unlockNextRestaurant() {

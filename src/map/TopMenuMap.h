@@ -1,7 +1,8 @@
 #pragma once
 // The map's top bar: coins, gems, pink gems and the experience level with its progress text. It hears
 // every change of the wallet and the experience, and shows the owed level-up popup when experience is
-// added on the map. On arrival it opens, in order, what the last level asked for.
+// added on the map or, one frame after arrival, when the levels played since owe one. On arrival it
+// opens, in order, what the last level asked for.
 #include "platform/Component.h"
 
 #include <string>
@@ -23,7 +24,9 @@ public:
     /// Opens the restaurant after the one whose last level was just won; reads and clears the flag.
     /// True when a restaurant was opened.
     bool unlockNextRestaurant();
+    void update() override;
 
 private:
     std::string sceneName_;
+    bool levelUpOnArrival_ = false;
 };

@@ -153,6 +153,8 @@ void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, cons
     manager->_gameWin = canvas->find("GameWin");
     manager->_gameLose = canvas->find("GameLose");
     manager->popupPause = canvas->find("PopupPause");
+    manager->_CusBuyTime = canvas->world().instantiate("Game/CusBuyTime", canvas);
+    if (engine::Node* offer = manager->_CusBuyTime.get()) offer->setActive(false);
 }
 
 } // namespace scenes

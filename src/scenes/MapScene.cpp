@@ -1,5 +1,5 @@
-// The world map: the eight restaurants on their plots over two pages, a few idling characters, and the
-// wallet along the top.
+// The world map: the eight restaurants on their plots over two pages (a town, then the seaside, each with
+// its own picture), a few idling characters, and the wallet along the top.
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
 #include "map/MapCharacterAnimator.h"
@@ -18,9 +18,12 @@
 
 namespace {
 
-// Plot centres of the map picture, in its own pixels (origin top-left).
-constexpr engine::Vec2 kPlots[8] = {{170, 560}, {450, 585}, {745, 560}, {1065, 585},
-                                    {1085, 320}, {790, 295}, {495, 320}, {205, 290}};
+// Plot centres of the page pictures, in their own pixels (origin top-left); tools/art_mappages.py draws
+// the plots at the same places. The labels keep clear of the PLAY button and of each other: the third
+// stands far enough right for its level label, the seventh high enough for its name, and the fifth's name
+// above the fourth's level label.
+constexpr engine::Vec2 kPlots[8] = {{170, 560}, {450, 585}, {800, 560}, {1065, 585},
+                                    {1085, 300}, {790, 295}, {495, 298}, {205, 290}};
 
 // Restaurants up to this one are on the first page, the rest on the second.
 constexpr int kFirstPageRestaurants = ShowWorld::kLastRestaurantOfFirstPage;
@@ -42,7 +45,7 @@ void restaurant(engine::Node* parent, int r) {
     b->addComponent<engine::Image>("Map/Restaurant" + std::to_string(r));
     b->addComponent<MapRestaurantButton>()->restaurant = r;
     b->addComponent<LevelsSet>()->MapRestaurant = b;
-    kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {260, 30}, 19,
+    kit::text(b, "Name", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, -112}, {300, 30}, 19,
               kit::kCream, kit::kBrown);
     kit::text(b, "LevelLabel", "", {0, 118}, {200, 34}, 26, kit::kGold, kit::kBrown);
     kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
@@ -56,16 +59,19 @@ void topBar(engine::Node* canvas) {
         const char* picture;
         float x;
     };
-    const Slot slots[] = {{"Coins", "UI/Coin", -420}, {"Gems", "UI/Gem", -180}, {"PinkGems", "UI/PinkGem", 40}};
+    // The wallet is packed to the left: experience is never shortened and needs the room before LEVELS.
+    const Slot slots[] = {{"Coins", "UI/Coin", -450}, {"Gems", "UI/Gem", -230}, {"PinkGems", "UI/PinkGem", -10}};
     for (const Slot& s : slots) {
         engine::Node* c = kit::node(bar, std::string(s.stem) + "Container", {s.x, 0}, {200, 70});
         kit::image(c, std::string(s.stem) + "Img", s.picture, {-70, 0}, {60, 60});
         kit::text(c, std::string(s.stem) + "Text", "0", {30, 0}, {140, 56}, 34, kit::kCream, kit::kBrown);
     }
-    engine::Node* xp = kit::node(bar, "XpContainer", {380, 0}, {300, 70});
-    kit::image(xp, "XpImg", "UI/XP", {-110, 0}, {64, 64});
-    kit::text(xp, "XpLevel", "1", {-110, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
-    kit::text(xp, "XpText", "0/125", {40, 0}, {220, 50}, 30, kit::kCream, kit::kBrown);
+    engine::Node* xp = kit::node(bar, "XpContainer", {330, 0}, {380, 70});
+    kit::image(xp, "XpImg", "UI/XP", {-160, 0}, {64, 64});
+    kit::text(xp, "XpLevel", "1", {-160, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
+    // Read from the badge onwards, so that a long figure grows towards LEVELS and never over the badge.
+    engine::Text* xpText = kit::text(xp, "XpText", "0/125", {25, 0}, {290, 50}, 28, kit::kCream, kit::kBrown);
+    xpText->alignment = engine::TextAlign::Left;
     bar->addComponent<TopMenuMap>();
 }
 
@@ -81,7 +87,7 @@ void registerMapScene(engine::World& w) {
         engine::Node* pages[2];
         for (int i = 0; i < 2; ++i) {
             pages[i] = kit::node(c, "World" + std::to_string(i + 1), {0, 0}, {1280, 720});
-            kit::image(pages[i], "Background", "Map/Background", {0, 0}, {1280, 720});
+            kit::image(pages[i], "Background", "Map/World" + std::to_string(i + 1), {0, 0}, {1280, 720});
             kit::node(pages[i], "Restaurants");
         }
         for (int r = 1; r <= GameConstant::RestaurantsNumber; ++r) {
@@ -99,15 +105,16 @@ void registerMapScene(engine::World& w) {
             a->switchAnimMinInterval = m.min;
             a->switchAnimMaxInterval = m.max;
         }
-        // Page-turn arrows at the edge towards the other page.
+        // Page-turn arrows at the edge towards the other page; their pictures show the page dots too.
         const struct {
             int from;
             const char* name;
             engine::Vec2 at;
-            const char* label;
-        } turns[] = {{0, "NextWorld", {585, -170}, ">"}, {1, "PreviousWorld", {-585, -170}, "<"}};
+            const char* picture;
+        } turns[] = {{0, "NextWorld", {578, -170}, "Map/PageNext"},
+                     {1, "PreviousWorld", {-578, -170}, "Map/PagePrevious"}};
         for (const auto& t : turns) {
-            engine::Button* b = kit::button(pages[t.from], t.name, "UI/ButtonBlue", t.at, {80, 110}, t.label, {});
+            engine::Button* b = kit::button(pages[t.from], t.name, t.picture, t.at, {110, 140}, "", {});
             auto* turn = b->node()->addComponent<NextWorldBtn>();
             turn->WorldToShow = pages[1 - t.from];
             turn->WorldToHide = pages[t.from];

@@ -71,12 +71,13 @@ Node* topBar(Node* canvas, RestaurantManager* manager) {
     glow->addComponent<SparkleBurst>()->duration = 0.5f;
     glow->setActive(false);
 
-    Node* xp = kit::node(bar, "XpContainer", {320, 0}, {150, 70});
+    Node* xp = kit::node(bar, "XpContainer", {300, 0}, {150, 70});
     kit::image(xp, "XpImg", "UI/XP", {-40, 0}, {60, 60});
     hud->txtCoinsXP = kit::text(xp, "TxtCoinsXP", "0", {30, 0}, {90, 50}, 32, kit::kCream, kit::kBrown);
 
     // Booster buttons are added to these placements; the right-hand one stays hidden.
-    hud->PowerUpsTop = kit::node(bar, "PowerUpsTop", {460, 0}, {160, 76});
+    hud->PowerUpsTop = kit::node(bar, "PowerUpsTop", {458, 0}, {170, 76});
+    scenes::addPowerBoosters(hud->PowerUpsTop.get());
     hud->PowerUpsRight = kit::node(bar, "PowerUpsRight", {590, -300}, {90, 320});
 
     engine::Handle<RestaurantManager> m(manager);

@@ -19,7 +19,9 @@ void registerAll(engine::World& w) {
     registerLevelListTemplates(w);
     registerKitchenUpgradeTemplates(w);
     registerLevelEndPopups(w);
+    registerCustomerBuyTimeTemplates(w);
     registerCustomerTemplates(w);
+    registerPowerBoosterTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);

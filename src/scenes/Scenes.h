@@ -28,6 +28,10 @@ void registerKitchenUpgradeTemplates(engine::World& w);
 /// The level's effects: "Game/CoinEffect", "Game/GemsEffect", "Game/StarParticles".
 void registerEffectTemplates(engine::World& w);
 void registerCustomerTemplates(engine::World& w);
+/// The booster purchase popup "Game/PowerBoosterPopup" and the candy's effect "Game/CandyRefill".
+void registerPowerBoosterTemplates(engine::World& w);
+/// The three power booster buttons (candy, universal food, fast boots) in the top bar's placement.
+void addPowerBoosters(engine::Node* placement);
 /// The chef and the kitchen of restaurant r (the kitchens of 1 to 4 serve 5 to 8 too).
 void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant);
 /// The level tutorial of restaurant r: its controller and the overlay of its kitchen's authored steps.
@@ -35,6 +39,8 @@ void buildLevelTutorial(engine::World& world, int restaurant);
 /// The level end's popups: "Game/LifeInGame", "Game/LoseLifeMessage", "Game/IapSuccess",
 /// "Game/RewardedCongrats", "Game/SkipLevelPopup", "Game/RateUs", "Game/FeedbackThanks".
 void registerLevelEndPopups(engine::World& w);
+/// The extra-time offer of a lost level, "Game/CusBuyTime".
+void registerCustomerBuyTimeTemplates(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 

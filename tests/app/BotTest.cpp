@@ -3,6 +3,7 @@
 // clear answer, rather than playing on for ever, when the kitchen cannot build what is ordered.
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "data/GameSetting.h"
 #include "platform/World.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,33 @@ TEST_F(BotLevel, StopsAtTheTimeLimitWithTheLevelUndecided) {
     EXPECT_FALSE(r["won"].get<bool>());
     EXPECT_EQ(r["stars"].get<int>(), 0);
     EXPECT_NEAR(r["seconds"].get<double>(), 20, 0.05);
+}
+
+TEST_F(BotLevel, RefusesTheExtraTimeOfferSoALossStaysALossWhateverTheWallet) {
+    boot(1, 16, 3); // a timed level of 110 seconds
+    GS.STAR1 = GS.STAR2 = GS.STAR3 = 100000;
+    run("pref set int GlobalGems 500");
+    json r = run("autoplay 300");
+    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+    EXPECT_TRUE(r["ended"].get<bool>());
+    EXPECT_FALSE(r["won"].get<bool>());
+    EXPECT_LT(r["seconds"].get<double>(), 112) << "decided when the clock ran out";
+    json state = run("state");
+    EXPECT_EQ(state["_gameState"], "isGameover");
+    EXPECT_EQ(state["gameLoseType"], 2);
+    EXPECT_TRUE(state["NoMoreChances"].get<bool>());
+    EXPECT_EQ(run("pref get GlobalGems")["value"], 500);
+}
+
+// The first ten levels of the first restaurant keep every customer however long he waits. On this seed
+// a customer's bar runs dry there; the bot took that for "too late to cook for" and stood idle until
+// the time limit.
+TEST_F(BotLevel, StillCooksForACustomerWhoseBarRanDryWhereNobodyLeaves) {
+    boot(1, 10, 2);
+    json r = run("autoplay 900");
+    ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
+    EXPECT_TRUE(r["won"].get<bool>()) << r.dump();
+    EXPECT_EQ(r["customersServed"].get<int>(), 10) << r.dump();
 }
 
 TEST_F(BotLevel, GivesUpLoudlyOnAnOrderTheKitchenCannotBuild) {

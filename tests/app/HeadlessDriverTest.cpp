@@ -171,6 +171,24 @@ TEST_F(Driver, ObjectsAreFoundByPathByNameAndReadForTextAndTree) {
               (std::map<std::string, bool>{{"InvisiblePosition", true}, {"Seat", true}, {"Coins", false}}));
 }
 
+TEST_F(Driver, WhereGivesTheScreenPointOfAnObjectAndWhatATapThereReaches) {
+    ok("scene Map");
+    ok("frames 5");
+    json a = ok("where Canvas/PlayBtn/Play");
+    EXPECT_GT(a["x"].get<double>(), 0);
+    EXPECT_LT(a["x"].get<double>(), 1280);
+    EXPECT_GT(a["y"].get<double>(), 0);
+    EXPECT_LT(a["y"].get<double>(), 720);
+    EXPECT_EQ(a["reaches"].get<std::string>().rfind("Canvas/PlayBtn/Play", 0), 0u) << a.dump();
+
+    // Under the restaurant card the same point reaches the card, not the button behind it.
+    ok("tap Canvas/PlayBtn/Play");
+    ok("frames 30");
+    a = ok("where Canvas/PlayBtn/Play");
+    EXPECT_EQ(a["reaches"].get<std::string>().rfind("Canvas/PrePlay", 0), 0u) << a.dump();
+    failure("where Canvas/NoSuchThing");
+}
+
 TEST_F(Driver, PrefsAreWrittenReadAndDeletedByType) {
     const struct {
         const char* set;

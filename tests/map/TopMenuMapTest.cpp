@@ -79,17 +79,17 @@ TEST_F(MapTopBar, AClosedMapHearsNothing) {
     EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1) << "which stays owed";
 }
 
-TEST_F(MapTopBar, ALevelWonInTheRestaurantOwesThePopupUntilExperienceIsAddedOnTheMap) {
+TEST_F(MapTopBar, ALevelWonInTheRestaurantShowsItsOwedPopupWhenTheMapOpens) {
+    loadMap(); // the first start's wallet
+    frames(2);
+    bar->node()->destroy();
+    frames(1);
     GlobalFunctions::AddGameXP(130); // the win screen, with no map
     EXPECT_EQ(Prefs::GetInt("ShowLevelUp"), 1);
-    loadMap();
-    frames(2);
-    EXPECT_EQ(shownCount("LevelUp"), 0) << "opening the map alone shows nothing";
-    EXPECT_EQ(barText("XpContainer/XpLevel"), "2");
     int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
     int gemSounds = playsOf("Sound/soundCollectGem");
-
-    GlobalFunctions::AddGameXP(5); // an achievement claimed on the map
+    loadMap();
+    frames(2);
     ASSERT_EQ(shownCount("LevelUp"), 1);
     engine::Node* popup = canvas->find("LevelUp");
     EXPECT_TRUE(popup->activeInHierarchy());
@@ -100,11 +100,15 @@ TEST_F(MapTopBar, ALevelWonInTheRestaurantOwesThePopupUntilExperienceIsAddedOnTh
     EXPECT_EQ(GlobalFunctions::GetGems(), gems + 2);
     EXPECT_EQ(barText("CoinsContainer/CoinsText"), GlobalFunctions::FormatAmount(coins + 200))
         << "the bar follows the payment";
-    EXPECT_EQ(barText("XpContainer/XpText"), "135/500");
+    EXPECT_EQ(barText("XpContainer/XpLevel"), "2");
+    EXPECT_EQ(barText("XpContainer/XpText"), "130/500");
     EXPECT_EQ(playsOf("Sound/soundCollectGem"), gemSounds + 1);
 
     popup->destroy();
-    GlobalFunctions::AddGameXP(5);
+    loadMap();
+    frames(2);
+    EXPECT_EQ(shownCount("LevelUp"), 0) << "paid once: the next arrival shows nothing";
+    GlobalFunctions::AddGameXP(5); // an achievement claimed on the map, no new level
     EXPECT_EQ(shownCount("LevelUp"), 0) << "nothing owed, nothing shown";
     EXPECT_EQ(GlobalFunctions::GetCoins(), coins + 200);
 }
@@ -117,10 +121,17 @@ TEST_F(MapTopBar, RisingTwoLevelsShowsOnePopupPayingBoth) {
     for (const Case& c : {Case{"won in a restaurant", false}, Case{"won on the map", true}}) {
         SCOPED_TRACE(c.what);
         Prefs::DeleteAll();
-        if (!c.onTheMap) GlobalFunctions::AddGameXP(600);
-        loadMap();
+        loadMap(); // the first start's wallet
         int coins = GlobalFunctions::GetCoins(), gems = GlobalFunctions::GetGems();
-        GlobalFunctions::AddGameXP(c.onTheMap ? 600 : 10);
+        if (c.onTheMap) {
+            GlobalFunctions::AddGameXP(600);
+        } else {
+            bar->node()->destroy();
+            frames(1);
+            GlobalFunctions::AddGameXP(600);
+            loadMap();
+            frames(2);
+        }
         ASSERT_EQ(shownCount("LevelUp"), 1);
         engine::Node* popup = canvas->find("LevelUp");
         EXPECT_EQ(textAt(popup, "Level/LevelNbr"), "3");
@@ -134,9 +145,8 @@ TEST_F(MapTopBar, RisingTwoLevelsShowsOnePopupPayingBoth) {
 }
 
 TEST_F(MapTopBar, TheRewardsOfTheLevelUpFlyFromThePopupToTheWalletOfTheBar) {
-    GlobalFunctions::AddGameXP(130); // level 2, owed
     loadMap();
-    GlobalFunctions::AddGameXP(1);
+    GlobalFunctions::AddGameXP(130); // level 2, reached on the map
     ASSERT_EQ(shownCount("LevelUp"), 1);
     engine::Node* coinFlight = canvas->find("CoinEffect");
     engine::Node* gemFlight = canvas->find("GemsEffect");

@@ -174,8 +174,7 @@ void PlayerController::update() {
 
     if (isOrder && !hideOrderBanner) {
         const float limit = static_cast<float>(GS.TIME_CUS);
-        // The first ten levels of the first restaurant are forgiving: their customers never run out.
-        const bool runsOut = _timeLeft < limit - 0.1f || GS.currentLevel > 10 || GS.currentRestaurant >= 2;
+        const bool runsOut = _timeLeft < limit - 0.1f || customersRunOut();
         if (!tutorialRunning() && playing() && runsOut) _timeLeft += dt;
 
         if (CountTimeOrder* bar = orderTimer()) {
@@ -326,6 +325,10 @@ void PlayerController::showIcon(engine::Node* banner, int container, int icon, c
         d->DishCompleted = false;
     }
     i->setActive(true);
+}
+
+bool PlayerController::customersRunOut() {
+    return GS.currentLevel > 10 || GS.currentRestaurant >= 2;
 }
 
 OrderLimits PlayerController::limits() {

@@ -99,6 +99,10 @@ public:
     bool handlesTap() const override { return true; }
     void onTap() override { ServeMe(); }
 
+    /// Whether a customer whose patience runs out leaves; the first ten levels of the first restaurant
+    /// forgive, so a learning player never loses a customer there.
+    static bool customersRunOut();
+
 private:
     const Restaurant* catalogue() const;
     static OrderLimits limits();

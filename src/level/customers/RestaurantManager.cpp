@@ -118,6 +118,11 @@ void RestaurantManager::InitChar() {
     if (!Customers.empty()) randomCustomerNbr = (randomCustomerNbr + 1) % static_cast<int>(Customers.size());
 }
 
+void RestaurantManager::resumeReleases() {
+    cancelInvokes();
+    InitChar();
+}
+
 ::OrderPlace* RestaurantManager::orderPlace(int i) const {
     engine::Node* n = i >= 0 && i < static_cast<int>(OrderPlace.size())
                           ? OrderPlace[static_cast<size_t>(i)].get()

@@ -41,6 +41,9 @@ public:
     void update() override { comboCounter(); }
 
     void InitChar();
+    /// InitChar() once the extra-time offer has resumed play. A release still pending from before the
+    /// loss is dropped, so that one chain of releases runs on, not two.
+    void resumeReleases();
     void comboCounter();
     /// A dish served: counts it into the combo, redraws the combo display and credits the combo's coins
     /// (a bonus from the third dish on, gold at the top). Returns the count.

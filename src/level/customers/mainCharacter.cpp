@@ -36,9 +36,8 @@ void mainCharacter::MoveNow() {
     if (errands_.empty()) return;
     engine::Vec3 end = errands_.front().stand;
     end.z = node()->worldPosition().z;
-    const float speed = GS.rollerActive ? rollerSpeed : walkSpeed;
     engine::Handle<mainCharacter> self(this);
-    world().tweens().movePath(node(), {end}, speed).onComplete([self] {
+    world().tweens().movePath(node(), {end}, speed()).onComplete([self] {
         if (self) self->CompleteMove();
     });
     isMoving_ = true;
@@ -54,6 +53,10 @@ void mainCharacter::CompleteMove() {
     if (action) action();
     SetCharacterAnimation();
     if (!isMoving_) MoveNow();
+}
+
+float mainCharacter::speed() const {
+    return GS.rollerActive ? rollerSpeed : walkSpeed;
 }
 
 bool mainCharacter::handFull(size_t slot) const {

@@ -52,6 +52,8 @@ public:
     void CreateUniversalFood();
     void SetCharacterAnimation();
 
+    /// Scene units per second of the next walk: faster once the fast boots are on.
+    float speed() const;
     /// The looping animation chosen last ("walk", "Idle", "OneHand", ...).
     const std::string& currentAnimation() const { return animation_; }
 

@@ -194,6 +194,12 @@ TEST_F(FullHouse, ATableWithCoinsOnItStaysTakenUntilTheCoinsAreCollected) {
 }
 
 struct EndOfLevel : LevelFixture {
+    /// These levels are decided at their first loss: the extra-time offer counts as already refused
+    /// (the offer has its own tests with the level's end).
+    void play(const LevelDB& rec) {
+        LevelFixture::play(rec);
+        GS.NoMoreChances = true;
+    }
     /// The level's only customer sits down; its patience is short so that it leaves soon.
     PlayerController* seatTheOnlyCustomer(const LevelDB& rec) {
         play(rec);

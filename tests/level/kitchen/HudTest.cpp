@@ -226,8 +226,9 @@ TEST_F(Hud, ASixtySecondLevelCountsDownOnlyWhileItIsPlayedAndChecksTheEndAtZero)
     EXPECT_EQ(label(bar().txtCUS_NUM), "0");
     EXPECT_EQ(GS.currentTimeLevel, 0);
     EXPECT_NEAR(bar().imgTimeProccess->fillAmount, 0, 1e-4f);
-    // Time is up with no coins: the level is lost (this scene has no extra-time offer yet).
-    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
+    // Time is up with no coins: the level is lost, and the extra-time offer holds it.
+    EXPECT_EQ(GS._gameState, GameSetting::isPause);
+    EXPECT_TRUE(shown("Canvas/CusBuyTime"));
     EXPECT_EQ(GS.gameLoseType, 2);
     EXPECT_FALSE(bar().isInvoking()) << "the clock stops at zero";
 }
@@ -264,7 +265,8 @@ TEST_F(Hud, TheCustomerBarShowsWhoIsStillToComeAndAnEmptyBarAsksForTheEndCheck) 
     bar().countCustomer = -1;
     bar().updateProcess();
     EXPECT_EQ(bar().imgTimeProccess->fillAmount, 0);
-    EXPECT_EQ(GS._gameState, GameSetting::isGameover);
+    EXPECT_EQ(GS.gameLoseType, 4) << "the end check ran";
+    EXPECT_TRUE(shown("Canvas/CusBuyTime"));
 }
 
 TEST_F(Hud, AnUntouchedPileIsCollectedAfterThreeSecondsAndPaysCoinsTipAndHalfAsMuchExperience) {
