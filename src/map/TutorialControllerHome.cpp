@@ -236,11 +236,9 @@ void TutorialControllerHome::placeOverlay(Node* target) {
         const Vec2 b = bubble->size;
         const float above = handTop + 12 + b.y / 2;
         const float below = at.y - size.y / 2 - 16 - b.y / 2;
-        float y = steps[static_cast<size_t>(CurrentStep)].bubble == BubbleSide::Above ? above : below;
-        // Where it would leave the screen or run into the top bar it takes the other side.
-        if (y + b.y / 2 > kBelowTopBar) y = below;
-        if (y - b.y / 2 < -kHalfHeight) y = above;
-        y = std::clamp(y, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
+        // Above the hand, or below the target where it would run into the top bar.
+        const float y0 = above + b.y / 2 > kBelowTopBar ? below : above;
+        const float y = std::clamp(y0, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
         const float x = std::clamp(at.x, -kHalfWidth + b.x / 2 + 12, kHalfWidth - b.x / 2 - 12);
         bubble->localPosition = {x, y, bubble->localPosition.z};
     }

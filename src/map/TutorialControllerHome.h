@@ -15,9 +15,6 @@
 
 class TutorialClickHome;
 
-/// Where a step's hint bubble stands beside its target.
-enum class BubbleSide { Above, Below };
-
 /// What a step points at and what a tap there does.
 struct HomeTutorialStep {
     std::string target;         ///< path from the canvas of the object to tap
@@ -27,7 +24,6 @@ struct HomeTutorialStep {
     bool DoubleTap = false;
     /// The step shown again when the target is gone (its popup was closed); -1 to wait for it.
     int backTo = -1;
-    BubbleSide bubble = BubbleSide::Above;
 };
 
 class TutorialControllerHome : public engine::Component {

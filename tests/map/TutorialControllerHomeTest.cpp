@@ -6,10 +6,13 @@
 #include "map/TutorialClickHome.h"
 #include "map/TutorialControllerHome.h"
 #include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "profile/GlobalFunctions.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -186,6 +189,16 @@ TEST_F(HomeTutorial, AForcingStepMovesToItsSuccessorWhateverIsAsked) {
     }
 }
 
+TEST_F(HomeTutorial, AStepThatIsNotAuthoredIsRefusedAndTheShownStepStays) {
+    build({tapOn("A", 5), tapOn("B", 0, true)});
+    engine::Log::clear();
+    tap("A");
+    EXPECT_EQ(TutorialControllerHome::CurrentStep, 0);
+    EXPECT_TRUE(stepShown(0));
+    EXPECT_EQ(Prefs::GetInt(kMapStep), 0);
+    EXPECT_TRUE(engine::Log::contains("Map tutorial: step 5 is not authored"));
+}
+
 TEST_F(HomeTutorial, AnAutoHideTargetStepsOnAfterThreeSecondsWithoutATap) {
     HomeTutorialStep wait = tapOn("B", 1);
     wait.AutoHide = true;
@@ -264,6 +277,17 @@ TEST_F(HomeTutorial, WithoutAModeNothingRuns) {
     EXPECT_FALSE(Prefs::HasKey(kMapStep));
 }
 
+/// A node's rectangle in world units: centre and half sizes.
+struct Box {
+    float x, y, hw, hh;
+    explicit Box(const Node* n) {
+        const engine::Vec3 at = n->worldPosition();
+        const engine::Vec2 s = n->worldScale();
+        x = at.x, y = at.y, hw = n->size.x * s.x / 2, hh = n->size.y * s.y / 2;
+    }
+    bool overlaps(const Box& o) const { return std::abs(x - o.x) < hw + o.hw && std::abs(y - o.y) < hh + o.hh; }
+};
+
 /// The game's map scene on a fresh profile.
 struct MapLesson : MapFixture {
     TutorialControllerHome* tut() { return TutorialControllerHome::instance.get(); }
@@ -277,6 +301,14 @@ struct MapLesson : MapFixture {
         Node* n = tut() ? tut()->pointedTarget() : nullptr;
         return n ? n->path() : "";
     }
+    /// The shown step's hand touches its target and its hint bubble leaves the target in sight.
+    void expectLaidOut() {
+        Node* step = tut()->Tutorial[static_cast<size_t>(TutorialControllerHome::CurrentStep)].get();
+        Node* target = tut()->pointedTarget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(Box(step->find("Hand")).overlaps(Box(target))) << target->path();
+        EXPECT_FALSE(Box(step->find("Bubble")).overlaps(Box(target))) << target->path();
+    }
 };
 
 TEST_F(MapLesson, TheFirstVisitPointsAtPlayThenAtThePopupsPlayAndEndsThere) {
@@ -288,12 +320,14 @@ TEST_F(MapLesson, TheFirstVisitPointsAtPlayThenAtThePopupsPlayAndEndsThere) {
     Node* step0 = tut()->Tutorial[0].get();
     EXPECT_EQ(textAt(step0, "Bubble/Hint"), "Tap PLAY to open your restaurant.");
     EXPECT_TRUE(step0->find("Hand")->activeInHierarchy());
+    expectLaidOut();
 
     tap("PlayBtn/Play");
     ASSERT_EQ(shownCount("PrePlay"), 1);
     EXPECT_EQ(TutorialControllerHome::CurrentStep, 1);
     frames(30); // the popup's pop-in
     EXPECT_EQ(pointed(), "Canvas/PrePlay/Panel/PlayBtn");
+    expectLaidOut();
 
     tap("PrePlay/Panel/ClosePreplay");
     frames(1);
