@@ -30,7 +30,7 @@ void popIn(Node* n) {
 Node* widePanel(Node* root, const std::string& title, Vec2 size) {
     Node* p = kit::panel(root, "Panel", "", size);
     kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 6}, {500, 107});
-    kit::text(p, "Title", title, {0, size.y / 2}, {420, 56}, 36, kit::kCream, kit::kBrown);
+    kit::text(p, "Title", title, {0, size.y / 2}, {420, 56}, 32, kit::kCream, kit::kBrown);
     return p;
 }
 
@@ -51,7 +51,7 @@ void achievementRow(Node* list, int i, Achievements* screen) {
     kit::image(row, "Card", "Achievements/Row", {0, 0}, {550, 112});
     kit::image(row, "Trophy", "Achievements/Trophy", {-218, 2}, {68, 68});
     engine::Text* title = kit::text(row, "Title", tr("AchievementTitle" + std::to_string(i)), {-20, 30},
-                                    {300, 30}, 22, kit::kBrown, {0, 0, 0, 0});
+                                    {300, 30}, 20, kit::kBrown, {0, 0, 0, 0});
     title->alignment = engine::TextAlign::Left;
     Node* bar = kit::node(row, "Progress", {-40, -2}, {260, 24});
     kit::image(bar, "Back", "UI/SliderBack", {0, 0}, {260, 24});
@@ -193,8 +193,8 @@ void wheel(Node& root) {
     engine::Button* buy = kit::button(p, "SpinWheel", "UI/ButtonGreen", {230, -20}, {250, 94}, "", [h] {
         if (spinner* s = h.get()) s->SpinWheel();
     });
-    kit::image(buy->node(), "Video", "Unlock/Video", {-70, 2}, {56, 56});
-    kit::text(buy->node(), "Text", tr("WheelSpin"), {30, 4}, {140, 60}, 34);
+    kit::image(buy->node(), "Video", "Unlock/Video", {-84, 2}, {50, 50});
+    kit::text(buy->node(), "Text", tr("WheelSpin"), {30, 4}, {160, 60}, 30);
     buy->node()->setActive(false); // shown once the opening spin has stopped
     spin->buyBtn = buy->node();
     engine::Text* message =
