@@ -87,10 +87,44 @@ void checkSteps(const KitchenTutorial& k, const Place& file) {
     }
 }
 
+/// The steps of one kitchen or screen, each checked where it stands.
+std::vector<TutorialStep> readSteps(const json& entry, const Place& at) {
+    std::vector<TutorialStep> out;
+    const json& steps = check::list(entry, "steps", at);
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        const Place stepAt = at.in("step " + std::to_string(s));
+        check::onlyFields(steps[s], {"step", "hint", "taps"}, stepAt);
+        check::requirePosition(check::integer(steps[s], "step", stepAt), "step", static_cast<int>(s), stepAt);
+        TutorialStep step;
+        step.hint = check::text(steps[s], "hint", stepAt);
+        // A term missing from the localisation would show its raw name to the player.
+        stepAt.require(engine::Localisation::translate(step.hint) != step.hint,
+                       "hint \"" + step.hint + "\" is not a localised term");
+        const json& taps = check::filledList(steps[s], "taps", stepAt);
+        for (std::size_t t = 0; t < taps.size(); ++t)
+            step.taps.push_back(readTap(taps[t], stepAt.then("tap " + std::to_string(t + 1))));
+        out.push_back(std::move(step));
+    }
+    return out;
+}
+
+/// A screen's taps may only show its own steps.
+void checkScreenSteps(const KitchenTutorial& k, const Place& at) {
+    const std::size_t n = k.steps.size();
+    for (std::size_t s = 0; s < n; ++s)
+        for (const TutorialTap& t : k.steps[s].taps) {
+            if (t.hideTutorial) continue;
+            const int shows = t.nextTutorialStepOnClick ? static_cast<int>(s) + 1 : t.showTutorialNumber;
+            if (shows < 0 || static_cast<std::size_t>(shows) >= n)
+                at.refuse("step " + std::to_string(s) + " shows step " + std::to_string(shows) +
+                          ", which is not authored " + authored(n));
+        }
+}
+
 std::vector<KitchenTutorial> readTutorials(const json& doc, const std::string& path) {
     const Place file(path);
     file.require(doc.is_object(), "must be an object with a list \"kitchens\"");
-    check::onlyFields(doc, {"kitchens"}, file);
+    check::onlyFields(doc, {"kitchens", "screens"}, file);
     const json& kitchens = check::list(doc, "kitchens", file);
     std::vector<KitchenTutorial> out;
     for (std::size_t i = 0; i < kitchens.size(); ++i) {
@@ -103,23 +137,27 @@ std::vector<KitchenTutorial> readTutorials(const json& doc, const std::string& p
         for (const KitchenTutorial& other : out)
             at.require(other.kitchen != k.kitchen, check::valueOf("kitchen", k.kitchen) + " is listed twice");
         at = file.in("kitchen " + std::to_string(k.kitchen));
-        const json& steps = check::list(entry, "steps", at);
-        for (std::size_t s = 0; s < steps.size(); ++s) {
-            const Place stepAt = at.in("step " + std::to_string(s));
-            check::onlyFields(steps[s], {"step", "hint", "taps"}, stepAt);
-            check::requirePosition(check::integer(steps[s], "step", stepAt), "step", static_cast<int>(s),
-                                   stepAt);
-            TutorialStep step;
-            step.hint = check::text(steps[s], "hint", stepAt);
-            // A term missing from the localisation would show its raw name to the player.
-            stepAt.require(engine::Localisation::translate(step.hint) != step.hint,
-                           "hint \"" + step.hint + "\" is not a localised term");
-            const json& taps = check::filledList(steps[s], "taps", stepAt);
-            for (std::size_t t = 0; t < taps.size(); ++t)
-                step.taps.push_back(readTap(taps[t], stepAt.then("tap " + std::to_string(t + 1))));
-            k.steps.push_back(std::move(step));
-        }
+        k.steps = readSteps(entry, at);
         checkSteps(k, file);
+        out.push_back(std::move(k));
+    }
+    if (!doc.contains("screens")) return out;
+    const json& screens = check::list(doc, "screens", file);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const json& entry = screens[i];
+        Place at = file.in("screens " + std::to_string(i + 1));
+        check::onlyFields(entry, {"screen", "steps"}, at);
+        KitchenTutorial k;
+        k.screen = check::text(entry, "screen", at);
+        // Only these screens run a first-visit tutorial of their own.
+        at.require(k.screen == "InteriorUpgrade", "screen \"" + k.screen + "\" has no tutorial mode");
+        for (const KitchenTutorial& other : out)
+            at.require(other.screen != k.screen, "screen \"" + k.screen + "\" is listed twice");
+        at = file.in("screen " + k.screen);
+        k.steps = readSteps(entry, at);
+        // A visit left after the tap that stores the resume mark starts again at step 2.
+        at.require(k.steps.size() > 2, "needs at least 3 steps: a resumed visit starts at step 2 " + authored(k.steps.size()));
+        checkScreenSteps(k, at);
         out.push_back(std::move(k));
     }
     return out;
@@ -145,10 +183,16 @@ const KitchenTutorial* kitchenTutorial(const std::vector<KitchenTutorial>& tutor
     if (restaurant < 1 || restaurant > 8) return nullptr;
     const int kitchen = (restaurant - 1) % 4 + 1;
     for (const KitchenTutorial& k : tutorials)
-        if (k.kitchen == kitchen) return &k;
+        if (k.kitchen == kitchen && k.screen.empty()) return &k;
     return nullptr;
 }
 
 bool loadTutorialSteps(const std::string& path, std::vector<KitchenTutorial>& out, std::string& error) {
     return check::loadFile(path, out, error, readTutorials);
+}
+
+const KitchenTutorial* screenTutorial(const std::vector<KitchenTutorial>& tutorials, const std::string& screen) {
+    for (const KitchenTutorial& k : tutorials)
+        if (!k.screen.empty() && k.screen == screen) return &k;
+    return nullptr;
 }

@@ -26,7 +26,8 @@ struct TutorialStep {
 };
 
 struct KitchenTutorial {
-    int kitchen = 0;                 ///< 1 to 4
+    int kitchen = 0;                 ///< 1 to 4; 0 for a screen's tutorial
+    std::string screen;              ///< the scene of a screen's tutorial ("InteriorUpgrade"); empty for a kitchen
     std::vector<TutorialStep> steps; ///< step n at index n
 };
 
@@ -39,6 +40,9 @@ int lastTutorialLevel(int restaurant);
 
 /// The steps of restaurant r's kitchen among tutorials, or nullptr when none are authored for it.
 const KitchenTutorial* kitchenTutorial(const std::vector<KitchenTutorial>& tutorials, int restaurant);
+
+/// The first-visit steps of a screen outside the levels ("InteriorUpgrade"), or nullptr when none.
+const KitchenTutorial* screenTutorial(const std::vector<KitchenTutorial>& tutorials, const std::string& screen);
 
 /// Reads and checks the tutorial file: every first step of the table and every step a tap target
 /// shows must be authored for the kitchens the file lists, and every hint must be a localised term.

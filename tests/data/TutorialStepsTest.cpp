@@ -66,6 +66,9 @@ TEST_F(TutorialFile, TheShippedStepsCoverEveryTutorialLevelOfEveryRestaurant) {
     }
     EXPECT_EQ(tutorialFirstStep(1, 11), -1);
     EXPECT_EQ(tutorialFirstStep(5, 5), -1);
+    const KitchenTutorial* interior = screenTutorial(tutorials, "InteriorUpgrade");
+    ASSERT_NE(interior, nullptr);
+    EXPECT_EQ(kitchenTutorial(tutorials, 1)->screen, "") << "a screen is never taken for a kitchen";
 }
 
 TEST_F(TutorialFile, ABrokenFileIsRefusedWithOneLineNamingRestaurantLevelAndStep) {
@@ -100,6 +103,18 @@ TEST_F(TutorialFile, ABrokenFileIsRefusedWithOneLineNamingRestaurantLevelAndStep
          "kitchen 1 step 0: tap 1: unknown field AutoHyde"},
         {"a kitchen twice", [](json& d) { d["kitchens"][1]["kitchen"] = 1; },
          "kitchens 2: kitchen (1) is listed twice"},
+        {"a screen's tap past its steps",
+         [](json& d) { d["screens"][0]["steps"][0]["taps"][0]["showTutorialNumber"] = 7; },
+         "screen InteriorUpgrade: step 0 shows step 7, which is not authored (steps 0 to 2)"},
+        {"a screen with no tutorial mode", [](json& d) { d["screens"][0]["screen"] = "Map2"; },
+         "screens 1: screen \"Map2\" has no tutorial mode"},
+        {"a screen too short to resume at step 2",
+         [](json& d) {
+             auto& steps = d["screens"][0]["steps"];
+             steps.erase(steps.begin() + 2, steps.end());
+             steps[1]["taps"] = json::array({{{"target", "BackBtn"}, {"hideTutorial", true}}});
+         },
+         "screen InteriorUpgrade: needs at least 3 steps: a resumed visit starts at step 2 (steps 0 to 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

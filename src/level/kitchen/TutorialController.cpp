@@ -1,5 +1,7 @@
 #include "level/kitchen/TutorialController.h"
 
+#include "profile/LevelsSet.h"
+
 #include "data/GameSetting.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/PlayerController.h"
@@ -8,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
+#include "profile/LevelsSet.h"
 #include "upgrades/KitchenUpgrades.h"
 
 #include <algorithm>
@@ -226,7 +229,12 @@ Node* TutorialController::resolve(const std::string& target) const {
         return nullptr;
     }
     Node* canvas = world().findWithTag("Canvas");
-    return canvas ? canvas->find(target) : nullptr;
+    if (!canvas) return nullptr;
+    // A screen's paths name the restaurant shown as "{r}": the interior hall is that of the current one.
+    std::string path = target;
+    if (const size_t at = path.find("{r}"); at != std::string::npos)
+        path.replace(at, 3, std::to_string(LevelsSet::getCurrentRestaurant()));
+    return canvas->find(path);
 }
 
 Node* TutorialController::pointedTarget() const {
