@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_achievements  # noqa: E402
 import art_boosters  # noqa: E402
 import art_buytime  # noqa: E402
 import art_chef  # noqa: E402
@@ -22,6 +23,7 @@ import art_preplay  # noqa: E402
 import art_screens  # noqa: E402
 import art_service  # noqa: E402
 import art_settings  # noqa: E402
+import art_tutorial  # noqa: E402
 import art_ui  # noqa: E402
 import art_unlock  # noqa: E402
 
@@ -29,7 +31,7 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
-                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock,
-                   art_boosters, art_buytime, art_mappages, art_settings):
+                   art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial,
+                   art_boosters, art_buytime, art_mappages, art_achievements, art_settings):
         module.build(ROOT)
     print("pictures written to", ROOT)

@@ -24,6 +24,7 @@ void registerAll(engine::World& w) {
     registerCustomerTemplates(w);
     registerPowerBoosterTemplates(w);
     registerSettingsTemplates(w);
+    registerAchievementTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);
