@@ -6,6 +6,8 @@
 #include "platform/World.h"
 
 #include <cctype>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -44,11 +46,31 @@ void LeanLocPrefab::applyStored() {
 }
 
 bool LeanLocPrefab::switchTo(const std::string& name) {
+    const std::string before = engine::Localisation::language();
     if (!engine::Localisation::setLanguage(name)) return false;
     engine::Prefs::SetString("Language", name);
     engine::Prefs::Save();
     languageChanged.emit();
+    retranslateShown(before);
     return true;
+}
+
+void LeanLocPrefab::retranslateShown(const std::string& before) {
+    if (before == engine::Localisation::language()) return;
+    // What a part of the game wrote once from a term (a lesson's bubble, a tip) is found by its text in the
+    // language it was written in.
+    std::map<std::string, std::string> termOf;
+    for (const std::string& term : engine::Localisation::terms()) {
+        std::string old = engine::Localisation::translateIn(before, term);
+        if (!old.empty()) termOf.emplace(std::move(old), term);
+    }
+    std::vector<engine::Text*> texts;
+    for (engine::Node* r : engine::World::current().roots()) r->getComponentsInChildren<engine::Text>(texts, true);
+    for (engine::Text* t : texts) {
+        if (t->node()->getComponent<LocalizedText>()) continue;
+        auto found = termOf.find(t->text);
+        if (found != termOf.end()) t->text = engine::Localisation::translate(found->second);
+    }
 }
 
 LocalizedText* LocalizedText::attach(engine::Text* text, const std::string& term) {

@@ -28,6 +28,10 @@ public:
     /// Makes name active, stores and commits it and redraws every term on screen; false (and nothing
     /// changes) for a language the content does not have.
     static bool switchTo(const std::string& name);
+
+private:
+    /// Texts without a LocalizedText that show a term as written in the language before are rewritten.
+    static void retranslateShown(const std::string& before);
 };
 
 /// Keeps its node's Text showing a term in the active language. "{n}" in the term's text is replaced by

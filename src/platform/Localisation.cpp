@@ -98,6 +98,16 @@ bool Localisation::setLanguage(const std::string& name) {
 
 std::string Localisation::language() { return tables().active; }
 
+std::vector<std::string> Localisation::terms() {
+    std::vector<std::string> out;
+    const Tables& t = tables();
+    if (t.order.empty()) return out;
+    auto first = t.terms.find(t.order.front());
+    if (first == t.terms.end()) return out;
+    for (const auto& [term, text] : first->second) out.push_back(term);
+    return out;
+}
+
 std::vector<std::string> Localisation::languages() { return tables().order; }
 
 } // namespace engine

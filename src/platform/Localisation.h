@@ -32,6 +32,9 @@ public:
 
     static std::string language();
 
+    /// Every term of the first language, in no particular order.
+    static std::vector<std::string> terms();
+
     /// The loaded languages in file order.
     static std::vector<std::string> languages();
 };

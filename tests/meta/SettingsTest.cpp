@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -229,6 +230,11 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     ASSERT_EQ(text(name), "NOODLES RESTAURANT");
     ASSERT_EQ(text("Canvas/Settings/Panel/Title"), "SETTINGS");
 
+    // A label some part of the game filled once from a term, as a lesson's bubble is.
+    engine::Node* once = world->findWithTag("Canvas")->addChild("WrittenOnce");
+    once->size = {400, 40};
+    once->addComponent<engine::Text>(engine::Localisation::translate("MapTutPlay"));
+
     ASSERT_TRUE(tap("Canvas/Settings/Panel/Language"));
     run(0.4);
     for (const std::string& lang : engine::Localisation::languages())
@@ -242,6 +248,18 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     EXPECT_EQ(text("Canvas/Settings/Panel/Language/Text"), "Español");
     EXPECT_EQ(text("Canvas/World1/Restaurants/Restaurant1/LevelLabel"), "Nivel 1");
     EXPECT_EQ(text("Canvas/LevelsBtn/Text"), "NIVELES");
+    EXPECT_EQ(text("Canvas/WrittenOnce"), engine::Localisation::translate("MapTutPlay"));
+    // Nothing shown is left in English, also what other parts wrote once (the map lesson's bubble).
+    std::map<std::string, std::string> english;
+    for (const std::string& term : engine::Localisation::terms()) {
+        const std::string en = engine::Localisation::translateIn("English", term);
+        if (en != engine::Localisation::translate(term)) english.emplace(en, term);
+    }
+    std::vector<engine::Text*> texts;
+    for (engine::Node* r : world->roots()) r->getComponentsInChildren<engine::Text>(texts, false);
+    ASSERT_GT(texts.size(), 10u);
+    for (engine::Text* t : texts)
+        EXPECT_FALSE(english.contains(t->text)) << t->node()->path() << " still shows " << t->text;
 
     // The next game starts in the language chosen, though this process went back to the first one.
     engine::Localisation::setLanguage("English");
