@@ -9,6 +9,7 @@ void HouseAdvert::awake() {
     invoke(
         closeDelay,
         [this] {
+            shownFullTime_ = true;
             if (engine::Node* c = Close.get()) c->setActive(true);
         },
         true);
@@ -33,5 +34,14 @@ void HouseAdvert::showRestaurant(int r) {
 
 void HouseAdvert::close() {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+    finish(shownFullTime_);
     node()->destroy();
+}
+
+void HouseAdvert::onDestroy() { finish(false); }
+
+void HouseAdvert::finish(bool watched) {
+    if (finished_) return;
+    finished_ = true;
+    finished.emit(watched);
 }
