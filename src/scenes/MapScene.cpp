@@ -1,5 +1,6 @@
 // The world map: the eight restaurants on their plots over two pages (a town, then the seaside, each with
 // its own picture), a few idling characters, and the wallet along the top.
+#include "audio/SoundManager.h"
 #include "audio/SoundMap.h"
 #include "data/GameConstant.h"
 #include "map/MapCharacterAnimator.h"
@@ -8,6 +9,9 @@
 #include "map/NoticeBoard.h"
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
+#include "meta/DailyRewardWarning.h"
+#include "meta/GiftBag.h"
+#include "meta/GiftSkin.h"
 #include "profile/InitialLoading.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
@@ -75,6 +79,63 @@ void topBar(engine::Node* canvas) {
     bar->addComponent<TopMenuMap>();
 }
 
+// Gift bags beside the restaurant of their level; dx puts the bag on the side away from the page's buttons.
+struct GiftBagPlace {
+    int restaurant, level, coins, gems;
+    float dx;
+};
+constexpr GiftBagPlace kGiftBags[] = {
+    {1, 5, 100, 2, 120}, {2, 10, 200, 3, -120}, {3, 10, 300, 4, 120}, {5, 10, 500, 5, -120}, {7, 10, 700, 7, 120}};
+
+/// A round map button at a point of the 1280x720 design (y from the top) that opens a popup.
+engine::Button* rewardButton(engine::Node* canvas, const std::string& name, engine::Vec2 design,
+                             const std::string& icon, const std::string& popup) {
+    engine::Button* b = kit::button(canvas, name, "UI/ButtonRound", {design.x - 640, 360 - design.y}, {84, 84}, "", {});
+    kit::image(b->node(), "Icon", icon, {0, 2}, {56, 56});
+    engine::Handle<engine::Node> self(b->node());
+    b->addListener(b, [self, popup] {
+        engine::Node* n = self.get();
+        if (!n) return;
+        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+        engine::World& w = n->world();
+        if (engine::Node* p = w.instantiate(popup, w.findWithTag("Canvas"))) p->setActive(true);
+    });
+    return b;
+}
+
+/// The gift bags on their pages, the skin announcement, and the buttons of the daily reward, the video
+/// reward and the social rewards.
+void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
+    for (const GiftBagPlace& g : kGiftBags) {
+        engine::Node* page = pages[g.restaurant <= kFirstPageRestaurants ? 0 : 1];
+        engine::Vec2 p = kPlots[g.restaurant - 1];
+        engine::Button* b = kit::button(page, "GiftBag_" + std::to_string(g.restaurant) + "_" + std::to_string(g.level),
+                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y + 58}, {70, 70}, "", {});
+        auto* bag = b->node()->addComponent<GiftBag>();
+        bag->RestaurantNbrToFinish = g.restaurant;
+        bag->LevelToFinish = g.level;
+        bag->RewardedCoins = g.coins;
+        bag->RewardedGems = g.gems;
+        kit::text(b->node(), "Level", std::to_string(bag->overallLevel()), {0, -40}, {70, 28}, 22, kit::kCream,
+                  kit::kBrown);
+        engine::Handle<GiftBag> h(bag);
+        b->addListener(bag, [h] {
+            if (GiftBag* live = h.get()) live->checkIfGiftAvailableOnClick();
+        });
+    }
+    // The third outfit is worn from level 21 of the first restaurant on; the first two are owned from the start.
+    auto* skin = kit::node(canvas, "SkinGift3")->addComponent<GiftSkin>();
+    skin->RestaurantToUnlock = 1;
+    skin->LvlToUnlock = 20;
+
+    engine::Button* daily = rewardButton(canvas, "DailyRewardsBtn", {58, 330}, "Gifts/Calendar",
+                                         "Game/Daily Rewards Landscape");
+    engine::Image* sign = kit::image(daily->node(), "WarningSign", "Gifts/Warning", {30, 30}, {34, 34});
+    daily->node()->addComponent<DailyRewardWarning>()->warningSign = sign->node();
+    rewardButton(canvas, "WatchVideoBtn", {58, 420}, "Unlock/Video", "Game/WatchVideo");
+    rewardButton(canvas, "FBFreeBtn", {1222, 240}, "Gifts/Social", "Game/FBFree");
+}
+
 } // namespace
 
 namespace scenes {
@@ -124,6 +185,7 @@ void registerMapScene(engine::World& w) {
         show->World2 = pages[1];
         topBar(c);
         addPlayButton(c);
+        addGifts(c, pages);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();

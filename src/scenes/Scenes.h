@@ -39,6 +39,9 @@ void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaura
 void registerLevelEndPopups(engine::World& w);
 /// The extra-time offer of a lost level, "Game/CusBuyTime".
 void registerCustomerBuyTimeTemplates(engine::World& w);
+/// The map's reward popups: "Game/GiftRewardPopup", "Game/FinishLevelPopupReward", "Game/GiftSkin",
+/// "Game/WatchVideo", "Game/Daily Rewards Landscape", "Game/FBFree", "Game/FBFreeReward".
+void registerGiftTemplates(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
 

@@ -65,13 +65,16 @@ struct Journey : ::testing::Test {
                 std::vector<std::string> buy = buttons("/mainItems/Button");
                 if (buy.empty()) break;
                 const int coins = pref("GlobalCoins"), gems = pref("GlobalGems");
+                const int xpLevel = pref("Current_Player_XP_LEVEL");
                 run("tap " + buy.front());
                 run("frames 5");
                 const int coinsAfter = pref("GlobalCoins"), gemsAfter = pref("GlobalGems");
                 EXPECT_GE(coinsAfter, 0);
                 EXPECT_GE(gemsAfter, 0);
                 if (coinsAfter == coins && gemsAfter == gems) break;
-                EXPECT_TRUE(coinsAfter < coins || gemsAfter < gems) << "a purchase only takes";
+                // The experience of a purchase may reach a level whose reward pays more than the price.
+                const bool leveledUp = pref("Current_Player_XP_LEVEL") > xpLevel;
+                EXPECT_TRUE(leveledUp || coinsAfter < coins || gemsAfter < gems) << "a purchase only takes";
                 ++bought;
             }
         }
