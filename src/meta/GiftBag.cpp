@@ -36,6 +36,12 @@ void GiftBag::checkIfGiftAvailable() {
     if (!targetPassed() || engine::Prefs::HasKey(flagKey())) return;
     const std::string key = flagKey();
     rewards::pay(RewardedCoins, RewardedGems, [&] { engine::Prefs::SetInt(key, 1); });
+    paid_ = true;
+}
+
+void GiftBag::update() {
+    if (!paid_) return;
+    paid_ = false;
     engine::World& w = world();
     if (engine::Node* popup = w.instantiate("Game/GiftRewardPopup", w.findWithTag("Canvas"))) {
         popup->setActive(true);

@@ -13,7 +13,10 @@ public:
     int currentRestaurant = 0, currentLevel = 0; ///< read on the first frame
 
     void start() override;
-    /// Hands the gift out when its level was won: pays, shows the gift popup and removes the bag.
+    /// Shows the gift popup of a bag that has paid, then removes the bag.
+    void update() override;
+    /// Hands the gift out when its level was won: pays at once; the gift popup follows in the frame's
+    /// updates, above the popups that the map opens on arrival, and the bag goes.
     void checkIfGiftAvailable();
     /// The bag's tap.
     void checkIfGiftAvailableOnClick();
@@ -23,4 +26,7 @@ public:
     bool targetPassed() const;
     /// The level's number counted over every restaurant: L + 25 x (T - 1).
     int overallLevel() const;
+
+private:
+    bool paid_ = false;
 };

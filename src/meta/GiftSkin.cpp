@@ -23,13 +23,12 @@ bool GiftSkin::targetPassed(int T, int L) {
 void GiftSkin::start() {
     SkinNbr = skinNumberOf(node()->name);
     checkIfGiftAvailable();
-    node()->destroy();
+    if (!announce_) node()->destroy();
 }
 
-void GiftSkin::checkIfGiftAvailable() {
-    const std::string n = std::to_string(SkinNbr);
-    if (SkinNbr <= 0 || !targetPassed(RestaurantToUnlock, LvlToUnlock)) return;
-    if (engine::Prefs::HasKey("PlayerSkinUnlocked" + n) || engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n)) return;
+void GiftSkin::update() {
+    if (!announce_) return;
+    announce_ = false;
     engine::World& w = world();
     if (engine::Node* popup = w.instantiate("Game/GiftSkin", w.findWithTag("Canvas"))) {
         popup->setActive(true);
@@ -38,6 +37,14 @@ void GiftSkin::checkIfGiftAvailable() {
             p->ChangeSkin();
         }
     }
+    node()->destroy();
+}
+
+void GiftSkin::checkIfGiftAvailable() {
+    const std::string n = std::to_string(SkinNbr);
+    if (SkinNbr <= 0 || !targetPassed(RestaurantToUnlock, LvlToUnlock)) return;
+    if (engine::Prefs::HasKey("PlayerSkinUnlocked" + n) || engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n)) return;
     engine::Prefs::SetInt("PlayerSkinUnlockedGift" + n, 1);
     engine::Prefs::Save();
+    announce_ = true;
 }

@@ -99,15 +99,15 @@ void watchVideo(Node& root) {
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", tr("VideoRewardTitle"), {640, 460});
     auto* video = root.addComponent<WatchVideo>();
-    video->topTxt = kit::text(p, "TopTxt", tr("VideoRewardText"), {0, 125}, {540, 70}, 27, kit::kBrown, kNone);
+    video->topTxt = kit::text(p, "TopTxt", tr("VideoRewardText"), {0, 135}, {540, 70}, 27, kit::kBrown, kNone);
     video->topTxt.get()->wrap = true;
-    kit::image(p, "Video", "Unlock/Video", {0, 45}, {80, 80});
-    video->coins = amount(p, "Coins", "UI/Coin", {-110, -30}, "CoinsValue");
-    video->gems = amount(p, "Gems", "UI/Gem", {110, -30}, "GemsValue");
-    engine::Button* watch = bound(p, "ShowRewardedVideo", "UI/ButtonGreen", {0, -115}, {260, 84}, "", video,
+    kit::image(p, "Video", "Unlock/Video", {0, 62}, {70, 70});
+    video->coins = amount(p, "Coins", "UI/Coin", {-110, -8}, "CoinsValue");
+    video->gems = amount(p, "Gems", "UI/Gem", {110, -8}, "GemsValue");
+    engine::Button* watch = bound(p, "ShowRewardedVideo", "UI/ButtonGreen", {0, -88}, {260, 80}, "", video,
                                   &WatchVideo::ShowRewardedVideo);
     video->btnTxt = kit::text(watch->node(), "BtnTxt", tr("VideoRewardWatch"), {0, 4}, {240, 60}, 32);
-    video->Message = kit::text(p, "Message", "", {0, -192}, {580, 50}, 22, kWarn, kNone);
+    video->Message = kit::text(p, "Message", "", {0, -168}, {560, 50}, 22, kWarn, kNone);
     video->Message.get()->wrap = true;
     bound(p, "closePopup", "UI/Close", {290, 200}, {72, 72}, "", video, &WatchVideo::closePopup);
 

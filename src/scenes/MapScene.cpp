@@ -79,13 +79,17 @@ void topBar(engine::Node* canvas) {
     bar->addComponent<TopMenuMap>();
 }
 
-// Gift bags beside the restaurant of their level; dx puts the bag on the side away from the page's buttons.
+// Gift bags beside the restaurant of their level, (dx, dy) from its plot centre in page pixels (y down),
+// on the side away from the page's buttons, the PLAY button and the neighbours' bags.
 struct GiftBagPlace {
     int restaurant, level, coins, gems;
-    float dx;
+    float dx, dy;
 };
-constexpr GiftBagPlace kGiftBags[] = {
-    {1, 5, 100, 2, 120}, {2, 10, 200, 3, -120}, {3, 10, 300, 4, 120}, {5, 10, 500, 5, -120}, {7, 10, 700, 7, 120}};
+constexpr GiftBagPlace kGiftBags[] = {{1, 5, 100, 2, 120, -58},
+                                      {2, 10, 200, 3, 135, -40},
+                                      {3, 10, 300, 4, 120, -58},
+                                      {5, 10, 500, 5, -120, -58},
+                                      {7, 10, 700, 7, 120, -58}};
 
 /// A round map button at a point of the 1280x720 design (y from the top) that opens a popup.
 engine::Button* rewardButton(engine::Node* canvas, const std::string& name, engine::Vec2 design,
@@ -110,7 +114,7 @@ void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
         engine::Node* page = pages[g.restaurant <= kFirstPageRestaurants ? 0 : 1];
         engine::Vec2 p = kPlots[g.restaurant - 1];
         engine::Button* b = kit::button(page, "GiftBag_" + std::to_string(g.restaurant) + "_" + std::to_string(g.level),
-                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y + 58}, {70, 70}, "", {});
+                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y - g.dy}, {70, 70}, "", {});
         auto* bag = b->node()->addComponent<GiftBag>();
         bag->RestaurantNbrToFinish = g.restaurant;
         bag->LevelToFinish = g.level;
