@@ -17,5 +17,6 @@ void DailyRewardWarning::hideWarningSign() {
 }
 
 void DailyRewardWarning::refresh() {
-    if (engine::Node* s = warningSign.get()) s->setActive(engine::Services::dailyRewards().availableReward() > 0);
+    if (engine::Node* s = warningSign.get())
+        s->setActive(engine::Services::dailyRewards().availableReward() > 0);
 }

@@ -16,7 +16,8 @@ using engine::Prefs;
 namespace {
 
 void addTo(const char* key, int amount) {
-    Prefs::SetInt(key, static_cast<int>(std::clamp<long long>(0LL + Prefs::GetInt(key) + amount, 0, INT_MAX)));
+    Prefs::SetInt(key,
+                  static_cast<int>(std::clamp<long long>(0LL + Prefs::GetInt(key) + amount, 0, INT_MAX)));
 }
 
 /// Shows or hides a kind of prize with its value text.
@@ -87,7 +88,8 @@ void DailyRewardsPopup::claimReward(int d) {
     showKind(XP.get(), "XpValue", p.xpReward, std::to_string(p.xpReward));
     showKind(noBurnBooster.get(), "NoBurnValue", p.noBurnReward, "X" + std::to_string(p.noBurnReward));
     showKind(profitBooster.get(), "ProfitValue", p.bioProfitReward, "X" + std::to_string(p.bioProfitReward));
-    showKind(fastCookingBooster.get(), "FastCookingValue", p.fastCookReward, "X" + std::to_string(p.fastCookReward));
+    showKind(fastCookingBooster.get(), "FastCookingValue", p.fastCookReward,
+             "X" + std::to_string(p.fastCookReward));
 
     // The kinds the prize pays stand side by side, centred.
     std::vector<engine::Node*> shown;
@@ -95,7 +97,8 @@ void DailyRewardsPopup::claimReward(int d) {
                             fastCookingBooster.get()})
         if (k && k->activeSelf()) shown.push_back(k);
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->localPosition.x = (static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 170.f;
+        shown[i]->localPosition.x =
+            (static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 170.f;
 
     // A booster prize adds as many boosters as it shows.
     if (p.reward > 0) addTo("GlobalCoins", p.reward);

@@ -86,7 +86,8 @@ void FBFree::fbLogin() {
             return;
         }
         engine::Log::write(s.userId());
-        for (const std::string& p : s.permissions()) engine::Log::write(p);
+        for (const std::string& p : s.permissions())
+            engine::Log::write(p);
         f->showLoginLabel();
         f->grant("FB_ALREADY_LOGGED_IN", GameConstant::FB_CONNECT_COINS, GameConstant::FB_CONNECT_GEMS);
     });
@@ -125,7 +126,8 @@ void FBFree::FbAppRequest() {
             return;
         }
         engine::Log::write(raw);
-        if (!f->grant("FB_ALREADY_APP_REQUESTED", GameConstant::FB_INVITE_COINS, GameConstant::FB_INVITE_GEMS))
+        if (!f->grant("FB_ALREADY_APP_REQUESTED", GameConstant::FB_INVITE_COINS,
+                      GameConstant::FB_INVITE_GEMS))
             f->say("SocialAlreadyPaid");
     });
 }
@@ -133,7 +135,8 @@ void FBFree::FbAppRequest() {
 void FBFree::openRewardModal(int coins, int gems) {
     rewards::click();
     engine::World& w = world();
-    engine::Node* popup = w.hasTemplate(PopupToShow) ? w.instantiate(PopupToShow, w.findWithTag("Canvas")) : nullptr;
+    engine::Node* popup =
+        w.hasTemplate(PopupToShow) ? w.instantiate(PopupToShow, w.findWithTag("Canvas")) : nullptr;
     if (!popup) return;
     engine::setTextAt(popup, "Coins/CoinsValue", std::to_string(coins));
     engine::setTextAt(popup, "Gems/GemsValue", std::to_string(gems));

@@ -9,7 +9,8 @@
 
 class FBFree : public engine::Component {
 public:
-    std::string PopupToShow = "Game/FBFreeReward"; ///< the confirmation, with "Coins/CoinsValue", "Gems/GemsValue"
+    std::string PopupToShow =
+        "Game/FBFreeReward"; ///< the confirmation, with "Coins/CoinsValue", "Gems/GemsValue"
     engine::Handle<engine::Text> coinsLike, coinsShare, coinsLogin, coinsInvite;
     engine::Handle<engine::Text> gemsLike, gemsShare, gemsLogin, gemsInvite;
     engine::Handle<engine::Node> LikeBtn, LoginBtn;

@@ -46,8 +46,10 @@ void GiftBag::update() {
     if (engine::Node* popup = w.instantiate("Game/GiftRewardPopup", w.findWithTag("Canvas"))) {
         popup->setActive(true);
         engine::setTextAt(popup, "Panel/LevelFinished",
-                          engine::Localisation::translate("GiftLevel") + " " + std::to_string(overallLevel()));
-        if (auto* gift = popup->getComponent<GiftRewardPopup>()) gift->changeGemsCoins(RewardedGems, RewardedCoins);
+                          engine::Localisation::translate("GiftLevel") + " " +
+                              std::to_string(overallLevel()));
+        if (auto* gift = popup->getComponent<GiftRewardPopup>())
+            gift->changeGemsCoins(RewardedGems, RewardedCoins);
     }
     node()->destroy();
 }
@@ -64,6 +66,7 @@ void GiftBag::checkIfGiftAvailableOnClick() {
     if (engine::Node* hint = w.instantiate("Game/FinishLevelPopupReward", w.findWithTag("Canvas"))) {
         hint->setActive(true);
         engine::setTextAt(hint, "Panel/Message",
-                          engine::Localisation::translate("GiftFinishLevel") + " " + std::to_string(overallLevel()));
+                          engine::Localisation::translate("GiftFinishLevel") + " " +
+                              std::to_string(overallLevel()));
     }
 }

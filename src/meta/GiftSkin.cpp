@@ -9,7 +9,8 @@
 
 int GiftSkin::skinNumberOf(const std::string& name) {
     size_t i = 0;
-    while (i < name.size() && !std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
+    while (i < name.size() && !std::isdigit(static_cast<unsigned char>(name[i])))
+        ++i;
     int n = 0;
     for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && n < 100000; ++i)
         n = n * 10 + (name[i] - '0');
@@ -43,7 +44,9 @@ void GiftSkin::update() {
 void GiftSkin::checkIfGiftAvailable() {
     const std::string n = std::to_string(SkinNbr);
     if (SkinNbr <= 0 || !targetPassed(RestaurantToUnlock, LvlToUnlock)) return;
-    if (engine::Prefs::HasKey("PlayerSkinUnlocked" + n) || engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n)) return;
+    if (engine::Prefs::HasKey("PlayerSkinUnlocked" + n) ||
+        engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n))
+        return;
     engine::Prefs::SetInt("PlayerSkinUnlockedGift" + n, 1);
     engine::Prefs::Save();
     announce_ = true;

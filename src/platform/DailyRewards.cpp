@@ -32,7 +32,9 @@ void writeSeconds(ProfileStore& store, const char* key, double t) {
     if (ec == std::errc()) store.setString(key, std::string(buf, end));
 }
 
-long long dayOf(double t) { return static_cast<long long>(std::floor(t / DailyRewards::daySeconds)); }
+long long dayOf(double t) {
+    return static_cast<long long>(std::floor(t / DailyRewards::daySeconds));
+}
 
 } // namespace
 
@@ -88,9 +90,13 @@ bool DailyRewards::loadPrizes(const std::string& path, std::string& error) {
     return true;
 }
 
-const std::vector<DailyPrize>& DailyRewards::prizes() { return list(); }
+const std::vector<DailyPrize>& DailyRewards::prizes() {
+    return list();
+}
 
-void DailyRewards::setPrizes(std::vector<DailyPrize> prizes) { list() = std::move(prizes); }
+void DailyRewards::setPrizes(std::vector<DailyPrize> prizes) {
+    list() = std::move(prizes);
+}
 
 DailyRewards::State DailyRewards::settle() {
     State s;

@@ -55,11 +55,11 @@ public:
 private:
     struct State {
         double now;
-        double mark;    ///< the time a claim is held to: the latest seen when it was made
-        int streak;     ///< days taken in the current run
+        double mark; ///< the time a claim is held to: the latest seen when it was made
+        int streak;  ///< days taken in the current run
         bool everClaimed;
         bool claimable;
-        int nextDay;    ///< the day a claim now would take
+        int nextDay; ///< the day a claim now would take
     };
     State settle();
 

@@ -15,7 +15,9 @@ namespace {
 
 using engine::Node;
 
-std::string tr(const std::string& term) { return engine::Localisation::translate(term); }
+std::string tr(const std::string& term) {
+    return engine::Localisation::translate(term);
+}
 
 constexpr engine::Color kWarn{0.75f, 0.1f, 0.05f, 1};
 constexpr engine::Color kNone{0, 0, 0, 0};
@@ -61,7 +63,8 @@ void giftRewardPopup(Node& root) {
     auto* gift = root.addComponent<GiftRewardPopup>();
     gift->coinsTxt = amount(p, "Coins", "UI/Coin", {-100, -80}, "CoinsTxt");
     gift->gemsTxt = amount(p, "Gems", "UI/Gem", {110, -80}, "GemsTxt");
-    bound(p, "CloseBtn", "UI/ButtonGreen", {0, -170}, {240, 80}, tr("GiftCollect"), gift, &GiftRewardPopup::CloseBtn);
+    bound(p, "CloseBtn", "UI/ButtonGreen", {0, -170}, {240, 80}, tr("GiftCollect"), gift,
+          &GiftRewardPopup::CloseBtn);
     popIn(p);
 }
 
@@ -88,9 +91,11 @@ void giftSkin(Node& root) {
     auto* popup = root.addComponent<GiftSkinPopup>();
     popup->mainCharacter = chef->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
     if (auto* s = popup->mainCharacter.get()) s->setAnimation(0, "Idle", true);
-    engine::Text* t = kit::text(p, "Message", tr("SkinGiftText"), {0, -125}, {520, 70}, 26, kit::kBrown, kNone);
+    engine::Text* t =
+        kit::text(p, "Message", tr("SkinGiftText"), {0, -125}, {520, 70}, 26, kit::kBrown, kNone);
     t->wrap = true;
-    bound(p, "closePopup", "UI/ButtonGreen", {0, -205}, {200, 76}, tr("GiftOk"), popup, &GiftSkinPopup::closePopup);
+    bound(p, "closePopup", "UI/ButtonGreen", {0, -205}, {200, 76}, tr("GiftOk"), popup,
+          &GiftSkinPopup::closePopup);
     popIn(p);
 }
 
@@ -99,7 +104,8 @@ void watchVideo(Node& root) {
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", tr("VideoRewardTitle"), {640, 460});
     auto* video = root.addComponent<WatchVideo>();
-    video->topTxt = kit::text(p, "TopTxt", tr("VideoRewardText"), {0, 135}, {540, 70}, 27, kit::kBrown, kNone);
+    video->topTxt =
+        kit::text(p, "TopTxt", tr("VideoRewardText"), {0, 135}, {540, 70}, 27, kit::kBrown, kNone);
     video->topTxt.get()->wrap = true;
     kit::image(p, "Video", "Unlock/Video", {0, 62}, {70, 70});
     video->coins = amount(p, "Coins", "UI/Coin", {-110, -8}, "CoinsValue");
@@ -116,7 +122,8 @@ void watchVideo(Node& root) {
     Node* dp = kit::panel(done, "Panel", tr("VideoRewardThanks"), {520, 340});
     video->Rewardedcoins = amount(dp, "Coins", "UI/Coin", {-100, 20}, "Rewardedcoins");
     video->Rewardedgems = amount(dp, "Gems", "UI/Gem", {110, 20}, "Rewardedgems");
-    bound(dp, "Ok", "UI/ButtonGreen", {0, -100}, {200, 76}, tr("GiftOk"), video, &WatchVideo::closeRewardedPopup);
+    bound(dp, "Ok", "UI/ButtonGreen", {0, -100}, {200, 76}, tr("GiftOk"), video,
+          &WatchVideo::closeRewardedPopup);
     done->setActive(false);
     video->RewardedPopup = done;
     popIn(p);
@@ -128,22 +135,24 @@ void dailyRewards(Node& root) {
     Node* p = kit::panel(&root, "Panel", tr("DailyTitle"), {1040, 590});
     auto* popup = root.addComponent<DailyRewardsPopup>();
     // Four days above, three below, the last one the week's big prize.
-    const engine::Vec2 at[7] = {{-375, 115}, {-125, 115}, {125, 115}, {375, 115}, {-250, -95}, {0, -95}, {250, -95}};
+    const engine::Vec2 at[7] = {{-375, 115}, {-125, 115}, {125, 115}, {375, 115},
+                                {-250, -95}, {0, -95},    {250, -95}};
     for (int d = 1; d <= 7; ++d) {
         Node* tile = kit::node(p, "Day" + std::to_string(d), at[d - 1], {200, 200});
         tile->addComponent<engine::Image>("Gifts/DayTile");
         kit::image(tile, "Today", "Gifts/Today", {0, 0}, {216, 216});
-        kit::text(tile, "DayLabel", tr("DailyDay") + " " + std::to_string(d), {0, 72}, {180, 40}, 26, kit::kCream,
-                  kit::kBrown);
+        kit::text(tile, "DayLabel", tr("DailyDay") + " " + std::to_string(d), {0, 72}, {180, 40}, 26,
+                  kit::kCream, kit::kBrown);
         kit::image(tile, "Prize", "UI/Coin", {0, 5}, {84, 84});
         kit::text(tile, "Amount", "", {0, -66}, {180, 40}, 28, kit::kGold, kit::kBrown);
         kit::image(tile, "Tick", "Gifts/Tick", {62, -50}, {64, 64});
         popup->Days.push_back(tile);
     }
-    popup->ClaimBtn =
-        bound(p, "ClaimBtn", "UI/ButtonGreen", {0, -238}, {260, 80}, tr("DailyClaim"), popup, &DailyRewardsPopup::claimToday)
-            ->node();
-    popup->ComeBack = kit::text(p, "ComeBack", tr("DailyComeBack"), {0, -238}, {700, 44}, 26, kit::kBrown, kNone)->node();
+    popup->ClaimBtn = bound(p, "ClaimBtn", "UI/ButtonGreen", {0, -238}, {260, 80}, tr("DailyClaim"), popup,
+                            &DailyRewardsPopup::claimToday)
+                          ->node();
+    popup->ComeBack =
+        kit::text(p, "ComeBack", tr("DailyComeBack"), {0, -238}, {700, 44}, 26, kit::kBrown, kNone)->node();
     bound(p, "closePopup", "UI/Close", {480, 255}, {72, 72}, "", popup, &DailyRewardsPopup::closePopup);
 
     Node* won = kit::node(&root, "RewardPanel", {0, 0}, {1280, 720});
@@ -161,12 +170,14 @@ void dailyRewards(Node& root) {
                  {"XP", "UI/XP", "XpValue", &DailyRewardsPopup::XP},
                  {"noBurnBooster", "UI/noBurn", "NoBurnValue", &DailyRewardsPopup::noBurnBooster},
                  {"profitBooster", "Game/BoosterProfit", "ProfitValue", &DailyRewardsPopup::profitBooster},
-                 {"fastCookingBooster", "Game/BoosterFastCook", "FastCookingValue", &DailyRewardsPopup::fastCookingBooster}};
+                 {"fastCookingBooster", "Game/BoosterFastCook", "FastCookingValue",
+                  &DailyRewardsPopup::fastCookingBooster}};
     for (const auto& k : kinds) {
         Node* n = amount(wp, k.name, k.icon, {0, -65}, k.value, 30)->node()->parent();
         popup->*k.field = n;
     }
-    bound(wp, "Ok", "UI/ButtonGreen", {0, -150}, {200, 76}, tr("GiftOk"), popup, &DailyRewardsPopup::closeRewardPanel);
+    bound(wp, "Ok", "UI/ButtonGreen", {0, -150}, {200, 76}, tr("GiftOk"), popup,
+          &DailyRewardsPopup::closeRewardPanel);
     popup->RewardPanel = won;
     popIn(p);
 }
@@ -184,18 +195,20 @@ void fbFree(Node& root) {
         engine::Handle<engine::Text> FBFree::*coins;
         engine::Handle<engine::Text> FBFree::*gems;
         void (FBFree::*fn)();
-    } rows[] = {{"Like", "SocialLike", "LikeBtn", "SocialLikeBtn", &FBFree::coinsLike, &FBFree::gemsLike, &FBFree::fbLike},
-                {"Login", "SocialLoginCaption", "LoginBtn", "SocialLogIn", &FBFree::coinsLogin, &FBFree::gemsLogin,
-                 &FBFree::fbLogin},
-                {"Share", "SocialShare", "ShareBtn", "SocialShareBtn", &FBFree::coinsShare, &FBFree::gemsShare,
-                 &FBFree::fbShare},
-                {"Invite", "SocialInvite", "InviteBtn", "SocialInviteBtn", &FBFree::coinsInvite, &FBFree::gemsInvite,
-                 &FBFree::FbAppRequest}};
+    } rows[] = {{"Like", "SocialLike", "LikeBtn", "SocialLikeBtn", &FBFree::coinsLike, &FBFree::gemsLike,
+                 &FBFree::fbLike},
+                {"Login", "SocialLoginCaption", "LoginBtn", "SocialLogIn", &FBFree::coinsLogin,
+                 &FBFree::gemsLogin, &FBFree::fbLogin},
+                {"Share", "SocialShare", "ShareBtn", "SocialShareBtn", &FBFree::coinsShare,
+                 &FBFree::gemsShare, &FBFree::fbShare},
+                {"Invite", "SocialInvite", "InviteBtn", "SocialInviteBtn", &FBFree::coinsInvite,
+                 &FBFree::gemsInvite, &FBFree::FbAppRequest}};
     float y = 150;
     for (const auto& r : rows) {
         Node* row = kit::node(p, r.row, {0, y}, {760, 90});
         row->addComponent<engine::Image>("Gifts/Row");
-        engine::Text* c = kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 50}, 26, kit::kBrown, kNone);
+        engine::Text* c =
+            kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 50}, 26, kit::kBrown, kNone);
         c->alignment = engine::TextAlign::Left;
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
         fb->*r.gems = amount(row, "Gems", "UI/Gem", {150, 0}, "GemsValue", 28);

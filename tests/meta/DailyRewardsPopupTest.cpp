@@ -11,7 +11,8 @@ const std::string popup = "Canvas/Daily Rewards Landscape";
 struct DailyCalendar : MetaFixture {
     void TearDown() override {
         std::string error; // the shipped prizes again, for the tests after
-        EXPECT_TRUE(engine::DailyRewards::loadPrizes(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/daily_rewards.json", error));
+        EXPECT_TRUE(engine::DailyRewards::loadPrizes(
+            std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/daily_rewards.json", error));
         MetaFixture::TearDown();
     }
     void open() {

@@ -33,14 +33,15 @@ TEST_F(Gifts, ABagHandsOutItsGiftOnceItsLevelIsWon) {
         int T, L, R, C;
         bool opens;
         const char* levelText;
-    } cases[] = {{1, 5, 1, 6, true, "Level 5"},  {1, 5, 1, 5, false, ""},        {2, 3, 2, 4, true, "Level 28"},
+    } cases[] = {{1, 5, 1, 6, true, "Level 5"},   {1, 5, 1, 5, false, ""},   {2, 3, 2, 4, true, "Level 28"},
                  {1, 20, 2, 1, true, "Level 20"}, {3, 10, 2, 25, false, ""}, {2, 10, 8, 1, true, "Level 35"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("bag T=" + std::to_string(c.T) + " L=" + std::to_string(c.L) + " at R=" + std::to_string(c.R) +
-                     " C=" + std::to_string(c.C));
+        SCOPED_TRACE("bag T=" + std::to_string(c.T) + " L=" + std::to_string(c.L) +
+                     " at R=" + std::to_string(c.R) + " C=" + std::to_string(c.C));
         freshRun(world, 1);
         mapAt(c.R, c.C);
-        for (engine::Node* p = world->find("Canvas/GiftRewardPopup"); p; p = world->find("Canvas/GiftRewardPopup"))
+        for (engine::Node* p = world->find("Canvas/GiftRewardPopup"); p;
+             p = world->find("Canvas/GiftRewardPopup"))
             p->destroy(), frame(); // the map's own bags
         // The restaurant popup of arrival may have moved the player to a level he has not won.
         engine::Prefs::SetInt("currentRestaurant", c.R);
@@ -98,7 +99,8 @@ TEST_F(Gifts, TheGiftFliesItsCoinsAndGemsToTheTopBar) {
     ASSERT_TRUE(shown("Canvas/GiftRewardPopup"));
     EXPECT_TRUE(world->find("Canvas/CoinEffect")) << "coins fly";
     EXPECT_TRUE(world->find("Canvas/GemsEffect")) << "gems fly";
-    EXPECT_EQ(text("Canvas/TopMenuMap/CoinsContainer/CoinsText"), std::to_string(coins())) << "the bar shows the credit";
+    EXPECT_EQ(text("Canvas/TopMenuMap/CoinsContainer/CoinsText"), std::to_string(coins()))
+        << "the bar shows the credit";
 }
 
 TEST_F(Gifts, ABagTappedBeforeItsLevelSaysWhichLevelToWin) {
@@ -116,7 +118,10 @@ TEST_F(Gifts, ASkinIsAnnouncedOnceWhenItsLevelIsPassedAndNeverWhenOwned) {
     const struct {
         int R, C;
         bool owned, announced;
-    } cases[] = {{1, 20, false, false}, {2, 1, false, false}, {1, 21, false, true}, {3, 22, false, true},
+    } cases[] = {{1, 20, false, false},
+                 {2, 1, false, false},
+                 {1, 21, false, true},
+                 {3, 22, false, true},
                  {1, 21, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("R=" + std::to_string(c.R) + " C=" + std::to_string(c.C) + (c.owned ? " owned" : ""));
@@ -177,12 +182,27 @@ TEST_F(Gifts, AnAdvertClosedEarlyOrMissingPaysNothingAndSaysSo) {
     EXPECT_EQ(coins(), coins0);
     EXPECT_EQ(gems(), gems0);
     EXPECT_FALSE(shown("Canvas/WatchVideo/RewardedPopup"));
-    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), engine::Localisation::translate("VideoRewardNotWatched"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNotWatched"));
+
+    // An advert taken off the screen by something else than its close button was not watched either.
+    ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
+    advert = world->findObjectOfType<HouseAdvert>();
+    ASSERT_TRUE(advert);
+    run(HouseAdvert::closeDelay + 0.1);
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), "");
+    advert->node()->destroy();
+    frame();
+    EXPECT_EQ(coins(), coins0);
+    EXPECT_FALSE(shown("Canvas/WatchVideo/RewardedPopup"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNotWatched"));
 
     engine::Adverts::setReady("all", false);
     AdsManager::instance()->RequestInterstitial(); // the next loads find nothing
     ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
     EXPECT_EQ(world->findObjectOfType<HouseAdvert>(), nullptr);
-    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), engine::Localisation::translate("VideoRewardNoAdvert"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNoAdvert"));
     EXPECT_EQ(coins(), coins0);
 }

@@ -52,10 +52,18 @@ struct MetaFixture : ::testing::Test {
         engine::ProfileStore& old = engine::Prefs::store();
         for (const std::string& k : old.keys()) {
             switch (*old.typeOf(k)) {
-            case engine::PrefType::Int: file->setInt(k, old.getInt(k)); break;
-            case engine::PrefType::Float: file->setFloat(k, old.getFloat(k)); break;
-            case engine::PrefType::String: file->setString(k, old.getString(k)); break;
-            case engine::PrefType::IntArray: file->setIntArray(k, old.getIntArray(k)); break;
+            case engine::PrefType::Int:
+                file->setInt(k, old.getInt(k));
+                break;
+            case engine::PrefType::Float:
+                file->setFloat(k, old.getFloat(k));
+                break;
+            case engine::PrefType::String:
+                file->setString(k, old.getString(k));
+                break;
+            case engine::PrefType::IntArray:
+                file->setIntArray(k, old.getIntArray(k));
+                break;
             }
         }
         file->commit();

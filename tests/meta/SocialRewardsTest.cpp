@@ -56,7 +56,8 @@ TEST_F(SocialRewards, LikingTwicePaysOnceAndOpensThePageOnce) {
     ASSERT_TRUE(press("Like", "LikeBtn"));
     EXPECT_FALSE(confirmed());
     EXPECT_EQ(paid(), 1);
-    EXPECT_EQ(engine::UrlOpener::opened(), std::vector<std::string>{DeploymentSettings::current().socialPage});
+    EXPECT_EQ(engine::UrlOpener::opened(),
+              std::vector<std::string>{DeploymentSettings::current().socialPage});
     EXPECT_EQ(engine::Prefs::GetInt("FB_ALREADY_LIKED"), 1);
 }
 
@@ -72,7 +73,8 @@ TEST_F(SocialRewards, ALoginPaysOnceAndACancelledOnePaysNothing) {
     EXPECT_TRUE(confirmed());
     EXPECT_EQ(paid(), 1);
     EXPECT_TRUE(engine::Log::contains("public_profile") && engine::Log::contains("email"));
-    EXPECT_EQ(text("Canvas/FBFree/Panel/Login/LoginBtn/Text"), engine::Localisation::translate("SocialLogOut"));
+    EXPECT_EQ(text("Canvas/FBFree/Panel/Login/LoginBtn/Text"),
+              engine::Localisation::translate("SocialLogOut"));
 
     ASSERT_TRUE(press("Login", "LoginBtn")); // logs out
     EXPECT_FALSE(sdk().IsLoggedIn());
@@ -100,7 +102,8 @@ TEST_F(SocialRewards, OnlyACompletedSharePaysWithOrWithoutAPostId) {
         EXPECT_EQ(confirmed(), c.pays);
         EXPECT_EQ(paid() - before, c.pays ? 1 : 0);
         if (!c.pays && before == 0) {
-            EXPECT_FALSE(engine::Prefs::HasKey("FB_ALREADY_SHARED")) << "a share that did not happen sets no flag";
+            EXPECT_FALSE(engine::Prefs::HasKey("FB_ALREADY_SHARED"))
+                << "a share that did not happen sets no flag";
             EXPECT_EQ(message(), engine::Localisation::translate("SocialShareFailed"));
         }
     }

@@ -24,7 +24,8 @@ struct Daily : ::testing::Test {
 
     void SetUp() override {
         std::vector<engine::DailyPrize> prizes(3);
-        for (int i = 0; i < 3; ++i) prizes[static_cast<size_t>(i)].reward = 10 * (i + 1);
+        for (int i = 0; i < 3; ++i)
+            prizes[static_cast<size_t>(i)].reward = 10 * (i + 1);
         DailyRewards::setPrizes(prizes);
     }
     int claim() {
@@ -126,7 +127,8 @@ TEST_F(Daily, NoPrizesMeansNothingToClaim) {
 
 TEST(DailyPrizes, TheShippedListLoadsAndBrokenEntriesAreRefusedByName) {
     std::string error;
-    ASSERT_TRUE(DailyRewards::loadPrizes(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/daily_rewards.json", error))
+    ASSERT_TRUE(
+        DailyRewards::loadPrizes(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/daily_rewards.json", error))
         << error;
     EXPECT_GE(DailyRewards::prizes().size(), 2u);
 
