@@ -15,6 +15,8 @@
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TappableIngredient.h"
 #include "level/kitchen/TappableItems.h"
+#include "level/kitchen/TutorialClick.h"
+#include "level/kitchen/TutorialController.h"
 #include "level/kitchen/UnlockItem.h"
 
 #include <algorithm>
@@ -105,6 +107,8 @@ struct Bot::Impl {
     std::string failure;
     int taps = 0;
     Handle<Node> discardSecondTap; ///< a plate tapped once, to be tapped again: a double tap bins it
+    int tutorialStepTapped = -1;   ///< the tutorial step whose target was tapped last
+    double tutorialTappedAt = 0;   ///< game time of that tap
 
     explicit Impl(engine::World& w) : world(w) {}
 
@@ -119,6 +123,7 @@ struct Bot::Impl {
     std::vector<Task> openTasks();
     bool recipe(Task& t, std::string& why) const;
     bool errand(mainCharacter& chef);
+    bool followTutorial();
     struct Errand;
     bool wouldTake(const TappableDish& plate, const std::string& item) const;
 };
@@ -683,8 +688,33 @@ bool Bot::Impl::Errand::inTime(const Node* plate, const Task& t) const {
     return !t.side || walkSeconds(chef, plate) + walk(plate, t.customer) < t.patience;
 }
 
+/// While a tutorial runs the bot plays as a first player does: it taps what the hand points at, once
+/// that object can take the tap, and nothing else. False when no tutorial runs.
+bool Bot::Impl::followTutorial() {
+    TutorialController* t = TutorialController::get();
+    if (!t || !t->isTutorial) return false;
+    Node* target = t->pointedTarget();
+    if (!target) return true;
+    // Food is taken when its clock is full; a station is tapped whatever its clock shows.
+    if (CookingTimer* clock = clockOf(target); clock && !clock->isDone && !target->getComponent<TappableItems>())
+        return true;
+    const double now = world.time().time;
+    // A tap that did not move the tutorial on (the chef still on his way) is tried again later.
+    if (tutorialStepTapped == t->CurrentStep && now - tutorialTappedAt < 2) return true;
+    bool twice = false;
+    for (const auto& c : target->components())
+        if (auto* click = dynamic_cast<TutorialClick*>(c.get()); click && click->forStep == t->CurrentStep)
+            twice = click->DoubleTap;
+    tutorialStepTapped = t->CurrentStep;
+    tutorialTappedAt = now;
+    tap(target);
+    if (twice) tap(target);
+    return true;
+}
+
 void Bot::Impl::think() {
     if (!failure.empty()) return;
+    if (followTutorial()) return;
     if (Node* start = world.find("Canvas/MissionPopup/Panel/StartLevel"); shown(start)) {
         tap(start);
         return;

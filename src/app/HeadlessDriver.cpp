@@ -9,6 +9,8 @@
 #include "level/customers/mainCharacter.h"
 #include "level/kitchen/PowerBooster.h"
 #include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TutorialController.h"
+#include "map/TutorialControllerHome.h"
 #include "platform/Adverts.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -102,6 +104,27 @@ json treeOf(engine::Node* n) {
     return {{"name", n->name}, {"shown", n->activeInHierarchy()}, {"components", comps}, {"children", kids}};
 }
 
+/// The running tutorial: whether it runs, its step and the path of the object its hand points at.
+json tutorialState() {
+    const TutorialController* t = TutorialController::get();
+    engine::Node* target = t ? t->pointedTarget() : nullptr;
+    return {{"present", t != nullptr},
+            {"isTutorial", t && t->isTutorial},
+            {"CurrentStep", t ? t->CurrentStep : 0},
+            {"target", target ? target->path() : std::string()}};
+}
+
+/// The map's first-visit tutorial: whether the screen has one, whether it runs, its step and the path
+/// of the object its hand points at.
+json homeTutorialState() {
+    const TutorialControllerHome* t = TutorialControllerHome::instance.get();
+    engine::Node* target = t ? t->pointedTarget() : nullptr;
+    return {{"present", t != nullptr},
+            {"isTutorial", t && TutorialControllerHome::isTutorial},
+            {"CurrentStep", t ? TutorialControllerHome::CurrentStep : 0},
+            {"target", target ? target->path() : std::string()}};
+}
+
 /// What the power boosters act on: the stored counts, the chef's walk and hands, and each waiting
 /// customer's patience, so that a run can measure a booster's effect.
 json boosterState(engine::World& w) {
@@ -172,6 +195,8 @@ json levelState(engine::World& w) {
             {"gameLoseType", GS.gameLoseType},
             {"scene", w.sceneName()},
             {"timeScale", w.time().timeScale},
+            {"tutorial", tutorialState()},
+            {"homeTutorial", homeTutorialState()},
             {"powerBoosters", boosterState(w)}};
 }
 

@@ -18,6 +18,7 @@ struct State {
     std::vector<InteriorUpgrade> interior;
     std::vector<KitchenUpgradeDB> kitchen;
     std::vector<Restaurant> dishes;
+    std::vector<KitchenTutorial> tutorials;
 };
 State& state() {
     static State s;
@@ -30,6 +31,7 @@ bool Content::load(const std::string& dir, std::string& error) {
     std::vector<InteriorUpgrade> interior;
     std::vector<KitchenUpgradeDB> kitchen;
     std::vector<Restaurant> dishes;
+    std::vector<KitchenTutorial> tutorials;
     if (!engine::Localisation::load(dir + "/localisation.json", error)) return false;
     if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
     const std::string levelsPath = dir + "/levels.json";
@@ -41,12 +43,14 @@ bool Content::load(const std::string& dir, std::string& error) {
     if (!loadInteriorDatabase(interiorPath, interior, error)) return false;
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
     if (!loadKitchenPriceDatabase(dir + "/kitchen_upgrades.json", kitchen, error)) return false;
+    if (!loadTutorialSteps(dir + "/tutorials.json", tutorials, error)) return false;
     if (!engine::DailyRewards::loadPrizes(dir + "/daily_rewards.json", error)) return false;
     State& s = state();
     s.levels = std::move(levels);
     s.dishes = std::move(dishes);
     s.interior = std::move(interior);
     s.kitchen = std::move(kitchen);
+    s.tutorials = std::move(tutorials);
     s.dir = dir;
     s.loaded = true;
     return true;
@@ -58,3 +62,4 @@ const std::vector<RestaurantDB>& Content::levels() { return state().levels; }
 const std::vector<InteriorUpgrade>& Content::interiorUpgrades() { return state().interior; }
 const std::vector<KitchenUpgradeDB>& Content::kitchenPrices() { return state().kitchen; }
 const std::vector<Restaurant>& Content::dishes() { return state().dishes; }
+const std::vector<KitchenTutorial>& Content::tutorials() { return state().tutorials; }

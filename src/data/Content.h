@@ -3,6 +3,7 @@
 // whole. A broken file is refused with one line naming the file, the record and the field.
 #include "data/DishCatalogue.h"
 #include "data/LevelDatabase.h"
+#include "data/TutorialSteps.h"
 
 #include <string>
 #include <vector>
@@ -23,4 +24,6 @@ public:
     static const std::vector<KitchenUpgradeDB>& kitchenPrices();
     /// The dish catalogue; its records stay where they are for the whole run.
     static const std::vector<Restaurant>& dishes();
+    /// The authored level tutorial steps, per kitchen.
+    static const std::vector<KitchenTutorial>& tutorials();
 };

@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
 #include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TutorialController.h"
 #include "level/kitchen/UnlockItem.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -85,6 +86,9 @@ void MissionPopup::awake() {
     }
     showBoosters();
     GlobalFunctions::ShowLevelTypes(n->find("Panel/LevelType"));
+    // These levels' lessons are this popup's boosters, so their tutorial starts while it is open.
+    if (GS.currentRestaurant == 1 && GS.currentLevel >= 5 && GS.currentLevel <= 7)
+        if (TutorialController* t = TutorialController::get()) t->forceTutorialShow = true;
 }
 
 void MissionPopup::showBoosters() {

@@ -175,6 +175,7 @@ void interiorScene(engine::World& world) {
     kit::button(c, "BackBtn", "UI/ButtonOrange", {-520, -300}, {200, 80}, "MAP", [hv] {
         if (InteriorUpgrades* v = hv.get()) v->goBackToMap();
     });
+    scenes::buildInteriorTutorial(world);
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "map/NoticeBoard.h"
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
+#include "map/TutorialControllerHome.h"
 #include "meta/DailyRewardWarning.h"
 #include "meta/GiftBag.h"
 #include "meta/GiftSkin.h"
 #include "profile/InitialLoading.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
+#include "level/kitchen/TutorialChild.h"
+#include "platform/Localisation.h"
 #include "platform/SkeletonAnimation.h"
 #include "scenes/CharacterRigs.h"
 #include "scenes/SceneKit.h"
@@ -140,6 +143,44 @@ void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
     rewardButton(canvas, "FBFreeBtn", {1222, 240}, "Gifts/Social", "Game/FBFree");
 }
 
+/// A picture that is only drawn: taps go through it to the object it points at.
+void overlayImage(engine::Node* parent, const std::string& name, const std::string& picture, engine::Vec2 size) {
+    kit::image(parent, name, picture, {0, 0}, size)->raycastTarget = false;
+}
+
+/// The first visit's lesson: PLAY on the map, then PLAY on the restaurant popup it opens. Closing the
+/// popup points back at the map's PLAY; the last tap ends the lesson for good. The lesson opens no
+/// popup itself, so it never comes between the arrival's popups: resumed at the popup's step with no
+/// popup up, it points at PLAY again, and a restaurant popup the arrival opens is pointed into.
+void mapTutorial(engine::Node* canvas) {
+    engine::Node* root = kit::node(canvas, "TutorialControllerHome");
+    auto* controller = root->addComponent<TutorialControllerHome>();
+    controller->MapTutorial = true;
+    HomeTutorialStep play;
+    play.target = "PlayBtn/Play";
+    play.showTutorialNumber = 1;
+    HomeTutorialStep start;
+    start.target = "PrePlay/Panel/PlayBtn";
+    start.hideTutorial = true;
+    start.showTutorialNumber = 1;
+    start.backTo = 0;
+    controller->steps = {play, start};
+    const char* hints[] = {"MapTutPlay", "MapTutPrePlay"};
+    for (size_t i = 0; i < controller->steps.size(); ++i) {
+        engine::Node* step = kit::node(root, "Step" + std::to_string(i));
+        overlayImage(step, "Ring", "Tutorial/Ring", {120, 120});
+        engine::Node* bubble = kit::node(step, "Bubble", {0, 150}, {480, 124});
+        overlayImage(bubble, "Back", "Tutorial/Bubble", {480, 124});
+        kit::text(bubble, "Hint", engine::Localisation::translate(hints[i]), {0, 2}, {444, 110}, 25, kit::kBrown,
+                  {0, 0, 0, 0})
+            ->wrap = true;
+        overlayImage(step, "Hand", "Tutorial/Hand", {74, 96});
+        step->addComponent<TutorialChild>();
+        step->setActive(false);
+        controller->Tutorial.emplace_back(step);
+    }
+}
+
 } // namespace
 
 namespace scenes {
@@ -190,6 +231,7 @@ void registerMapScene(engine::World& w) {
         topBar(c);
         addPlayButton(c);
         addGifts(c, pages);
+        mapTutorial(c);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();

@@ -10,7 +10,6 @@
 #include "level/customers/RestaurantManager.h"
 #include "level/customers/SparkleBurst.h"
 #include "level/kitchen/GameTopBar.h"
-#include "level/kitchen/TutorialController.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
@@ -121,7 +120,7 @@ void interiorItems(Node* canvas, int r) {
 void buildRestaurant(engine::World& world, int r) {
     scenes::ensurePersistentObjects(world);
     world.createNode("GameLevelsDB")->addComponent<GameLevelsDB>();
-    world.createNode("TutorialController")->addComponent<TutorialController>();
+    scenes::buildLevelTutorial(world, r);
     world.createNode("Music")->addComponent<SoundGame>();
     world.createNode("Main Camera")->addComponent<CameraController>();
 

@@ -34,6 +34,10 @@ void registerPowerBoosterTemplates(engine::World& w);
 void addPowerBoosters(engine::Node* placement);
 /// The chef and the kitchen of restaurant r (the kitchens of 1 to 4 serve 5 to 8 too).
 void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant);
+/// The level tutorial of restaurant r: its controller and the overlay of its kitchen's authored steps.
+void buildLevelTutorial(engine::World& world, int restaurant);
+/// The interior screen's first-visit tutorial, when the content authors one.
+void buildInteriorTutorial(engine::World& world);
 /// The level end's popups: "Game/LifeInGame", "Game/LoseLifeMessage", "Game/IapSuccess",
 /// "Game/RewardedCongrats", "Game/SkipLevelPopup", "Game/RateUs", "Game/FeedbackThanks".
 void registerLevelEndPopups(engine::World& w);

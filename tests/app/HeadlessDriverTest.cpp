@@ -283,6 +283,7 @@ TEST_F(Driver, AScreenshotIsWrittenAsAPngFile) {
 
 TEST_F(Driver, FromTheMapIntoALevelWhereCustomersWalkToTheTables) {
     toMap();
+    ok("pref set int TutRes1Level1 1"); // customers walk in as they do once the tutorial is done
     ok("scene Restaurant1");
     EXPECT_EQ(ok("exists @Player[0]")["exists"], false) << "nobody comes while the mission popup is up";
     ok("tap Canvas/MissionPopup/Panel/StartLevel");

@@ -5,12 +5,14 @@
 // one before, and the wallet must always be what the purchases left.
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "data/GameConstant.h"
 #include "platform/Button.h"
 #include "platform/World.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -65,16 +67,19 @@ struct Journey : ::testing::Test {
                 std::vector<std::string> buy = buttons("/mainItems/Button");
                 if (buy.empty()) break;
                 const int coins = pref("GlobalCoins"), gems = pref("GlobalGems");
-                const int xpLevel = pref("Current_Player_XP_LEVEL");
+                const int level = pref("Current_Player_XP_LEVEL");
                 run("tap " + buy.front());
                 run("frames 5");
-                const int coinsAfter = pref("GlobalCoins"), gemsAfter = pref("GlobalGems");
+                int coinsAfter = pref("GlobalCoins"), gemsAfter = pref("GlobalGems");
+                // The purchase's experience may raise the player's level, which the map pays at once.
+                for (int l = std::max(1, level) + 1; l <= pref("Current_Player_XP_LEVEL"); ++l) {
+                    coinsAfter -= l * GameConstant::XPCoinsLevelBonus;
+                    gemsAfter -= l * GameConstant::XPGemsLevelBonus;
+                }
                 EXPECT_GE(coinsAfter, 0);
                 EXPECT_GE(gemsAfter, 0);
                 if (coinsAfter == coins && gemsAfter == gems) break;
-                // The experience of a purchase may reach a level whose reward pays more than the price.
-                const bool leveledUp = pref("Current_Player_XP_LEVEL") > xpLevel;
-                EXPECT_TRUE(leveledUp || coinsAfter < coins || gemsAfter < gems) << "a purchase only takes";
+                EXPECT_TRUE(coinsAfter < coins || gemsAfter < gems) << "a purchase only takes";
                 ++bought;
             }
         }

@@ -53,6 +53,8 @@ struct RoadOfAnOrder : ::testing::Test {
         driver = std::make_unique<HeadlessDriver>(app, out);
         ok("pref set int currentRestaurant " + std::to_string(restaurant));
         ok("pref set int currentRestaurantLevel " + std::to_string(level));
+        // The road of an order as a returning player takes it; the tutorial's road is tested on its own.
+        ok("pref set int TutRes" + std::to_string(restaurant) + "Level" + std::to_string(level) + " 1");
         ok("scene Restaurant" + std::to_string(restaurant));
     }
     json ok(const std::string& command) {

@@ -3,6 +3,7 @@
 // database that outlives the scene load, so the scene's own database gives way to it.
 #include "FreshRun.h"
 #include "data/GameLevelsDB.h"
+#include "data/TutorialSteps.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
 
@@ -14,6 +15,7 @@
 
 struct LevelFixture : ::testing::Test {
     std::unique_ptr<engine::World> world;
+    bool lessonTaught = true; ///< open() stores the level tutorial's done flag first
 
     void SetUp() override {
         ASSERT_TRUE(shippedContentLoaded());
@@ -44,6 +46,8 @@ struct LevelFixture : ::testing::Test {
     void open(const LevelDB& rec, int r = 1) {
         engine::Prefs::SetInt("currentRestaurant", r);
         engine::Prefs::SetInt("currentRestaurantLevel", rec.LevelNumber);
+        // The record is played as a returning player plays it: its lesson was taught before.
+        if (lessonTaught) engine::Prefs::SetInt(tutorialDoneFlag(r, rec.LevelNumber), 1);
         engine::Node* n = world->createNode("LevelsUnderTest");
         world->buildThenWake(n, [&] {
             auto* db = n->addComponent<GameLevelsDB>();

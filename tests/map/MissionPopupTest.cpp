@@ -6,6 +6,7 @@
 
 #include "level/kitchen/CookingTimer.h"
 #include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TutorialController.h"
 #include "level/kitchen/UnlockItem.h"
 #include "map/MissionPopup.h"
 #include "profile/GlobalFunctions.h"
@@ -40,6 +41,39 @@ struct Boosters : LevelFixture {
     }
     MissionPopup* popup() const { return world->find("Canvas/MissionPopup")->getComponent<MissionPopup>(); }
 };
+
+TEST_F(Boosters, LevelsFiveToSevenOfRestaurantOneTeachTheirBoosterWhileThePopupIsUp) {
+    lessonTaught = false;
+    struct Case {
+        int level;
+        const char* panel;
+        bool startsAtOnce;
+        const char* closeWith; ///< under the popup
+    };
+    const Case cases[] = {{5, "noBurnBoost", true, "Panel/Boosters/noBurnBoost/btn-use"},
+                          {6, "profitBoost", true, "Panel/StartLevel"},
+                          {7, "fastCooking", true, "Panel/Boosters/fastCooking/btn-use"},
+                          {4, nullptr, false, "Panel/StartLevel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        freshWorld(1);
+        profile(2, 2, 2);
+        openLevel(1, c.level);
+        frame();
+        TutorialController* t = TutorialController::get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->isTutorial, c.startsAtOnce) << "behind the open popup";
+        if (c.panel) {
+            EXPECT_EQ(t->pointedTarget(), world->find(panel(c.panel, "btn-use")));
+        }
+        ASSERT_TRUE(tap(std::string("Canvas/MissionPopup/") + c.closeWith));
+        frame();
+        if (c.panel) {
+            EXPECT_FALSE(t->isTutorial) << "the lesson ends by its booster or with the popup";
+            EXPECT_EQ(Prefs::GetInt("TutRes1Level" + std::to_string(c.level)), 1);
+        }
+    }
+}
 
 TEST_F(Boosters, RestaurantOneBringsThemInLevelByLevelAndLaterRestaurantsOfferAll) {
     struct Case {

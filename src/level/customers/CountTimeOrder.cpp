@@ -28,7 +28,7 @@ void CountTimeOrder::update() {
     }
     if (fill_ < 0.5f) state50 = true;
     if (fill_ < 0.25f) state25 = true;
-    if (!LevelTutorial::present() || LevelTutorial::running()) return;
+    if (LevelTutorial::running()) return;
     if (GS._gameState == GameSetting::isPause || GS._gameState == GameSetting::isGameover) return;
     const float drain = _TimeWait > 0 ? _fillmount / _TimeWait * world().time().deltaTime : fill_;
     setFill(std::max(0.f, fill_ - drain));

@@ -31,9 +31,6 @@ constexpr float kComboOffset = 0.15f;      ///< scene units right of the order b
 constexpr float kSideOrderChance = static_cast<float>(GameConstant::cookieChance);
 const std::string kDonePicture = "Images/done_order";
 
-bool tutorialPresent() {
-    return LevelTutorial::present();
-}
 bool tutorialRunning() {
     return LevelTutorial::running();
 }
@@ -167,7 +164,7 @@ void PlayerController::update() {
         if (engine::AudioSource* sound = characterSound.get()) sound->Stop();
     }
 
-    if (isOrder && !hideSmallOrderBanner && tutorialPresent() && !tutorialRunning() && playing()) {
+    if (isOrder && !hideSmallOrderBanner && !tutorialRunning() && playing()) {
         timeLeftSmallOrderBanner += dt;
         if (timeLeftSmallOrderBanner >= GameConstant::TIME_SMALL_BANNER) {
             if (engine::Node* b = smallOrderBanner.get()) b->setActive(false);
@@ -178,7 +175,7 @@ void PlayerController::update() {
     if (isOrder && !hideOrderBanner) {
         const float limit = static_cast<float>(GS.TIME_CUS);
         const bool runsOut = _timeLeft < limit - 0.1f || customersRunOut();
-        if (tutorialPresent() && !tutorialRunning() && playing() && runsOut) _timeLeft += dt;
+        if (!tutorialRunning() && playing() && runsOut) _timeLeft += dt;
 
         if (CountTimeOrder* bar = orderTimer()) {
             float fill = bar->imageFillAmount;
@@ -221,7 +218,7 @@ void PlayerController::arrive() {
     isOrder = true;
     if (CountTimeOrder* bar = orderTimer()) bar->_TimeWait = static_cast<float>(GS.TIME_CUS);
 
-    const bool sideOrders = GS.currentLevel >= 2 && tutorialPresent() && !tutorialRunning();
+    const bool sideOrders = GS.currentLevel >= 2 && !tutorialRunning();
     if (!smallDish && sideOrders && engine::Random::value() < kSideOrderChance) ShowSmallBannerOrder();
     if (!smallDish) hideSmallOrderBanner = true;
 }

@@ -8,6 +8,7 @@
 #include "level/kitchen/FoodStages.h"
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableDish.h"
+#include "level/kitchen/TutorialClick.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
@@ -78,6 +79,8 @@ void TappableCookedItem::ProcessFood() {
             dish->isReadyToServe = true;
         }
         if (stages && stages->updateDish(node(), slot)) {
+            // Taken when its clock was full, even if it was tapped while still cooking.
+            TutorialClick::processOn(node());
             leaveStation();
             return;
         }
@@ -99,7 +102,7 @@ void TappableCookedItem::throwAway() {
     isBurned = false;
     leaveStation();
     // Burning costs coins only in real play, not while the tutorial teaches the station.
-    if (auto* t = TutorialController::instance.get(); t && !t->isTutorial)
+    if (!TutorialController::running())
         // The level never counts less than nothing.
         GS.Current_Coins = std::max(0, GS.Current_Coins - GameConstant::BURN_FOOD_VALUE);
     SoundManager::instance()->SoundRecycleBin();

@@ -157,8 +157,9 @@ TEST_F(Orders, SideOrdersComeOnlyFromLevelTwoOnOutsideTheTutorialAboutOnceInFour
         bool tutorialPresent, tutorialRunning;
         double share;
     };
+    // A scene without a tutorial controller plays as a level without a tutorial: side orders come.
     const Case cases[] = {
-        {1, true, false, 0}, {2, true, false, 0.25}, {5, false, false, 0}, {5, true, true, 0}};
+        {1, true, false, 0}, {2, true, false, 0.25}, {5, false, false, 0.25}, {5, true, true, 0}};
     for (const Case& c : cases) {
         GS.currentLevel = c.level;
         tutorial->isTutorial = c.tutorialRunning;

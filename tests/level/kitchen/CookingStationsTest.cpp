@@ -4,6 +4,7 @@
 
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableIngredient.h"
+#include "level/kitchen/TutorialClick.h"
 
 namespace {
 using Stations = StationsFixture;
@@ -161,8 +162,10 @@ TEST_F(Stations, ATapOnDoneFoodWalksTheChefThereAndHandsItToHim) {
 }
 
 TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
-    for (bool inTutorial : {false, true}) {
-        SCOPED_TRACE(inTutorial ? "tutorial" : "play");
+    enum class Level { Play, Tutorial, NoController };
+    for (Level kind : {Level::Play, Level::Tutorial, Level::NoController}) {
+        const bool inTutorial = kind == Level::Tutorial;
+        SCOPED_TRACE(kind == Level::Play ? "play" : inTutorial ? "tutorial" : "a scene without a tutorial controller");
         pans.clear();
         build(1, 2);
         GS.Current_Coins = 10;
@@ -170,6 +173,7 @@ TEST_F(Stations, ThrowingBurnedFoodAwayCostsTwoCoinsExceptInTheTutorial) {
         run(2.1);
         ASSERT_TRUE(pans[0].item->isBurned);
         tutorial->isTutorial = inTutorial;
+        if (kind == Level::NoController) TutorialController::instance.reset();
         const size_t bin = playCount(SoundManager::instance()->sound_RecycleBin);
 
         ASSERT_TRUE(world.tapNode(pans[0].food));
@@ -238,3 +242,22 @@ TEST_F(Stations, AnIngredientGoesOnTheLastPlateThatTakesItNeverOnTheContainersLa
 }
 
 } // namespace
+
+TEST_F(Stations, FoodTappedWhileCookingStepsTheTutorialOnOnceTheChefTakesItDone) {
+    build(1, 3);
+    tutorial->isTutorial = true;
+    tutorial->CurrentStep = 1;
+    auto* click = pans[0].food->addComponent<TutorialClick>();
+    click->forStep = 1;
+    click->showTutorialNumber = 2;
+    grill->showItems();
+    run(0.5);
+    ASSERT_FALSE(pans[0].timer->isDone);
+    world.tapNode(pans[0].food);
+    EXPECT_EQ(tutorial->CurrentStep, 1) << "a tap on food still cooking teaches nothing yet";
+    run(0.7);
+    ASSERT_TRUE(pans[0].timer->isDone);
+    pans[0].item->ProcessFood(); // the chef's arrival at the pan
+    ASSERT_TRUE(hands->childByName("Hand2")->activeSelf());
+    EXPECT_EQ(tutorial->CurrentStep, 2) << "else the step would wait for food that is gone";
+}

@@ -14,6 +14,7 @@
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/SetLayerParticles.h"
 #include "level/kitchen/TappableDish.h"
+#include "data/TutorialSteps.h"
 #include "level/kitchen/TutorialController.h"
 #include "platform/AudioOutput.h"
 #include "platform/Log.h"
@@ -65,6 +66,7 @@ struct Hud : WorldFixture {
     void loadLevel(int restaurant, int level) {
         engine::Prefs::SetInt("currentRestaurant", restaurant);
         engine::Prefs::SetInt("currentRestaurantLevel", level);
+        engine::Prefs::SetInt(tutorialDoneFlag(restaurant, level), 1); // the bar without a lesson over it
         world.loadScene("Restaurant" + std::to_string(restaurant));
         GS.TIME_CUS = 1000; // nobody leaves in the middle of a test by running out of patience
     }

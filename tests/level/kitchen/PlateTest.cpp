@@ -364,17 +364,13 @@ TEST_F(Patience, ABarOfTwentySecondsIsHalfFullAfterTenSecondsOfPlay) {
     EXPECT_FLOAT_EQ(bar->imageFillAmount, 0) << "never below empty";
 }
 
-TEST_F(Patience, TheBarStandsStillWhilePausedOverDuringATutorialOrWithoutATutorialController) {
+TEST_F(Patience, TheBarStandsStillWhilePausedOverOrDuringATutorialButRunsWithoutATutorialController) {
     seconds(4);
     const float at = bar->imageFillAmount;
     const std::function<void(bool)> holds[] = {
         [](bool on) { GS._gameState = on ? GameSetting::isPause : GameSetting::isPlaying; },
         [](bool on) { GS._gameState = on ? GameSetting::isGameover : GameSetting::isPlaying; },
         [this](bool on) { tutorial->isTutorial = on; },
-        [this](bool on) {
-            tutorial->node()->setActive(!on);
-            TutorialController::instance = on ? nullptr : tutorial;
-        },
     };
     for (size_t i = 0; i < std::size(holds); ++i) {
         holds[i](true);
@@ -384,6 +380,11 @@ TEST_F(Patience, TheBarStandsStillWhilePausedOverDuringATutorialOrWithoutATutori
     }
     seconds(2);
     EXPECT_NEAR(bar->imageFillAmount, at - 0.1f, 0.002f) << "and runs on afterwards";
+    // A scene without a tutorial controller plays as a level without a tutorial.
+    tutorial->node()->setActive(false);
+    TutorialController::instance = nullptr;
+    seconds(2);
+    EXPECT_NEAR(bar->imageFillAmount, at - 0.2f, 0.002f) << "without a controller";
 }
 
 TEST_F(Patience, AServedDishRefillsTheBarAndClearsItsMarks) {

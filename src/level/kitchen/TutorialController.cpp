@@ -1,0 +1,333 @@
+#include "level/kitchen/TutorialController.h"
+
+#include "profile/LevelsSet.h"
+
+#include "data/GameSetting.h"
+#include "level/customers/OrderPlace.h"
+#include "level/customers/PlayerController.h"
+#include "level/customers/RestaurantManager.h"
+#include "level/kitchen/TutorialClick.h"
+#include "platform/Log.h"
+#include "platform/ProfileStore.h"
+#include "platform/World.h"
+#include "profile/LevelsSet.h"
+#include "upgrades/KitchenUpgrades.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Node;
+using engine::Prefs;
+using engine::Vec2;
+
+namespace {
+
+bool shown(const Node* n) {
+    return n && n->alive() && n->activeInHierarchy();
+}
+
+/// The centre and size of n in the local units of frame.
+void rectIn(const Node* n, const Node* frame, Vec2& centre, Vec2& size) {
+    const engine::Affine toFrame = frame->worldMatrix().inverse();
+    centre = toFrame.apply(n->worldPosition().xy());
+    const Vec2 s = n->worldScale(), f = frame->worldScale();
+    size = {n->size.x * s.x / std::max(f.x, 1e-6f), n->size.y * s.y / std::max(f.y, 1e-6f)};
+}
+
+/// Half the reference screen, and the top bar's lower edge: the bubble stays inside and below it.
+constexpr float kHalfWidth = 640, kHalfHeight = 360, kBelowTopBar = 270;
+
+} // namespace
+
+TutorialController* TutorialController::get() {
+    return dynamic_cast<TutorialController*>(instance.get());
+}
+
+std::string TutorialController::doneFlag(int restaurant, int level) {
+    return tutorialDoneFlag(restaurant, level);
+}
+
+void TutorialController::start() {
+    if (MapTutorial)
+        initMapTutorial();
+    else if (InteriorTutorial)
+        initInteriorTutorial();
+}
+
+void TutorialController::update() {
+    // A controller without authored steps has nothing to start or show.
+    if (Tutorial.empty()) return;
+    // The mission popup pauses the level, so its tutorial begins once the player closes it.
+    if (!MapTutorial && !InteriorTutorial && !initTutComplete &&
+        (GS._gameState != GameSetting::isPause || forceTutorialShow)) {
+        initTutComplete = true;
+        initGameTutorial();
+    }
+    if (!isActiveAndEnabled()) return;
+    keepOnTop();
+    if (!isTutorial) return;
+    // A forced lesson teaches the mission popup; closing the popup (its start button takes the tap
+    // and destroys it first) ends the lesson with it.
+    if (forceTutorialShow && !MapTutorial && !InteriorTutorial) {
+        RestaurantManager* m = RestaurantManager::instance.get();
+        if (m && !m->MissionPopup) {
+            hideTutorial();
+            return;
+        }
+    }
+    // The pause popup is drawn under the controller: the lesson steps aside until play resumes.
+    const bool levelMode = !MapTutorial && !InteriorTutorial;
+    const bool paused = levelMode && GS._gameState == GameSetting::isPause && !forceTutorialShow;
+    if (CurrentStep >= 0 && static_cast<size_t>(CurrentStep) < Tutorial.size())
+        if (Node* shownStep = Tutorial[static_cast<size_t>(CurrentStep)].get()) shownStep->setActive(!paused);
+    if (paused) return;
+    attachTargets();
+    placeOverlay();
+    if (levelMode) letInAwaitedCustomer();
+}
+
+void TutorialController::letInAwaitedCustomer() {
+    if (CurrentStep < 0 || static_cast<size_t>(CurrentStep) >= steps.size()) return;
+    // A player who served the lesson's customer off its road would leave a step waiting for a customer
+    // nobody lets in: the next one comes.
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps)
+        if (tap.target == "@customer" && resolve(tap.target)) return;
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps)
+        if (tap.target == "@customer") RestaurantManager::firstCusHasMoved = false;
+}
+
+void TutorialController::keepOnTop() {
+    Node* canvas = world().findWithTag("Canvas");
+    if (!canvas || canvas == node()) return;
+    if (node()->parent() != canvas) node()->setParent(canvas, false);
+    const size_t last = canvas->children().size() - 1;
+    if (node()->siblingIndex() != last) node()->setSiblingIndex(last);
+}
+
+void TutorialController::showOnly(int step) {
+    for (size_t i = 0; i < Tutorial.size(); ++i)
+        if (Node* s = Tutorial[i].get()) s->setActive(static_cast<int>(i) == step);
+}
+
+void TutorialController::hideController() {
+    showOnly(-1);
+    // The component stops, not its node: it stays the scene's tutorial, present and not running.
+    setEnabled(false);
+}
+
+void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) {
+    showOnly(numberTut);
+    CurrentStep = numberTut;
+    isTutorial = true;
+    bob_ = 0;
+    if (newCustomerRelease) RestaurantManager::firstCusHasMoved = false;
+    if (MapTutorial) processMapActiveTutorial(CurrentStep);
+}
+
+void TutorialController::hideTutorial() {
+    engine::Log::write("hidden tutorial");
+    isTutorial = false;
+    RestaurantManager::firstCusHasMoved = false;
+    Prefs::SetInt(doneFlag(GS.currentRestaurant, GS.currentLevel), 1);
+    // A key left by an abandoned tutorial would end a later one early.
+    Prefs::DeleteKey(autoHideKey);
+    Prefs::Save();
+    hideController();
+}
+
+void TutorialController::hideMapTutorial() {
+    engine::Log::write("hidden Map tutorial");
+    isTutorial = false;
+    if (!Prefs::HasKey("TutMap1"))
+        Prefs::SetInt("TutMap1", 1);
+    else if (!Prefs::HasKey("TutMap2"))
+        Prefs::SetInt("TutMap2", 1);
+    Prefs::DeleteKey(autoHideKey);
+    Prefs::Save();
+    hideController();
+}
+
+void TutorialController::hideInteriorTutorial() {
+    engine::Log::write("hidden Interior tutorial");
+    isTutorial = false;
+    Prefs::SetInt("TutInteriorUpgrade", 1);
+    Prefs::DeleteKey(autoHideKey);
+    Prefs::Save();
+    hideController();
+}
+
+void TutorialController::hideForMode() {
+    if (MapTutorial)
+        hideMapTutorial();
+    else if (InteriorTutorial)
+        hideInteriorTutorial();
+    else
+        hideTutorial();
+}
+
+void TutorialController::initGameTutorial() {
+    if (Prefs::HasKey(doneFlag(GS.currentRestaurant, GS.currentLevel))) return;
+    const int first = tutorialFirstStep(GS.currentRestaurant, GS.currentLevel);
+    if (first < 0 || static_cast<size_t>(first) >= Tutorial.size()) {
+        isTutorial = false;
+        hideController();
+        return;
+    }
+    Prefs::DeleteKey(autoHideKey);
+    ActiveTutorial(first, false);
+}
+
+void TutorialController::initMapTutorial() {
+    if (!Prefs::HasKey("TutMap1") && !Tutorial.empty()) {
+        Prefs::DeleteKey(autoHideKey);
+        ActiveTutorial(0, false);
+        return;
+    }
+    isTutorial = false;
+    hideController();
+}
+
+void TutorialController::initInteriorTutorial() {
+    if (!Prefs::HasKey("TutInteriorUpgrade") && !Tutorial.empty()) {
+        Prefs::DeleteKey(autoHideKey);
+        const bool resume = Prefs::HasKey("InteriorUpgrade_startFromNext2") && Tutorial.size() > 2;
+        ActiveTutorial(resume ? 2 : 0, false);
+        return;
+    }
+    isTutorial = false;
+    hideController();
+}
+
+void TutorialController::processMapActiveTutorial(int CurrentStepNbr) {
+    Node* canvas = world().findWithTag("Canvas");
+    if ((CurrentStepNbr == 3 || CurrentStepNbr == 5) && !KitchenUpgrades::instance)
+        if (Node* n = world().instantiate("Game/KitchenUpgrades", canvas)) n->setActive(true);
+    // The restaurant popup is above this folder; its template's root name tells whether it is open.
+    if (CurrentStepNbr == 6 && !(canvas && canvas->childByName("PrePlay")))
+        if (Node* n = world().instantiate("Game/PrePlay", canvas)) n->setActive(true);
+}
+
+Node* TutorialController::resolve(const std::string& target) const {
+    RestaurantManager* m = RestaurantManager::instance.get();
+    if (target == "@customer") {
+        // The customer whose order is open; during a tutorial there is one at a time.
+        if (!m) return nullptr;
+        for (const auto& table : m->OrderPlace) {
+            auto* place = table ? table->getComponent<OrderPlace>() : nullptr;
+            Node* c = place ? place->customer.get() : nullptr;
+            auto* pc = c ? c->getComponent<PlayerController>() : nullptr;
+            if (pc && pc->isOrder && !pc->hideOrderBanner && shown(c)) return c;
+        }
+        return nullptr;
+    }
+    if (target == "@coins") {
+        if (!m) return nullptr;
+        for (const auto& table : m->OrderPlace) {
+            auto* place = table ? table->getComponent<OrderPlace>() : nullptr;
+            if (place && shown(place->Coins.get())) return place->Coins.get();
+        }
+        return nullptr;
+    }
+    Node* canvas = world().findWithTag("Canvas");
+    if (!canvas) return nullptr;
+    // A screen's paths name the restaurant shown as "{r}": the interior hall is that of the current one.
+    std::string path = target;
+    if (const size_t at = path.find("{r}"); at != std::string::npos)
+        path.replace(at, 3, std::to_string(LevelsSet::getCurrentRestaurant()));
+    return canvas->find(path);
+}
+
+Node* TutorialController::pointedTarget() const {
+    if (!isTutorial || CurrentStep < 0 || static_cast<size_t>(CurrentStep) >= steps.size()) return nullptr;
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps)
+        if (Node* n = resolve(tap.target); shown(n)) return n;
+    return nullptr;
+}
+
+void TutorialController::attachTargets() {
+    if (CurrentStep < 0 || static_cast<size_t>(CurrentStep) >= steps.size()) return;
+    // Targets appear with play (food on a pan, a seated customer, a popup), so they are found each frame.
+    for (const TutorialTap& tap : steps[static_cast<size_t>(CurrentStep)].taps) {
+        Node* n = resolve(tap.target);
+        if (!n || !n->alive()) continue;
+        bool has = false;
+        for (const auto& c : n->components())
+            if (auto* click = dynamic_cast<TutorialClick*>(c.get());
+                click && c->alive() && click->forStep == CurrentStep)
+                has = true;
+        if (has) continue;
+        auto* click = n->addComponent<TutorialClick>();
+        click->forStep = CurrentStep;
+        click->currentSceneName = world().sceneName(); // it may be tapped before its first frame
+        click->showTutorialNumber = tap.showTutorialNumber;
+        click->hideTutorial = tap.hideTutorial;
+        click->releaseNewCustomer = tap.releaseNewCustomer;
+        click->DoubleTap = tap.DoubleTap;
+        click->AutoHide = tap.AutoHide;
+        click->StartFromNextTutNumber = tap.StartFromNextTutNumber;
+        click->nextTutorialStepOnClick = tap.nextTutorialStepOnClick;
+        click->AutoHideAfterNextStep = tap.AutoHideAfterNextStep;
+    }
+}
+
+void TutorialController::placeOverlay() {
+    if (CurrentStep < 0 || static_cast<size_t>(CurrentStep) >= Tutorial.size()) return;
+    Node* step = Tutorial[static_cast<size_t>(CurrentStep)].get();
+    if (!step) return;
+    bob_ += world().time().unscaledDeltaTime;
+    Node* hand = step->childByName("Hand");
+    Node* ring = step->childByName("Ring");
+    Node* bubble = step->childByName("Bubble");
+    Node* target = pointedTarget();
+    if (hand) hand->setActive(target != nullptr);
+    if (ring) ring->setActive(target != nullptr);
+    if (!target) {
+        // Nothing to point at yet (food still to appear, a customer on the way): the hint waits mid-screen.
+        if (bubble) bubble->localPosition = {0, 150, bubble->localPosition.z};
+        return;
+    }
+    Vec2 at, size;
+    rectIn(target, step, at, size);
+    const float bob = 10 * std::sin(bob_ * 6.f);
+    // What the bubble must leave in sight above the target's centre: the hand, or the target's clock.
+    float keepClear = size.y / 2;
+    const Node* clock = target->childByName("Clock");
+    const bool fromSide = shown(clock);
+    if (fromSide) {
+        Vec2 clockAt, clockSize;
+        rectIn(clock, step, clockAt, clockSize);
+        keepClear = std::max(keepClear, clockAt.y + clockSize.y / 2 - at.y);
+    }
+    if (hand) {
+        // The fingertip touches the target from above, or from the right where a clock sits above it,
+        // so that the clock stays in sight.
+        const Vec2 tipOffset{-hand->size.x * 0.22f, -hand->size.y * 0.48f}; // from the picture's centre
+        hand->localRotation = fromSide ? -90.f : 0.f;
+        Vec2 tip{at.x, at.y};
+        Vec2 centre{tip.x - tipOffset.x, tip.y - tipOffset.y + bob};
+        if (fromSide) {
+            tip.x += size.x * 0.3f;
+            centre = {tip.x - tipOffset.y + bob, tip.y + tipOffset.x};
+        } else {
+            keepClear = std::max(keepClear, hand->size.y);
+        }
+        hand->localPosition = {centre.x, centre.y, hand->localPosition.z};
+    }
+    if (ring) {
+        // A tall customer gets a ring round the middle, not one over half the hall.
+        const float d = std::clamp(std::max(size.x, size.y) * 1.15f, 70.f, 150.f);
+        const float pulse = 1 + 0.05f * std::sin(bob_ * 4.f);
+        ring->size = {d, d * std::clamp(size.y / std::max(size.x, 1.f), 0.6f, 1.f)};
+        ring->localScale = {pulse, pulse};
+        ring->localPosition = {at.x, at.y, ring->localPosition.z};
+    }
+    if (bubble) {
+        const Vec2 b = bubble->size;
+        float y = at.y + keepClear + 16 + b.y / 2;
+        // Where it would run into the top bar it goes below the target instead.
+        if (y + b.y / 2 > kBelowTopBar) y = at.y - size.y / 2 - 16 - b.y / 2;
+        y = std::clamp(y, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
+        const float x = std::clamp(at.x, -kHalfWidth + b.x / 2 + 12, kHalfWidth - b.x / 2 - 12);
+        bubble->localPosition = {x, y, bubble->localPosition.z};
+    }
+}
