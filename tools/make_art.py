@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_achievements  # noqa: E402
 import art_boosters  # noqa: E402
 import art_buytime  # noqa: E402
 import art_chef  # noqa: E402
@@ -31,6 +32,6 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
                    art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial,
-                   art_boosters, art_buytime, art_mappages, art_gifts):
+                   art_boosters, art_buytime, art_mappages, art_achievements, art_gifts):
         module.build(ROOT)
     print("pictures written to", ROOT)

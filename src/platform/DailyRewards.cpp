@@ -101,9 +101,11 @@ void DailyRewards::setPrizes(std::vector<DailyPrize> prizes) {
 DailyRewards::State DailyRewards::settle() {
     State s;
     s.now = clock_.now();
-    double latest = s.now;
-    if (readSeconds(store_, latestKey, latest)) latest = std::max(latest, s.now);
-    writeSeconds(store_, latestKey, latest);
+    // Only the day of the latest time seen counts, so it is stored when a later day is seen: looking at
+    // the calendar within a day writes nothing.
+    double latest = 0;
+    if (!readSeconds(store_, latestKey, latest) || dayOf(s.now) > dayOf(latest))
+        writeSeconds(store_, latestKey, s.now);
 
     const int count = static_cast<int>(prizes().size());
     s.streak = std::max(0, store_.getInt(streakKey));

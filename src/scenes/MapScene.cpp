@@ -10,6 +10,7 @@
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
 #include "map/TutorialControllerHome.h"
+#include "meta/AchievementWarning.h"
 #include "meta/DailyRewardWarning.h"
 #include "meta/GiftBag.h"
 #include "meta/GiftSkin.h"
@@ -80,6 +81,40 @@ void topBar(engine::Node* canvas) {
     engine::Text* xpText = kit::text(xp, "XpText", "0/125", {25, 0}, {290, 50}, 28, kit::kCream, kit::kBrown);
     xpText->alignment = engine::TextAlign::Left;
     bar->addComponent<TopMenuMap>();
+}
+
+/// A round button on the map's canvas that opens a popup (once: a second tap while it is open does nothing).
+engine::Node* achievementMapButton(engine::Node* canvas, const std::string& name, const std::string& picture,
+                                   engine::Vec2 fromTopLeft, const std::string& popup) {
+    const engine::Vec2 at{fromTopLeft.x - 640, 360 - fromTopLeft.y};
+    engine::Button* b = kit::button(canvas, name, picture, at, {84, 84}, "", {});
+    engine::Handle<engine::Node> self(b->node());
+    b->addListener(b, [self, popup] {
+        engine::Node* n = self.get();
+        if (!n) return;
+        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+        engine::World& w = n->world();
+        if (w.findByName(popup.substr(popup.find('/') + 1))) return; // already open
+        if (engine::Node* opened = w.instantiate(popup, w.findWithTag("Canvas"))) opened->setActive(true);
+    });
+    return b->node();
+}
+
+/// The achievements and wheel buttons of the left column, with the achievements' warning sign.
+void achievementButtons(engine::Node* canvas) {
+    engine::Node* trophies = achievementMapButton(canvas, "AchievementsBtn", "Map/AchievementsButton",
+                                                  {58, 150}, "Game/Achievements");
+    engine::Image* badge =
+        kit::image(trophies, "AchievementWarningSign", "Map/WarningBadge", {30, 30}, {30, 30});
+    badge->node()->setActive(false);
+    auto* warning = trophies->addComponent<AchievementWarning>();
+    warning->achievementWarning = badge->node();
+    engine::Handle<AchievementWarning> h(warning);
+    if (auto* b = trophies->getComponent<engine::Button>())
+        b->addListener(b, [h] {
+            if (AchievementWarning* a = h.get()) a->hideWarningSign();
+        });
+    achievementMapButton(canvas, "WheelBtn", "Map/WheelButton", {58, 240}, "Game/Wheel");
 }
 
 // Gift bags beside the restaurant of their level, (dx, dy) from its plot centre in page pixels (y down),
@@ -230,6 +265,7 @@ void registerMapScene(engine::World& w) {
         show->World2 = pages[1];
         topBar(c);
         addPlayButton(c);
+        achievementButtons(c);
         addGifts(c, pages);
         mapTutorial(c);
         c->addComponent<NoticeBoard>();

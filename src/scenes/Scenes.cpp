@@ -22,6 +22,7 @@ void registerAll(engine::World& w) {
     registerCustomerBuyTimeTemplates(w);
     registerCustomerTemplates(w);
     registerPowerBoosterTemplates(w);
+    registerAchievementTemplates(w);
     registerGiftTemplates(w);
     registerStartScene(w);
     registerMapScene(w);

@@ -48,5 +48,7 @@ void registerCustomerBuyTimeTemplates(engine::World& w);
 void registerGiftTemplates(engine::World& w);
 /// The win and lose screens and the pause popup of a level, wired to its controller.
 void buildLevelEndScreens(engine::Node* canvas, RestaurantManager* manager, const std::string& sceneName);
+/// The achievements screen "Game/Achievements", the fortune wheel "Game/Wheel" and "Game/XpEffect".
+void registerAchievementTemplates(engine::World& w);
 
 } // namespace scenes

@@ -1,6 +1,6 @@
 // The daily-reward calendar on the map: today's prize claimed once and paid as shown, the map button's
 // warning sign, and the next day by the wall clock.
-#include "meta/MetaFixture.h"
+#include "meta/GiftsFixture.h"
 
 #include "platform/DailyRewards.h"
 
@@ -8,12 +8,12 @@ namespace {
 
 const std::string popup = "Canvas/Daily Rewards Landscape";
 
-struct DailyCalendar : MetaFixture {
+struct DailyCalendar : GiftsFixture {
     void TearDown() override {
         std::string error; // the shipped prizes again, for the tests after
         EXPECT_TRUE(engine::DailyRewards::loadPrizes(
             std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/daily_rewards.json", error));
-        MetaFixture::TearDown();
+        GiftsFixture::TearDown();
     }
     void open() {
         if (!shown(popup)) ASSERT_TRUE(tap("Canvas/DailyRewardsBtn"));

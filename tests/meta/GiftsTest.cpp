@@ -1,6 +1,6 @@
 // Gift bags, the skin announcement and the video reward on the map: each pays what it shows, once, in the
 // same commit as its flag; an advert pays only when it was watched to the end.
-#include "meta/MetaFixture.h"
+#include "meta/GiftsFixture.h"
 
 #include "meta/GiftBag.h"
 #include "meta/GiftSkinPopup.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Gifts : MetaFixture {
+struct Gifts : GiftsFixture {
     /// A bag of its own on the canvas of the map, run through its first frame.
     GiftBag* bag(int T, int L, int coins, int gems) {
         engine::Node* n = world->findWithTag("Canvas")->addChild("TestBag");

@@ -1,101 +1,48 @@
 #pragma once
-// The map of a fresh run on a manual wall clock, with adverts ready and the addresses opened and the
-// debug log cleared: the stage of the map's rewards. A profile file can stand in for the in-memory one,
-// and dropping it uncommitted is a killed game.
-#include "FreshRun.h"
+// The map on a profile file, as the game loads it, with taps and frames; reopen() (from the profile file
+// fixture) drops the open store without committing, as a killed game would.
+#include "profile/ProfileFixture.h"
 
 #include "platform/Adverts.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/UrlOpener.h"
 
-#include <filesystem>
-#include <unistd.h>
-
-struct MetaFixture : ::testing::Test {
-    std::unique_ptr<engine::World> world;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("sizzlemoor-meta-" + std::to_string(::getpid()));
+struct MetaFixture : ProfileFileFixture {
+    static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override {
-        ASSERT_TRUE(shippedContentLoaded());
-        freshRun(world, 1);
+        ProfileFileFixture::SetUp();
         engine::Adverts::setReady("all", true);
-        engine::UrlOpener::clearOpened();
-        engine::Log::clear();
     }
     void TearDown() override {
         engine::Adverts::setReady("all", true);
-        endRun(world);
-        engine::Prefs::setStore(engine::ProfileStore::inMemory());
-        std::filesystem::remove_all(dir);
+        ProfileFileFixture::TearDown();
     }
 
-    engine::ManualClock& clock() { return dynamic_cast<engine::ManualClock&>(engine::Services::clock()); }
-
-    /// The map, arrived at with level l of restaurant r to play next (on a profile already seeded by a
-    /// first start, which would otherwise put the player back at the first level).
-    void mapAt(int r, int l) {
-        if (!engine::Prefs::HasKey("setInitialCoinsGems")) {
-            world->loadScene("Map");
-            frame();
-        }
-        engine::Prefs::SetInt("currentRestaurant", r);
-        engine::Prefs::SetInt("currentRestaurantLevel", l);
-        world->loadScene("Map");
-        frame();
+    void loadMap(engine::World& w) {
+        loadContent();
+        w.loadScene("Map");
+        w.step(kFrame);
     }
-    /// Moves the profile to a file (what was stored so far comes along).
-    void useProfileFile() {
-        std::filesystem::create_directories(dir);
-        auto file = engine::ProfileStore::openFile((dir / "p.db").string(), nullptr);
-        engine::ProfileStore& old = engine::Prefs::store();
-        for (const std::string& k : old.keys()) {
-            switch (*old.typeOf(k)) {
-            case engine::PrefType::Int:
-                file->setInt(k, old.getInt(k));
-                break;
-            case engine::PrefType::Float:
-                file->setFloat(k, old.getFloat(k));
-                break;
-            case engine::PrefType::String:
-                file->setString(k, old.getString(k));
-                break;
-            case engine::PrefType::IntArray:
-                file->setIntArray(k, old.getIntArray(k));
-                break;
-            }
-        }
-        file->commit();
-        engine::Prefs::setStore(std::move(file));
+    static void frames(engine::World& w, int n) {
+        for (int i = 0; i < n; ++i)
+            w.step(kFrame);
     }
-    /// Drops the profile without a commit, as a kill would, and reads the file again.
-    void killAndReopen() {
-        engine::Prefs::setStore(nullptr);
-        engine::Prefs::setStore(engine::ProfileStore::openFile((dir / "p.db").string(), nullptr));
-    }
-
-    bool tap(const std::string& path) {
-        engine::Node* n = world->find(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        world->tapNode(n);
-        frame();
-        return true;
-    }
-    bool shown(const std::string& path) const {
-        engine::Node* n = world->find(path);
+    static bool shown(engine::World& w, const std::string& path) {
+        engine::Node* n = w.find(path);
         return n && n->activeInHierarchy();
     }
-    std::string text(const std::string& path) const {
-        engine::Node* n = world->find(path);
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
+    /// A player's tap on a shown object; false when it is not there to tap.
+    static bool tap(engine::World& w, const std::string& path) {
+        if (!shown(w, path)) return false;
+        w.tapNode(w.find(path));
+        w.step(kFrame);
+        return true;
     }
-    void frame() { world->step(1.f / 60.f); }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
-            frame();
+    /// Runs frames until path is shown, at most seconds; answers whether it came.
+    static bool until(engine::World& w, const std::string& path, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (shown(w, path)) return true;
+            w.step(kFrame);
+        }
+        return shown(w, path);
     }
-    static int coins() { return engine::Prefs::GetInt("GlobalCoins"); }
-    static int gems() { return engine::Prefs::GetInt("GlobalGems"); }
 };

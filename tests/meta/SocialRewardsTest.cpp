@@ -1,6 +1,6 @@
 // The free-coins popup's one-time rewards: each pays 100 coins and 1 gem once, with its flag in the same
 // commit, and only for what really happened on the social network.
-#include "meta/MetaFixture.h"
+#include "meta/GiftsFixture.h"
 
 #include "data/DeploymentSettings.h"
 #include "platform/Localisation.h"
@@ -9,10 +9,10 @@ namespace {
 
 using Share = engine::SocialSdk::ShareResult;
 
-struct SocialRewards : MetaFixture {
+struct SocialRewards : GiftsFixture {
     int coins0 = 0, gems0 = 0;
     void SetUp() override {
-        MetaFixture::SetUp();
+        GiftsFixture::SetUp();
         mapAt(1, 1);
         ASSERT_TRUE(tap("Canvas/FBFreeBtn"));
         ASSERT_TRUE(shown("Canvas/FBFree"));
