@@ -149,14 +149,21 @@ std::vector<KitchenTutorial> readTutorials(const json& doc, const std::string& p
         check::onlyFields(entry, {"screen", "steps"}, at);
         KitchenTutorial k;
         k.screen = check::text(entry, "screen", at);
-        // Only these screens run a first-visit tutorial of their own.
-        at.require(k.screen == "InteriorUpgrade", "screen \"" + k.screen + "\" has no tutorial mode");
+        // Only these screens run a tutorial of their own.
+        at.require(k.screen == "InteriorUpgrade" || k.screen == "Map",
+                   "screen \"" + k.screen + "\" has no tutorial mode");
         for (const KitchenTutorial& other : out)
             at.require(other.screen != k.screen, "screen \"" + k.screen + "\" is listed twice");
         at = file.in("screen " + k.screen);
         k.steps = readSteps(entry, at);
-        // A visit left after the tap that stores the resume mark starts again at step 2.
-        at.require(k.steps.size() > 2, "needs at least 3 steps: a resumed visit starts at step 2 " + authored(k.steps.size()));
+        // A visit left after the tap that stores the resume mark starts again at step 2; the map's
+        // lesson opens the kitchen screen at steps 3 and 5 and the restaurant popup at step 6.
+        if (k.screen == "InteriorUpgrade")
+            at.require(k.steps.size() > 2,
+                       "needs at least 3 steps: a resumed visit starts at step 2 " + authored(k.steps.size()));
+        else
+            at.require(k.steps.size() > 6, "needs at least 7 steps: step 6 opens the restaurant popup " +
+                                               authored(k.steps.size()));
         checkScreenSteps(k, at);
         out.push_back(std::move(k));
     }

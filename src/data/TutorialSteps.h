@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-/// One tap target of a step. target is a path from the level's canvas, or "@customer" (the customer
-/// the tutorial serves) or "@coins" (the first coin pile shown).
+/// One tap target of a step. target is a path from the scene's canvas ("{r}" stands for the current
+/// restaurant), or "@customer" (the customer the tutorial serves), "@coins" (the first coin pile
+/// shown), "@kitchenItem" (the first item of the kitchen shop's list) or "@kitchenBuy" (the shop's shown
+/// buy button).
 struct TutorialTap {
     std::string target;
     int showTutorialNumber = 0;
@@ -41,7 +43,7 @@ int lastTutorialLevel(int restaurant);
 /// The steps of restaurant r's kitchen among tutorials, or nullptr when none are authored for it.
 const KitchenTutorial* kitchenTutorial(const std::vector<KitchenTutorial>& tutorials, int restaurant);
 
-/// The first-visit steps of a screen outside the levels ("InteriorUpgrade"), or nullptr when none.
+/// The steps of a screen outside the levels ("InteriorUpgrade", "Map"), or nullptr when none.
 const KitchenTutorial* screenTutorial(const std::vector<KitchenTutorial>& tutorials, const std::string& screen);
 
 /// Reads and checks the tutorial file: every first step of the table and every step a tap target

@@ -10,6 +10,7 @@
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
 #include "map/TutorialControllerHome.h"
+#include "platform/ProfileStore.h"
 #include "meta/AchievementWarning.h"
 #include "meta/DailyRewardWarning.h"
 #include "meta/GiftBag.h"
@@ -268,6 +269,11 @@ void registerMapScene(engine::World& w) {
         achievementButtons(c);
         addGifts(c, pages);
         mapTutorial(c);
+        // The kitchen lesson comes with the first arrival that opens the kitchen shop, once the first
+        // visit's lesson is over, and until it has been given.
+        if (engine::Prefs::HasKey("TutMapHome") && !engine::Prefs::HasKey("TutMap1") &&
+            engine::Prefs::GetInt("showKitchenUpgrade") == 1)
+            buildMapTutorial(world);
         c->addComponent<NoticeBoard>();
         engine::Node* first = kit::node(c, "InitialLoading");
         first->addComponent<InitialLoading>();

@@ -36,6 +36,8 @@ void addPowerBoosters(engine::Node* placement);
 void buildKitchen(engine::Node* canvas, RestaurantManager* manager, int restaurant);
 /// The level tutorial of restaurant r: its controller and the overlay of its kitchen's authored steps.
 void buildLevelTutorial(engine::World& world, int restaurant);
+/// The map's kitchen lesson, when the content authors one.
+void buildMapTutorial(engine::World& world);
 /// The interior screen's first-visit tutorial, when the content authors one.
 void buildInteriorTutorial(engine::World& world);
 /// The level end's popups: "Game/LifeInGame", "Game/LoseLifeMessage", "Game/IapSuccess",

@@ -51,6 +51,15 @@ void buildLevelTutorial(engine::World& world, int restaurant) {
         buildSteps(controller, root, *kitchen);
 }
 
+void buildMapTutorial(engine::World& world) {
+    const KitchenTutorial* screen = screenTutorial(Content::tutorials(), "Map");
+    if (!screen) return;
+    Node* root = world.createNode("TutorialController");
+    auto* controller = root->addComponent<TutorialController>();
+    controller->MapTutorial = true;
+    buildSteps(controller, root, *screen);
+}
+
 void buildInteriorTutorial(engine::World& world) {
     const KitchenTutorial* screen = screenTutorial(Content::tutorials(), "InteriorUpgrade");
     if (!screen) return;

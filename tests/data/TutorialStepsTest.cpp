@@ -66,8 +66,8 @@ TEST_F(TutorialFile, TheShippedStepsCoverEveryTutorialLevelOfEveryRestaurant) {
     }
     EXPECT_EQ(tutorialFirstStep(1, 11), -1);
     EXPECT_EQ(tutorialFirstStep(5, 5), -1);
-    const KitchenTutorial* interior = screenTutorial(tutorials, "InteriorUpgrade");
-    ASSERT_NE(interior, nullptr);
+    EXPECT_NE(screenTutorial(tutorials, "InteriorUpgrade"), nullptr);
+    EXPECT_NE(screenTutorial(tutorials, "Map"), nullptr);
     EXPECT_EQ(kitchenTutorial(tutorials, 1)->screen, "") << "a screen is never taken for a kitchen";
 }
 
@@ -104,13 +104,22 @@ TEST_F(TutorialFile, ABrokenFileIsRefusedWithOneLineNamingRestaurantLevelAndStep
         {"a kitchen twice", [](json& d) { d["kitchens"][1]["kitchen"] = 1; },
          "kitchens 2: kitchen (1) is listed twice"},
         {"a screen's tap past its steps",
-         [](json& d) { d["screens"][0]["steps"][0]["taps"][0]["showTutorialNumber"] = 7; },
+         [](json& d) { d["screens"][1]["steps"][0]["taps"][0]["showTutorialNumber"] = 7; },
          "screen InteriorUpgrade: step 0 shows step 7, which is not authored (steps 0 to 2)"},
-        {"a screen with no tutorial mode", [](json& d) { d["screens"][0]["screen"] = "Map2"; },
-         "screens 1: screen \"Map2\" has no tutorial mode"},
-        {"a screen too short to resume at step 2",
+        {"a screen with no tutorial mode", [](json& d) { d["screens"][1]["screen"] = "Map2"; },
+         "screens 2: screen \"Map2\" has no tutorial mode"},
+        {"a map lesson that ends before the restaurant popup",
          [](json& d) {
              auto& steps = d["screens"][0]["steps"];
+             steps.erase(steps.begin() + 6, steps.end());
+             for (auto& step : steps)
+                 for (auto& tap : step["taps"])
+                     if (tap.value("showTutorialNumber", 0) == 6) tap["showTutorialNumber"] = 5;
+         },
+         "screen Map: needs at least 7 steps: step 6 opens the restaurant popup (steps 0 to 5)"},
+        {"a screen too short to resume at step 2",
+         [](json& d) {
+             auto& steps = d["screens"][1]["steps"];
              steps.erase(steps.begin() + 2, steps.end());
              steps[1]["taps"] = json::array({{{"target", "BackBtn"}, {"hideTutorial", true}}});
          },

@@ -37,6 +37,18 @@ void rectIn(const Node* n, const Node* frame, Vec2& centre, Vec2& size) {
 /// Half the reference screen, and the top bar's lower edge: the bubble stays inside and below it.
 constexpr float kHalfWidth = 640, kHalfHeight = 360, kBelowTopBar = 270;
 
+
+/// The first shown child of n (name empty), or the first shown descendant of n with that name, in
+/// drawing order.
+Node* firstShown(Node* n, const std::string& name) {
+    for (const auto& child : n->children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (name.empty() || child->name == name) return child.get();
+        if (Node* deeper = firstShown(child.get(), name)) return deeper;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TutorialController* TutorialController::get() {
@@ -230,10 +242,16 @@ Node* TutorialController::resolve(const std::string& target) const {
     }
     Node* canvas = world().findWithTag("Canvas");
     if (!canvas) return nullptr;
+    const std::string r = std::to_string(LevelsSet::getCurrentRestaurant());
+    if (target == "@kitchenItem" || target == "@kitchenBuy") {
+        // The shop lists the items its restaurant has, so its lesson names them by their place.
+        const bool item = target == "@kitchenItem";
+        Node* from = canvas->find(std::string("KitchenUpgrades/BG/") + (item ? "List/Restaurant" : "UpgradeArea/Restaurant") + r);
+        return from ? firstShown(from, item ? "" : "Button") : nullptr;
+    }
     // A screen's paths name the restaurant shown as "{r}": the interior hall is that of the current one.
     std::string path = target;
-    if (const size_t at = path.find("{r}"); at != std::string::npos)
-        path.replace(at, 3, std::to_string(LevelsSet::getCurrentRestaurant()));
+    if (const size_t at = path.find("{r}"); at != std::string::npos) path.replace(at, 3, r);
     return canvas->find(path);
 }
 
