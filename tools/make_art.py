@@ -12,6 +12,7 @@ import art_buytime  # noqa: E402
 import art_chef  # noqa: E402
 import art_customers  # noqa: E402
 import art_dishes  # noqa: E402
+import art_gifts  # noqa: E402
 import art_hall  # noqa: E402
 import art_interior  # noqa: E402
 import art_kitchen  # noqa: E402
@@ -32,6 +33,6 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
                    art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial,
-                   art_boosters, art_buytime, art_mappages, art_achievements, art_settings):
+                   art_boosters, art_buytime, art_mappages, art_achievements, art_gifts, art_settings):
         module.build(ROOT)
     print("pictures written to", ROOT)

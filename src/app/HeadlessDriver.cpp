@@ -235,6 +235,9 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     if (words.empty() || words[0][0] == '#') return "";
     engine::World& w = app_.world();
     const std::string& cmd = words[0];
+    // A command whose only argument is a PATH takes the rest of the line, so a name may hold spaces.
+    std::string onePath = restAfter(line, 1);
+    onePath.erase(onePath.find_last_not_of(" \t\r") + 1);
     json answer = {{"ok", true}};
     auto need = [&](size_t n, const char* usage) {
         if (words.size() < n + 1) fail("usage: " + std::string(usage));
@@ -275,16 +278,16 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["waited"] = frames / 60.0;
         } else if (cmd == "tap") {
             need(1, "tap PATH");
-            engine::Node* n = require(w, words[1]);
-            if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
+            engine::Node* n = require(w, onePath);
+            if (!n->activeInHierarchy()) fail("'" + onePath + "' is not shown");
             answer["handled"] = w.tapNode(n);
             runFrames(w, 1);
         } else if (cmd == "where") {
             // Where a player would put his finger, and what it would reach there: tools that drive the
             // real window click at this point, and a covered button shows as reaching something else.
             need(1, "where PATH");
-            engine::Node* n = require(w, words[1]);
-            if (!n->activeInHierarchy()) fail("'" + words[1] + "' is not shown");
+            engine::Node* n = require(w, onePath);
+            if (!n->activeInHierarchy()) fail("'" + onePath + "' is not shown");
             const engine::Vec2 at = w.worldToScreen(n->worldPosition().xy());
             answer["x"] = at.x;
             answer["y"] = at.y;
@@ -292,7 +295,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["reaches"] = hit ? json(hit->path()) : json(nullptr);
         } else if (cmd == "exists") {
             need(1, "exists PATH");
-            engine::Node* n = resolve(w, words[1]);
+            engine::Node* n = resolve(w, onePath);
             answer["exists"] = n != nullptr;
             answer["shown"] = n && n->activeInHierarchy();
         } else if (cmd == "find") {
@@ -301,12 +304,12 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["path"] = n ? json(n->path()) : json(nullptr);
         } else if (cmd == "text") {
             need(1, "text PATH");
-            engine::Node* n = require(w, words[1]);
+            engine::Node* n = require(w, onePath);
             auto* t = n->getComponent<engine::Text>();
-            if (!t) fail("'" + words[1] + "' shows no text");
+            if (!t) fail("'" + onePath + "' shows no text");
             answer["text"] = t->text;
         } else if (cmd == "tree") {
-            if (words.size() > 1) answer["tree"] = treeOf(require(w, words[1]));
+            if (words.size() > 1) answer["tree"] = treeOf(require(w, onePath));
             else {
                 json roots = json::array();
                 for (engine::Node* r : w.roots()) roots.push_back(treeOf(r));

@@ -3,6 +3,7 @@
 #include "data/DeploymentSettings.h"
 #include "data/InteriorDatabase.h"
 #include "data/KitchenPriceDatabase.h"
+#include "platform/DailyRewards.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -43,6 +44,7 @@ bool Content::load(const std::string& dir, std::string& error) {
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
     if (!loadKitchenPriceDatabase(dir + "/kitchen_upgrades.json", kitchen, error)) return false;
     if (!loadTutorialSteps(dir + "/tutorials.json", tutorials, error)) return false;
+    if (!engine::DailyRewards::loadPrizes(dir + "/daily_rewards.json", error)) return false;
     State& s = state();
     s.levels = std::move(levels);
     s.dishes = std::move(dishes);

@@ -7,6 +7,7 @@ namespace {
 struct Current {
     std::unique_ptr<WallClock> clock = std::make_unique<SystemClock>();
     std::unique_ptr<LivesService> lives;
+    std::unique_ptr<DailyRewards> dailyRewards;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<SocialSdk> social = std::make_unique<SocialSdk>();
 };
@@ -35,6 +36,10 @@ LivesService& Services::lives() {
     return bound(current().lives);
 }
 
+DailyRewards& Services::dailyRewards() {
+    return bound(current().dailyRewards);
+}
+
 LocalNotifications& Services::notifications() {
     return bound(current().notifications);
 }
@@ -46,6 +51,7 @@ SocialSdk& Services::social() {
 void Services::reset(std::unique_ptr<WallClock> clock) {
     Current& c = current();
     c.lives.reset();
+    c.dailyRewards.reset();
     c.notifications.reset();
     c.social = std::make_unique<SocialSdk>();
     c.clock = clock ? std::move(clock) : std::make_unique<SystemClock>();

@@ -12,6 +12,9 @@
 #include "map/TutorialControllerHome.h"
 #include "platform/ProfileStore.h"
 #include "meta/AchievementWarning.h"
+#include "meta/DailyRewardWarning.h"
+#include "meta/GiftBag.h"
+#include "meta/GiftSkin.h"
 #include "profile/InitialLoading.h"
 #include "profile/LevelsSet.h"
 #include "level/customers/CameraController.h"
@@ -129,6 +132,67 @@ void achievementButtons(engine::Node* canvas) {
     achievementMapButton(canvas, "WheelBtn", "Map/WheelButton", {58, 240}, "Game/Wheel");
 }
 
+// Gift bags beside the restaurant of their level, (dx, dy) from its plot centre in page pixels (y down),
+// on the side away from the page's buttons, the PLAY button and the neighbours' bags.
+struct GiftBagPlace {
+    int restaurant, level, coins, gems;
+    float dx, dy;
+};
+constexpr GiftBagPlace kGiftBags[] = {{1, 5, 100, 2, 120, -58},
+                                      {3, 10, 300, 4, 120, -58},
+                                      {4, 10, 400, 4, -120, -58},
+                                      {5, 10, 500, 5, -120, -58},
+                                      {7, 10, 700, 7, 120, -58}};
+
+/// A round map button at a point of the 1280x720 design (y from the top) that opens a popup.
+engine::Button* rewardButton(engine::Node* canvas, const std::string& name, engine::Vec2 design,
+                             const std::string& icon, const std::string& popup) {
+    engine::Button* b = kit::button(canvas, name, "UI/ButtonRound", {design.x - 640, 360 - design.y}, {84, 84}, "", {});
+    kit::image(b->node(), "Icon", icon, {0, 2}, {56, 56});
+    engine::Handle<engine::Node> self(b->node());
+    b->addListener(b, [self, popup] {
+        engine::Node* n = self.get();
+        if (!n) return;
+        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+        engine::World& w = n->world();
+        if (engine::Node* p = w.instantiate(popup, w.findWithTag("Canvas"))) p->setActive(true);
+    });
+    return b;
+}
+
+/// The gift bags on their pages, the skin announcement, and the buttons of the daily reward, the video
+/// reward and the social rewards.
+void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
+    for (const GiftBagPlace& g : kGiftBags) {
+        engine::Node* page = pages[g.restaurant <= kFirstPageRestaurants ? 0 : 1];
+        engine::Vec2 p = kPlots[g.restaurant - 1];
+        engine::Button* b = kit::button(page, "GiftBag_" + std::to_string(g.restaurant) + "_" + std::to_string(g.level),
+                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y - g.dy}, {70, 70}, "", {});
+        auto* bag = b->node()->addComponent<GiftBag>();
+        bag->RestaurantNbrToFinish = g.restaurant;
+        bag->LevelToFinish = g.level;
+        bag->RewardedCoins = g.coins;
+        bag->RewardedGems = g.gems;
+        kit::text(b->node(), "Level", std::to_string(bag->overallLevel()), {0, -40}, {70, 28}, 22, kit::kCream,
+                  kit::kBrown);
+        engine::Handle<GiftBag> h(bag);
+        b->addListener(bag, [h] {
+            if (GiftBag* live = h.get()) live->checkIfGiftAvailableOnClick();
+        });
+    }
+    // The third outfit is worn from level 21 of the first restaurant on; the first two are owned from the start.
+    auto* skin = kit::node(canvas, "SkinGift3")->addComponent<GiftSkin>();
+    skin->RestaurantToUnlock = 1;
+    skin->LvlToUnlock = 20;
+
+    engine::Button* daily = rewardButton(canvas, "DailyRewardsBtn", {58, 330}, "Gifts/Calendar",
+                                         "Game/Daily Rewards Landscape");
+    engine::Image* sign = kit::image(daily->node(), "WarningSign", "Gifts/Warning", {30, 30}, {34, 34});
+    daily->node()->addComponent<DailyRewardWarning>()->warningSign = sign->node();
+    rewardButton(canvas, "WatchVideoBtn", {58, 420}, "Unlock/Video", "Game/WatchVideo");
+    rewardButton(canvas, "FBFreeBtn", {1222, 240}, "Gifts/Social", "Game/FBFree");
+}
+
 /// A picture that is only drawn: taps go through it to the object it points at.
 void overlayImage(engine::Node* parent, const std::string& name, const std::string& picture, engine::Vec2 size) {
     kit::image(parent, name, picture, {0, 0}, size)->raycastTarget = false;
@@ -218,6 +282,7 @@ void registerMapScene(engine::World& w) {
         addPlayButton(c);
         settingsButton(c);
         achievementButtons(c);
+        addGifts(c, pages);
         mapTutorial(c);
         // The kitchen lesson comes with the first arrival that opens the kitchen shop, once the first
         // visit's lesson is over, and until it has been given.

@@ -25,6 +25,7 @@ void registerAll(engine::World& w) {
     registerPowerBoosterTemplates(w);
     registerSettingsTemplates(w);
     registerAchievementTemplates(w);
+    registerGiftTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);

@@ -82,6 +82,18 @@ int AdsManager::showInterstitialFakeReward() {
     return engine::Adverts::isReady("video") && showVideo("video") ? 1 : 0;
 }
 
+bool AdsManager::showRewardedAdvert(engine::Component* owner, std::function<void(bool completed)> onDone) {
+    lastShown_ = {};
+    if (showInterstitialFakeReward() != 1) return false;
+    engine::Node* shownNode = lastShown_.get();
+    HouseAdvert* house = shownNode ? shownNode->getComponent<HouseAdvert>() : nullptr;
+    if (!house) return false;
+    house->finished.connect(owner, [onDone](bool completed) {
+        if (onDone) onDone(completed);
+    });
+    return true;
+}
+
 void AdsManager::putOnScreen(const std::string& source) {
     engine::World& w = world();
     if (!w.hasTemplate("Game/HouseAdvert")) registerServiceTemplates(w);
@@ -89,6 +101,7 @@ void AdsManager::putOnScreen(const std::string& source) {
     if (!advert) return;
     // Above every scene and across scene loads, like the network's own advert screen.
     w.dontDestroyOnLoad(advert);
+    lastShown_ = engine::Handle<engine::Node>(advert);
     const int restaurant = advertised_ % GameConstant::RestaurantsNumber + 1;
     ++advertised_;
     if (auto* house = advert->getComponent<HouseAdvert>()) house->showRestaurant(restaurant);

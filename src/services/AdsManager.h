@@ -5,6 +5,7 @@
 // restaurants, covering the screen until the player closes it.
 #include "platform/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void showInterstitial();
     /// The same waterfall, but only a ready "video" at the end: 1 when an advert was put on screen, else 0.
     int showInterstitialFakeReward();
+    /// The same waterfall for a reward: false when no advert could be shown. Otherwise onDone hears, while
+    /// owner lives, whether the advert was watched to the end (true) or went unwatched (false).
+    bool showRewardedAdvert(engine::Component* owner, std::function<void(bool completed)> onDone);
     /// Replaces the three interstitials with newly loaded ones (log lines "Request1".."Request3").
     void RequestInterstitial();
     /// Asks the second network to show a placement; false (and nothing shown) when it has none ready.
@@ -51,6 +55,7 @@ private:
     bool showReadySource();
     bool showLoaded(const std::shared_ptr<InterstitialAd>& ad);
     void putOnScreen(const std::string& source);
+    engine::Handle<engine::Node> lastShown_;
     int advertised_ = 0; ///< restaurants are advertised in turn
     static inline engine::Handle<AdsManager> instance_;
 };

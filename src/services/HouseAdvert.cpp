@@ -10,6 +10,7 @@ void HouseAdvert::awake() {
     invoke(
         closeDelay,
         [this] {
+            shownFullTime_ = true;
             if (engine::Node* c = Close.get()) c->setActive(true);
         },
         true);
@@ -34,5 +35,14 @@ void HouseAdvert::showRestaurant(int r) {
 
 void HouseAdvert::close() {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+    finish(shownFullTime_);
     node()->destroy();
+}
+
+void HouseAdvert::onDestroy() { finish(false); }
+
+void HouseAdvert::finish(bool watched) {
+    if (finished_) return;
+    finished_ = true;
+    finished.emit(watched);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// A gift bag on the map, tied to a level: once that level is won, the next map visit hands out its coins
+// and gems (credited with the flag "RewardedGift_" + T + "_" + L in one commit) and the bag goes. A tap
+// on a bag not yet earned says which level to win.
+#include "platform/Component.h"
+
+class GiftBag : public engine::Component {
+public:
+    int RestaurantNbrToFinish = 1; ///< T
+    int LevelToFinish = 1;         ///< L, within restaurant T
+    int RewardedGems = 0;
+    int RewardedCoins = 0;
+    int currentRestaurant = 0, currentLevel = 0; ///< read on the first frame
+
+    void start() override;
+    /// Shows the gift popup of a bag that has paid, then removes the bag.
+    void update() override;
+    /// Hands the gift out when its level was won: pays at once; the gift popup follows in the frame's
+    /// updates, above the popups that the map opens on arrival, and the bag goes.
+    void checkIfGiftAvailable();
+    /// The bag's tap.
+    void checkIfGiftAvailableOnClick();
+
+    std::string flagKey() const;
+    /// Won: a later restaurant is current, or a later level of the bag's own.
+    bool targetPassed() const;
+    /// The level's number counted over every restaurant: L + 25 x (T - 1).
+    int overallLevel() const;
+
+private:
+    bool paid_ = false;
+};

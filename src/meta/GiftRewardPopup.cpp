@@ -1,0 +1,45 @@
+#include "meta/GiftRewardPopup.h"
+
+#include "audio/SoundManager.h"
+#include "level/customers/StarEffect.h"
+#include "meta/RewardPayment.h"
+#include "platform/World.h"
+
+namespace {
+
+void fly(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
+    if (!from || !to || !w.hasTemplate(effect)) return;
+    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
+    if (!flight) return;
+    engine::Vec3 at = from->worldPosition();
+    flight->setWorldPosition({at.x, at.y, -100});
+    flight->localScale = {1, 1};
+    flight->setActive(true);
+    if (!flight->children().empty())
+        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
+}
+
+} // namespace
+
+void GiftRewardPopup::changeGemsCoins(int GemsVal, int CoinsVal) {
+    if (engine::Text* t = gemsTxt.get()) t->text = std::to_string(GemsVal);
+    if (engine::Text* t = coinsTxt.get()) t->text = std::to_string(CoinsVal);
+    coinsGemsEffect();
+}
+
+void GiftRewardPopup::coinsGemsEffect() {
+    engine::World& w = world();
+    engine::Node* canvas = w.findWithTag("Canvas");
+    engine::Node* bar = canvas ? canvas->find("TopMenuMap") : nullptr;
+    if (!bar || !bar->activeInHierarchy()) return;
+    engine::Text* coins = coinsTxt.get();
+    engine::Text* gems = gemsTxt.get();
+    fly(w, "Game/CoinEffect", coins ? coins->node() : nullptr, bar->find("CoinsContainer/CoinsImg"));
+    fly(w, "Game/GemsEffect", gems ? gems->node() : nullptr, bar->find("GemsContainer/GemsImg"));
+    if (SoundManager* s = SoundManager::instance()) s->Sound_cash();
+}
+
+void GiftRewardPopup::CloseBtn() {
+    rewards::click();
+    node()->destroy();
+}

@@ -1,0 +1,208 @@
+// Gift bags, the skin announcement and the video reward on the map: each pays what it shows, once, in the
+// same commit as its flag; an advert pays only when it was watched to the end.
+#include "meta/GiftsFixture.h"
+
+#include "meta/GiftBag.h"
+#include "meta/GiftSkinPopup.h"
+#include "platform/Localisation.h"
+#include "services/AdsManager.h"
+#include "services/HouseAdvert.h"
+
+namespace {
+
+struct Gifts : GiftsFixture {
+    /// A bag of its own on the canvas of the map, run through its first frame.
+    GiftBag* bag(int T, int L, int coins, int gems) {
+        engine::Node* n = world->findWithTag("Canvas")->addChild("TestBag");
+        GiftBag* b = nullptr;
+        world->buildThenWake(n, [&] {
+            b = n->addComponent<GiftBag>();
+            b->RestaurantNbrToFinish = T;
+            b->LevelToFinish = L;
+            b->RewardedCoins = coins;
+            b->RewardedGems = gems;
+        });
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(Gifts, ABagHandsOutItsGiftOnceItsLevelIsWon) {
+    const struct {
+        int T, L, R, C;
+        bool opens;
+        const char* levelText;
+    } cases[] = {{1, 5, 1, 6, true, "Level 5"},   {1, 5, 1, 5, false, ""},   {2, 3, 2, 4, true, "Level 28"},
+                 {1, 20, 2, 1, true, "Level 20"}, {3, 10, 2, 25, false, ""}, {2, 10, 8, 1, true, "Level 35"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("bag T=" + std::to_string(c.T) + " L=" + std::to_string(c.L) +
+                     " at R=" + std::to_string(c.R) + " C=" + std::to_string(c.C));
+        freshRun(world, 1);
+        mapAt(c.R, c.C);
+        for (engine::Node* p = world->find("Canvas/GiftRewardPopup"); p;
+             p = world->find("Canvas/GiftRewardPopup"))
+            p->destroy(), frame(); // the map's own bags
+        // The restaurant popup of arrival may have moved the player to a level he has not won.
+        engine::Prefs::SetInt("currentRestaurant", c.R);
+        engine::Prefs::SetInt("currentRestaurantLevel", c.C);
+        const int coins0 = coins(), gems0 = gems();
+        const std::string flag = "RewardedGift_" + std::to_string(c.T) + "_" + std::to_string(c.L);
+        engine::Prefs::DeleteKey(flag);
+        engine::Handle<GiftBag> b(bag(c.T, c.L, 120, 3));
+        frame();
+        EXPECT_EQ(shown("Canvas/GiftRewardPopup"), c.opens);
+        EXPECT_EQ(coins(), coins0 + (c.opens ? 120 : 0));
+        EXPECT_EQ(gems(), gems0 + (c.opens ? 3 : 0));
+        EXPECT_EQ(engine::Prefs::GetInt(flag), c.opens ? 1 : 0);
+        EXPECT_EQ(b.get() == nullptr, c.opens) << "a bag that handed out goes";
+        if (!c.opens) continue;
+        EXPECT_EQ(text("Canvas/GiftRewardPopup/Panel/LevelFinished"), c.levelText);
+        EXPECT_EQ(text("Canvas/GiftRewardPopup/Panel/Coins/CoinsTxt"), "120");
+        EXPECT_EQ(text("Canvas/GiftRewardPopup/Panel/Gems/GemsTxt"), "3");
+        ASSERT_TRUE(tap("Canvas/GiftRewardPopup/Panel/CloseBtn"));
+
+        // The next visit finds the flag: the bag hides and pays nothing more.
+        engine::Handle<GiftBag> again(bag(c.T, c.L, 120, 3));
+        frame();
+        ASSERT_TRUE(again.get());
+        EXPECT_FALSE(again->node()->activeSelf());
+        EXPECT_EQ(coins(), coins0 + 120);
+        EXPECT_FALSE(shown("Canvas/GiftRewardPopup"));
+    }
+}
+
+TEST_F(Gifts, TheMapsFirstBagPaysOnArrivalAfterLevelFiveAndNeverAgainAfterAKill) {
+    mapAt(1, 5);
+    EXPECT_TRUE(shown("Canvas/World1/GiftBag_1_5"));
+    const int coins0 = coins(), gems0 = gems();
+    useProfileFile();
+    engine::Prefs::SetInt("currentRestaurantLevel", 6);
+    world->loadScene("Map");
+    frame();
+    ASSERT_TRUE(shown("Canvas/GiftRewardPopup"));
+    EXPECT_EQ(world->find("Canvas/World1/GiftBag_1_5"), nullptr);
+
+    killAndReopen(); // the gift and its flag were committed together
+    EXPECT_EQ(coins(), coins0 + 100);
+    EXPECT_EQ(gems(), gems0 + 2);
+    EXPECT_EQ(engine::Prefs::GetInt("RewardedGift_1_5"), 1);
+    world->loadScene("Map");
+    frame();
+    EXPECT_FALSE(shown("Canvas/GiftRewardPopup"));
+    EXPECT_FALSE(shown("Canvas/World1/GiftBag_1_5"));
+    EXPECT_EQ(coins(), coins0 + 100);
+}
+
+TEST_F(Gifts, TheGiftFliesItsCoinsAndGemsToTheTopBar) {
+    mapAt(1, 6);
+    ASSERT_TRUE(shown("Canvas/GiftRewardPopup"));
+    EXPECT_TRUE(world->find("Canvas/CoinEffect")) << "coins fly";
+    EXPECT_TRUE(world->find("Canvas/GemsEffect")) << "gems fly";
+    EXPECT_EQ(text("Canvas/TopMenuMap/CoinsContainer/CoinsText"), std::to_string(coins()))
+        << "the bar shows the credit";
+}
+
+TEST_F(Gifts, ABagTappedBeforeItsLevelSaysWhichLevelToWin) {
+    mapAt(1, 3);
+    const auto before = coins();
+    ASSERT_TRUE(tap("Canvas/World1/GiftBag_1_5"));
+    ASSERT_TRUE(shown("Canvas/FinishLevelPopupReward"));
+    EXPECT_NE(text("Canvas/FinishLevelPopupReward/Panel/Message").find("5"), std::string::npos);
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(engine::Prefs::HasKey("RewardedGift_1_5"));
+    EXPECT_TRUE(shown("Canvas/World1/GiftBag_1_5"));
+}
+
+TEST_F(Gifts, ASkinIsAnnouncedOnceWhenItsLevelIsPassedAndNeverWhenOwned) {
+    const struct {
+        int R, C;
+        bool owned, announced;
+    } cases[] = {{1, 20, false, false},
+                 {2, 1, false, false},
+                 {1, 21, false, true},
+                 {3, 22, false, true},
+                 {1, 21, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("R=" + std::to_string(c.R) + " C=" + std::to_string(c.C) + (c.owned ? " owned" : ""));
+        freshRun(world, 1);
+        if (c.owned) engine::Prefs::SetInt("PlayerSkinUnlocked3", 1);
+        mapAt(c.R, c.C);
+        EXPECT_EQ(shown("Canvas/GiftSkin"), c.announced);
+        EXPECT_EQ(engine::Prefs::GetInt("PlayerSkinUnlockedGift3"), c.announced ? 1 : 0);
+        EXPECT_EQ(world->find("Canvas/SkinGift3"), nullptr) << "the skin object goes in every case";
+        if (!c.announced) continue;
+        auto* popup = world->find("Canvas/GiftSkin")->getComponent<GiftSkinPopup>();
+        ASSERT_TRUE(popup && popup->mainCharacter);
+        EXPECT_EQ(popup->mainCharacter->skin(), "skin3");
+        ASSERT_TRUE(tap("Canvas/GiftSkin/Panel/closePopup"));
+        world->loadScene("Map");
+        frame();
+        EXPECT_FALSE(shown("Canvas/GiftSkin")) << "announced once";
+    }
+}
+
+TEST_F(Gifts, AVideoPaysOnlyWhenWatchedToTheEndAndEachWatchPaysAgain) {
+    mapAt(1, 1);
+    ASSERT_TRUE(tap("Canvas/WatchVideoBtn"));
+    ASSERT_TRUE(shown("Canvas/WatchVideo"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Coins/CoinsValue"), "100");
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Gems/GemsValue"), "1");
+    const int coins0 = coins(), gems0 = gems();
+
+    for (int watch = 1; watch <= 2; ++watch) {
+        ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
+        auto* advert = world->findObjectOfType<HouseAdvert>();
+        ASSERT_TRUE(advert);
+        EXPECT_EQ(coins(), coins0 + 100 * (watch - 1)) << "shown is not watched";
+        run(HouseAdvert::closeDelay + 0.1);
+        ASSERT_TRUE(advert->Close->activeInHierarchy());
+        world->tapNode(advert->Close.get());
+        frame();
+        EXPECT_EQ(coins(), coins0 + 100 * watch);
+        EXPECT_EQ(gems(), gems0 + watch);
+        EXPECT_TRUE(shown("Canvas/WatchVideo/RewardedPopup"));
+        EXPECT_TRUE(engine::Log::contains("Video completed - Offer a reward to the player"));
+        ASSERT_TRUE(tap("Canvas/WatchVideo/RewardedPopup/Panel/Ok"));
+    }
+    EXPECT_TRUE(shown("Canvas/WatchVideo")) << "the popup stays for another watch";
+}
+
+TEST_F(Gifts, AnAdvertClosedEarlyOrMissingPaysNothingAndSaysSo) {
+    mapAt(1, 1);
+    ASSERT_TRUE(tap("Canvas/WatchVideoBtn"));
+    const int coins0 = coins(), gems0 = gems();
+
+    ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
+    auto* advert = world->findObjectOfType<HouseAdvert>();
+    ASSERT_TRUE(advert);
+    run(1);
+    advert->close(); // gone before its full time
+    frame();
+    EXPECT_EQ(coins(), coins0);
+    EXPECT_EQ(gems(), gems0);
+    EXPECT_FALSE(shown("Canvas/WatchVideo/RewardedPopup"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNotWatched"));
+
+    // An advert taken off the screen by something else than its close button was not watched either.
+    ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
+    advert = world->findObjectOfType<HouseAdvert>();
+    ASSERT_TRUE(advert);
+    run(HouseAdvert::closeDelay + 0.1);
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), "");
+    advert->node()->destroy();
+    frame();
+    EXPECT_EQ(coins(), coins0);
+    EXPECT_FALSE(shown("Canvas/WatchVideo/RewardedPopup"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNotWatched"));
+
+    engine::Adverts::setReady("all", false);
+    AdsManager::instance()->RequestInterstitial(); // the next loads find nothing
+    ASSERT_TRUE(tap("Canvas/WatchVideo/Panel/ShowRewardedVideo"));
+    EXPECT_EQ(world->findObjectOfType<HouseAdvert>(), nullptr);
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
+              engine::Localisation::translate("VideoRewardNoAdvert"));
+    EXPECT_EQ(coins(), coins0);
+}
