@@ -14,6 +14,7 @@
 #include "platform/Adverts.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
+#include "platform/UrlOpener.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -368,6 +369,9 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
                 events.push_back(ev);
             }
             answer["events"] = events;
+        } else if (cmd == "opened") {
+            // Headless runs launch nothing: the safe opener only records what it was asked to open.
+            answer["addresses"] = engine::UrlOpener::opened();
         } else if (cmd == "notifications") {
             json list = json::array();
             for (const auto& n : engine::Services::notifications().scheduled())

@@ -238,6 +238,22 @@ TEST_F(Driver, TheStartSchedulesThreeRemindersCountedFromTheWallClock) {
     EXPECT_DOUBLE_EQ(ok("notifications")["notifications"][0]["inSeconds"].get<double>(), 86400 - 3600);
 }
 
+TEST_F(Driver, OpenedListsTheAddressesTheSettingsLinksHandedToTheSafeOpener) {
+    ok("scene Map");
+    ok("frames 10");
+    const size_t before = ok("opened")["addresses"].size();
+    ok("tap Canvas/SettingsBtn");
+    ok("frames 30");
+    ok("tap Canvas/Settings/Panel/SendEmail");
+    ok("tap Canvas/Settings/Panel/openMyPrivacy");
+    json list = ok("opened")["addresses"];
+    ASSERT_EQ(list.size(), before + 2);
+    const std::string mail = list[before];
+    EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
+    EXPECT_EQ(mail.find(' '), std::string::npos) << "the mail is escaped: " << mail;
+    EXPECT_EQ(list[before + 1].get<std::string>().rfind("https://", 0), 0u) << list.dump();
+}
+
 TEST_F(Driver, TheLogGivesTheLinesWrittenSinceItWasLastRead) {
     ok("scene Start");
     json lines = ok("log")["lines"];
