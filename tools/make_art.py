@@ -24,6 +24,7 @@ import art_preplay  # noqa: E402
 import art_screens  # noqa: E402
 import art_service  # noqa: E402
 import art_settings  # noqa: E402
+import art_skins  # noqa: E402
 import art_tutorial  # noqa: E402
 import art_ui  # noqa: E402
 import art_unlock  # noqa: E402
@@ -33,6 +34,7 @@ ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 if __name__ == "__main__":
     for module in (art_ui, art_customers, art_map, art_hall, art_screens, art_kitchen, art_service, art_chef,
                    art_dishes, art_preplay, art_interior, art_levels, art_kitchenshop, art_unlock, art_tutorial,
-                   art_boosters, art_buytime, art_mappages, art_achievements, art_gifts, art_settings):
+                   art_boosters, art_buytime, art_mappages, art_achievements, art_gifts, art_settings,
+                   art_skins):
         module.build(ROOT)
     print("pictures written to", ROOT)

@@ -193,6 +193,11 @@ void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
     rewardButton(canvas, "FBFreeBtn", {1222, 240}, "Gifts/Social", "Game/FBFree");
 }
 
+/// The dress-up button under the social rewards.
+void addDressUp(engine::Node* canvas) {
+    rewardButton(canvas, "DressUpBtn", {1222, 330}, "DressUp/Hanger", "Game/DressUp");
+}
+
 /// A picture that is only drawn: taps go through it to the object it points at.
 void overlayImage(engine::Node* parent, const std::string& name, const std::string& picture, engine::Vec2 size) {
     kit::image(parent, name, picture, {0, 0}, size)->raycastTarget = false;
@@ -283,6 +288,7 @@ void registerMapScene(engine::World& w) {
         settingsButton(c);
         achievementButtons(c);
         addGifts(c, pages);
+        addDressUp(c);
         mapTutorial(c);
         // The kitchen lesson comes with the first arrival that opens the kitchen shop, once the first
         // visit's lesson is over, and until it has been given.

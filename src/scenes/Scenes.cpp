@@ -26,6 +26,7 @@ void registerAll(engine::World& w) {
     registerSettingsTemplates(w);
     registerAchievementTemplates(w);
     registerGiftTemplates(w);
+    registerDressUpTemplates(w);
     registerStartScene(w);
     registerMapScene(w);
     registerRestaurantScenes(w);

@@ -48,6 +48,7 @@ void registerCustomerBuyTimeTemplates(engine::World& w);
 /// The map's reward popups: "Game/GiftRewardPopup", "Game/FinishLevelPopupReward", "Game/GiftSkin",
 /// "Game/WatchVideo", "Game/Daily Rewards Landscape", "Game/FBFree", "Game/FBFreeReward".
 void registerGiftTemplates(engine::World& w);
+void registerDressUpTemplates(engine::World& w);
 /// The settings popup "Game/Settings" and the language popup "Game/SelectLanguage".
 void registerSettingsTemplates(engine::World& w);
 /// The volume sliders and the sound and music toggles, as a block "SoundControls" (440x220) at at.

@@ -1,0 +1,109 @@
+#include "meta/DressUp.h"
+
+#include "data/GameConstant.h"
+#include "meta/GiftSkin.h"
+#include "platform/Localisation.h"
+#include "platform/ProfileStore.h"
+#include "platform/Text.h"
+#include "profile/GlobalFunctions.h"
+#include "profile/LevelsSet.h"
+
+#include <algorithm>
+
+using engine::Prefs;
+
+namespace {
+/// The first level of restaurant r not won yet (the last one when all are won).
+int nextLevel(int r) {
+    for (int l = 1; l <= GameConstant::RESTAURANT_MAX_LEVELS_OVERALL; ++l)
+        if (Prefs::GetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l)).empty()) return l;
+    return GameConstant::RESTAURANT_MAX_LEVELS_OVERALL;
+}
+
+void show(const engine::Handle<engine::Node>& n, bool on) {
+    if (engine::Node* live = n.get()) live->setActive(on);
+}
+
+void setText(engine::Node* n, const std::string& s) {
+    if (!n) return;
+    if (auto* t = n->getComponent<engine::Text>()) t->text = s;
+}
+} // namespace
+
+void SetPlayerSkin::start() { SetSkin(); }
+
+void SetPlayerSkin::SetSkin() {
+    if (engine::SkeletonAnimation* s = skeleton.get()) s->setToSetupPose();
+}
+
+void DressUpCards::ResetAllCards() {
+    for (const auto& h : Cards)
+        if (engine::Node* n = h.get())
+            if (auto* c = n->getComponent<CardSetPlayerSkin>()) c->ShowBtnsAndTexts();
+}
+
+bool CardSetPlayerSkin::unlockReached(int T, int L) {
+    if (GiftSkin::targetPassed(T, L)) return true;
+    for (int r = std::max(T, 1); r <= GlobalFunctions::getUnlockedRestaurant(); ++r)
+        if (nextLevel(r) > L) return true;
+    return false;
+}
+
+int CardSetPlayerSkin::wornSkin(int skins) {
+    int s = Prefs::GetInt("PlayerSkin");
+    return s < 1 || s > skins ? 1 : s;
+}
+
+void CardSetPlayerSkin::start() {
+    SkinNbr = GiftSkin::skinNumberOf(node()->name);
+    ShowBtnsAndTexts();
+}
+
+void CardSetPlayerSkin::ShowBtnsAndTexts() {
+    currentLevel = LevelsSet::getCurrentLevelRestaurant();
+    currentRestaurant = LevelsSet::getCurrentRestaurant();
+    CurrentSkinNbr = Prefs::GetInt("PlayerSkin");
+    show(useBtn, false);
+    show(currentBtn, false);
+    show(buyBtn, false);
+    if (SkinNbr == CurrentSkinNbr) {
+        show(currentBtn, true);
+        return;
+    }
+    const bool owned = Prefs::HasKey("PlayerSkinUnlocked" + std::to_string(SkinNbr));
+    const std::string unlockAt = engine::Localisation::translate("Unlock at Level") + std::to_string(LvlToUnlock);
+    if (!owned && !unlockReached(RestaurantToUnlock, LvlToUnlock)) {
+        setText(Title.get(), unlockAt + engine::Localisation::translate("DressUpRestaurant") +
+                                 std::to_string(RestaurantToUnlock));
+        if (engine::Node* b = buyBtn.get()) setText(b->find("GemsPrice"), std::to_string(GemsCost));
+        show(buyBtn, true);
+        return;
+    }
+    if (!owned) setText(Title.get(), unlockAt);
+    show(useBtn, true);
+}
+
+void CardSetPlayerSkin::buySkin() {
+    const std::string n = std::to_string(SkinNbr);
+    if (!GlobalFunctions::checkEnoughGems(GemsCost)) return;
+    const int skin = SkinNbr;
+    if (!GlobalFunctions::Purchase(0, GemsCost, [&] {
+            Prefs::SetInt("PlayerSkinUnlocked" + n, 1);
+            Prefs::SetInt("PlayerSkin", skin);
+        }))
+        return;
+    afterUse();
+}
+
+void CardSetPlayerSkin::SetSkin() {
+    Prefs::SetInt("PlayerSkin", SkinNbr);
+    Prefs::Save();
+    afterUse();
+}
+
+void CardSetPlayerSkin::afterUse() {
+    if (engine::Node* c = Character.get())
+        if (auto* s = c->getComponent<SetPlayerSkin>()) s->SetSkin();
+    if (engine::Node* d = DressUpCards.get())
+        if (auto* cards = d->getComponent<::DressUpCards>()) cards->ResetAllCards();
+}
