@@ -79,7 +79,8 @@ void CardSetPlayerSkin::ShowBtnsAndTexts() {
         show(buyBtn, true);
         return;
     }
-    if (!owned) setText(Title.get(), unlockAt);
+    // An owned outfit needs no unlock point; clear what a locked refresh wrote.
+    setText(Title.get(), owned ? "" : unlockAt);
     show(useBtn, true);
 }
 

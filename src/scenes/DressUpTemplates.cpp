@@ -46,14 +46,14 @@ void dressUp(Node& root) {
         c->LvlToUnlock = s.level;
         c->RestaurantToUnlock = s.restaurant;
         c->DressUpCards = list;
-        Node* chef = kit::node(card, "Character", {0, 50}, {170, 260});
+        Node* chef = kit::node(card, "Character", {0, 35}, {170, 260});
         chef->localScale = {0.95f, 0.95f};
         auto* skeleton = chef->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
         skeleton->setSkin("skin" + n);
         skeleton->setAnimation(0, "Idle", true);
         chef->addComponent<SetPlayerSkin>()->skeleton = skeleton;
         c->Character = chef;
-        engine::Text* title = kit::text(card, "Title", "", {0, 200}, {270, 40}, 22, kit::kBrown, kNone);
+        engine::Text* title = kit::text(card, "Title", "", {0, 178}, {250, 40}, 20, kit::kBrown, kNone);
         title->wrap = true;
         c->Title = title->node();
         c->useBtn = onCard(card, "useBtn", "UI/ButtonGreen", {0, -170}, tr("DressUpUse"), c,
@@ -66,7 +66,7 @@ void dressUp(Node& root) {
         kit::image(buy->node(), "Gem", "UI/Gem", {-45, 0}, {48, 48});
         kit::text(buy->node(), "GemsPrice", std::to_string(s.gems), {30, 0}, {100, 50}, 32, kit::kCream, kit::kBrown);
         // The padlock sits on the preview and shows while the outfit can only be bought.
-        kit::image(buy->node(), "Lock", "DressUp/Lock", {0, 220}, {90, 90});
+        kit::image(buy->node(), "Lock", "DressUp/Lock", {95, 330}, {70, 70});
         c->buyBtn = buy->node();
         cards->Cards.emplace_back(card);
     }

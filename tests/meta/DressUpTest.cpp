@@ -61,6 +61,9 @@ TEST_F(DressUp, BuyingTakesExactlyThePriceOwnsAndWearsInOneCommitAndAShortPurseC
         open();
         EXPECT_EQ(state(3), bought ? "current" : "buy");
         EXPECT_EQ(state(1), bought ? "use" : "current");
+        ASSERT_TRUE(tap(card(bought ? 1 : 2, "useBtn")));
+        EXPECT_EQ(state(3), bought ? "use" : "buy");
+        EXPECT_EQ(text(card(3, "Title")).empty(), bought) << "an owned outfit shows no unlock point";
     }
 }
 
