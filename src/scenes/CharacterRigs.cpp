@@ -116,7 +116,6 @@ constexpr const char* kChefWalks[] = {"walk", "OneHand", "OneHandRight", "BothHa
 constexpr const char* kChefStands[] = {"Idle", "OneHandIdle", "OneHandRightIdle", "BothHandIdle"};
 constexpr float kChefStepSeconds = 0.5f;   // two steps
 constexpr float kChefBreathSeconds = 2.0f; // one breath
-constexpr int kChefSkins = 3;
 
 } // namespace
 

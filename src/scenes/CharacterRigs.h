@@ -15,6 +15,8 @@ std::shared_ptr<const engine::SkeletonData> customerRig(int look);
 /// "walk", "OneHand", "OneHandRight", "BothHands" (bobbing loops) and standing poses "Idle",
 /// "OneHandIdle", "OneHandRightIdle", "BothHandIdle" (breathing loops); skins "skin1".."skin3" are the
 /// chef's outfits (pictures "Chef/skinN/<pose>").
+/// How many outfits the chef's rig has.
+inline constexpr int kChefSkins = 3;
 std::shared_ptr<const engine::SkeletonData> chefRig();
 
 } // namespace scenes

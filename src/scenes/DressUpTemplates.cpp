@@ -66,7 +66,7 @@ void dressUp(Node& root) {
         kit::image(buy->node(), "Gem", "UI/Gem", {-45, 0}, {48, 48});
         kit::text(buy->node(), "GemsPrice", std::to_string(s.gems), {30, 0}, {100, 50}, 32, kit::kCream, kit::kBrown);
         // The padlock sits on the preview and shows while the outfit can only be bought.
-        kit::image(buy->node(), "Lock", "DressUp/Lock", {95, 330}, {70, 70});
+        kit::image(buy->node(), "Lock", "DressUp/Lock", {90, 120}, {70, 70});
         c->buyBtn = buy->node();
         cards->Cards.emplace_back(card);
     }

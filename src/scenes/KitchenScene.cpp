@@ -16,6 +16,7 @@
 #include "level/kitchen/TappableItems.h"
 #include "level/kitchen/UnlockItem.h"
 #include "level/kitchen/UpdateSingleDish.h"
+#include "meta/DressUp.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/SkeletonAnimation.h"
@@ -235,8 +236,7 @@ Node* chef(Node* canvas, const Dish* handDish, const std::string& handPlate) {
     c->tag = "mainCharacter";
     c->localScale = {0.72f, 0.72f};
     auto* skeleton = c->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
-    int skin = engine::Prefs::GetInt("PlayerSkin");
-    skeleton->setSkin("skin" + std::to_string(skin < 1 || skin > 3 ? 1 : skin));
+    skeleton->setSkin("skin" + std::to_string(CardSetPlayerSkin::wornSkin(scenes::kChefSkins)));
     Node* hands = kit::node(c, "DishContainer");
     auto* chef = c->addComponent<mainCharacter>();
     const Vec2 at[2] = {{55, -8}, {-55, -8}}; // his left hand is on the right of the picture
