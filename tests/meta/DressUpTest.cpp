@@ -91,6 +91,17 @@ TEST_F(DressUp, WearingAnOutfitMovesTheInUseMarkAndTheChefOfEveryLevelWearsIt) {
     }
 }
 
+TEST_F(DressUp, AnOutfitReachedByProgressStaysWearableWhenAnEarlierLevelIsSelected) {
+    mapAt(1, 1);
+    won(1, 20);
+    open(); // level 1 of restaurant 1 selected again
+    EXPECT_EQ(state(3), "use");
+    EXPECT_EQ(text(card(3, "Title")), engine::Localisation::translate("Unlock at Level") + "20");
+    ASSERT_TRUE(tap(card(3, "useBtn")));
+    EXPECT_EQ(engine::Prefs::GetInt("PlayerSkin"), 3);
+    EXPECT_FALSE(engine::Prefs::HasKey("PlayerSkinUnlocked3")) << "reaching stores nothing";
+}
+
 TEST_F(DressUp, AnUnlockPointIsReachedByTheFurthestProgressNotTheRestaurantSelectedNow) {
     const struct {
         int unlocked, won1, won2, curR, curL, T, L;
