@@ -24,19 +24,6 @@ bool open(engine::World& w, const std::string& path) {
     return n != nullptr;
 }
 
-/// A reward flying from its label on the popup to its icon on the bar.
-void flyReward(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
-    if (!from) return;
-    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
-    if (!flight) return;
-    engine::Vec3 at = from->worldPosition();
-    flight->setWorldPosition({at.x, at.y, -100});
-    flight->localScale = {1, 1};
-    flight->setActive(true);
-    if (!flight->children().empty())
-        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
-}
-
 } // namespace
 
 void TopMenuMap::awake() {
@@ -120,8 +107,8 @@ void TopMenuMap::showLevelUp() {
     }
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
     if (popup) {
-        flyReward(w, "Game/CoinEffect", popup->find("Coins/CoinsValue"),
+        StarEffect::fly(w, "Game/CoinEffect", popup->find("Coins/CoinsValue"),
                   node()->find("CoinsContainer/CoinsImg"));
-        flyReward(w, "Game/GemsEffect", popup->find("Gems/GemsValue"), node()->find("GemsContainer/GemsImg"));
+        StarEffect::fly(w, "Game/GemsEffect", popup->find("Gems/GemsValue"), node()->find("GemsContainer/GemsImg"));
     }
 }

@@ -28,18 +28,6 @@ void showOnly(engine::Node* row, const char* button) {
         if (engine::Node* b = row->find(name)) b->setActive(std::string(name) == button);
 }
 
-/// A reward flying from the pressed button to its icon on the map's top bar.
-void fly(engine::World& w, const char* effect, engine::Node* from, engine::Node* to) {
-    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
-    if (!flight) return;
-    engine::Vec3 at = from->worldPosition();
-    flight->setWorldPosition({at.x, at.y, -100});
-    flight->localScale = {1, 1};
-    flight->setActive(true);
-    if (!flight->children().empty())
-        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
-}
-
 } // namespace
 
 void Achievements::onEnable() {
@@ -98,9 +86,9 @@ void Achievements::coinsGemsEffect(engine::Node* CurrentButton) {
     engine::World& w = world();
     engine::Node* bar = w.findByName("TopMenuMap");
     if (bar && bar->alive()) {
-        fly(w, "Game/CoinEffect", CurrentButton, bar->find("CoinsContainer/CoinsImg"));
-        fly(w, "Game/XpEffect", CurrentButton, bar->find("XpContainer/XpImg"));
-        fly(w, "Game/GemsEffect", CurrentButton, bar->find("GemsContainer/GemsImg"));
+        StarEffect::fly(w, "Game/CoinEffect", CurrentButton, bar->find("CoinsContainer/CoinsImg"));
+        StarEffect::fly(w, "Game/XpEffect", CurrentButton, bar->find("XpContainer/XpImg"));
+        StarEffect::fly(w, "Game/GemsEffect", CurrentButton, bar->find("GemsContainer/GemsImg"));
         if (SoundManager* s = SoundManager::instance()) s->Sound_cash();
     }
     CurrentButton->setActive(false);

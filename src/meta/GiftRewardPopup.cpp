@@ -7,16 +7,10 @@
 
 namespace {
 
+/// A reward's flight to the bar, where the popup and the bar both stand and the game has the effect.
 void fly(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
     if (!from || !to || !w.hasTemplate(effect)) return;
-    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
-    if (!flight) return;
-    engine::Vec3 at = from->worldPosition();
-    flight->setWorldPosition({at.x, at.y, -100});
-    flight->localScale = {1, 1};
-    flight->setActive(true);
-    if (!flight->children().empty())
-        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
+    StarEffect::fly(w, effect, from, to);
 }
 
 } // namespace

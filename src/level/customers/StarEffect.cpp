@@ -43,3 +43,15 @@ void StarEffect::scaleTopbar() {
     tweens.scale(target, {1.3f, 1.3f}, 0.3f);
     tweens.scale(target, {1, 1}, 0.3f).setDelay(0.5f);
 }
+
+void StarEffect::fly(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to) {
+    if (!from) return;
+    engine::Node* flight = w.instantiate(effect, w.findWithTag("Canvas"));
+    if (!flight) return;
+    engine::Vec3 at = from->worldPosition();
+    flight->setWorldPosition({at.x, at.y, -100});
+    flight->localScale = {1, 1};
+    flight->setActive(true);
+    if (!flight->children().empty())
+        if (auto* star = flight->children().front()->getComponent<StarEffect>()) star->_target = to;
+}

@@ -4,6 +4,8 @@
 // ends and the target bounces.
 #include "platform/Component.h"
 
+#include <string>
+
 class StarEffect : public engine::Component {
 public:
     engine::Handle<engine::Node> _target; ///< where the coin flies
@@ -12,4 +14,8 @@ public:
     void start() override;
     /// The end of the flight: the flight object goes, the target grows to 1.3 and settles back.
     void scaleTopbar();
+
+    /// Sends a reward flight (the template effect, whose first child is the coin) from where from stands
+    /// to to, above everything on the canvas. Nothing flies without a starting point.
+    static void fly(engine::World& w, const std::string& effect, engine::Node* from, engine::Node* to);
 };
