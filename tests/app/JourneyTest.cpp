@@ -3,8 +3,7 @@
 // he can afford whenever the map opens it, replays a lost level, and takes every popup the map shows.
 // Each of the 200 levels must be won in order, each restaurant must open after the last level of the
 // one before, and the wallet must always be what the purchases left.
-#include "app/GameApp.h"
-#include "app/HeadlessDriver.h"
+#include "DriverRun.h"
 #include "data/GameConstant.h"
 #include "platform/Button.h"
 #include "platform/World.h"
@@ -21,24 +20,7 @@ using nlohmann::json;
 
 namespace {
 
-struct Journey : ::testing::Test {
-    GameApp app;
-    std::ostringstream out;
-    std::unique_ptr<HeadlessDriver> driver;
-
-    void SetUp() override {
-        CommandLine cl;
-        cl.headless = true;
-        cl.seed = 1;
-        std::string error;
-        ASSERT_TRUE(app.boot(cl, true, error)) << error;
-        driver = std::make_unique<HeadlessDriver>(app, out);
-    }
-    json run(const std::string& command) {
-        json a = json::parse(driver->execute(command));
-        EXPECT_TRUE(a["ok"].get<bool>()) << command << ": " << a.dump();
-        return a;
-    }
+struct Journey : DriverRun {
     bool shown(const std::string& path) {
         engine::Node* n = app.world().find(path);
         return n && n->activeInHierarchy();

@@ -1,7 +1,6 @@
 // The map's first-visit lesson as the driver reports it: from a fresh profile, its step and the object
 // its hand points at, the taps that end it, and the map of a later visit without it.
-#include "app/GameApp.h"
-#include "app/HeadlessDriver.h"
+#include "DriverRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,24 +11,7 @@ using nlohmann::json;
 
 namespace {
 
-struct MapTutorialDriver : ::testing::Test {
-    GameApp app;
-    std::ostringstream out;
-    std::unique_ptr<HeadlessDriver> driver;
-
-    void SetUp() override {
-        CommandLine cl;
-        cl.headless = true;
-        cl.seed = 1;
-        std::string error;
-        ASSERT_TRUE(app.boot(cl, true, error)) << error;
-        driver = std::make_unique<HeadlessDriver>(app, out);
-    }
-    json run(const std::string& command) {
-        json a = json::parse(driver->execute(command));
-        EXPECT_TRUE(a["ok"].get<bool>()) << command << ": " << a.dump();
-        return a;
-    }
+struct MapTutorialDriver : DriverRun {
     json lesson() { return run("state")["homeTutorial"]; }
 };
 

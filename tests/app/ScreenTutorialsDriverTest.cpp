@@ -2,8 +2,7 @@
 // visit: the hand on an item, then on its buy button, then on the way back; a visit left after the
 // purchase resumes at the way back, and once ended the screen never shows it again. The map's kitchen
 // lesson: with the first arrival that opens the kitchen shop, after the first visit's own lesson.
-#include "app/GameApp.h"
-#include "app/HeadlessDriver.h"
+#include "DriverRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,24 +13,7 @@ using nlohmann::json;
 
 namespace {
 
-struct ScreenTutorialsDriver : ::testing::Test {
-    GameApp app;
-    std::ostringstream out;
-    std::unique_ptr<HeadlessDriver> driver;
-
-    void SetUp() override {
-        CommandLine cl;
-        cl.headless = true;
-        cl.seed = 1;
-        std::string error;
-        ASSERT_TRUE(app.boot(cl, true, error)) << error;
-        driver = std::make_unique<HeadlessDriver>(app, out);
-    }
-    json run(const std::string& command) {
-        json a = json::parse(driver->execute(command));
-        EXPECT_TRUE(a["ok"].get<bool>()) << command << ": " << a.dump();
-        return a;
-    }
+struct ScreenTutorialsDriver : DriverRun {
     json lesson() { return run("state")["tutorial"]; }
     void visit() {
         run("scene InteriorUpgrade");
