@@ -40,10 +40,6 @@ public:
     void buySkin();
     void SetSkin();
 
-    /// Whether progress has reached restaurant T past level L: any unlocked restaurant from T on whose
-    /// first unwon level is past L. Uses the furthest progress, not the restaurant selected now, so a
-    /// skin reached once stays reached.
-    static bool unlockReached(int T, int L);
     /// The skin the chef wears: the stored "PlayerSkin", or 1 when it names no outfit of the rig.
     static int wornSkin(int skins);
 

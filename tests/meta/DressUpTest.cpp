@@ -3,6 +3,7 @@
 #include "meta/GiftsFixture.h"
 
 #include "meta/DressUp.h"
+#include "meta/GiftSkin.h"
 #include "platform/Localisation.h"
 #include "platform/SkeletonAnimation.h"
 
@@ -22,11 +23,6 @@ struct DressUp : GiftsFixture {
         const bool use = shown(card(n, "useBtn")), cur = shown(card(n, "currentBtn")), buy = shown(card(n, "buyBtn"));
         if (use + cur + buy != 1) return "";
         return use ? "use" : cur ? "current" : "buy";
-    }
-    static void won(int r, int levels) {
-        for (int l = 1; l <= levels; ++l)
-            engine::Prefs::SetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l),
-                                       {1, 1, 1, 1, 1, 1, 1});
     }
 };
 
@@ -122,7 +118,7 @@ TEST_F(DressUp, AnUnlockPointIsReachedByTheFurthestProgressNotTheRestaurantSelec
         engine::Prefs::SetInt("UnlockedRestaurant", c.unlocked);
         won(1, c.won1);
         won(2, c.won2);
-        EXPECT_EQ(CardSetPlayerSkin::unlockReached(c.T, c.L), c.reached);
+        EXPECT_EQ(GiftSkin::targetPassed(c.T, c.L), c.reached);
     }
 }
 
