@@ -2,6 +2,7 @@
 
 #include "data/GameConstant.h"
 #include "meta/GiftSkin.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -27,6 +28,10 @@ void SetPlayerSkin::start() { SetSkin(); }
 
 void SetPlayerSkin::SetSkin() {
     if (engine::SkeletonAnimation* s = skeleton.get()) s->setToSetupPose();
+}
+
+void DressUpCards::awake() {
+    LeanLocPrefab::languageChanged.connect(this, [this] { ResetAllCards(); });
 }
 
 void DressUpCards::ResetAllCards() {

@@ -21,6 +21,8 @@ class CardSetPlayerSkin;
 class DressUpCards : public engine::Component {
 public:
     std::vector<engine::Handle<engine::Node>> Cards;
+    /// The cards' titles join terms and numbers, so a language switch redraws them.
+    void awake() override;
     void ResetAllCards();
 };
 

@@ -4,6 +4,7 @@
 
 #include "meta/DressUp.h"
 #include "meta/GiftSkin.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/SkeletonAnimation.h"
 
@@ -39,6 +40,13 @@ TEST_F(DressUp, AFreshProfileWearsTheFirstOutfitOwnsTheSecondAndOffersTheThirdFo
     auto* preview = world->find(card(3, "Character"))->getComponent<engine::SkeletonAnimation>();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->skin(), "skin3") << "each card shows its own outfit";
+
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    EXPECT_EQ(text(card(3, "Title")), engine::Localisation::translate("Unlock at Level") + "20" +
+                                          engine::Localisation::translate("DressUpRestaurant") + "1")
+        << "an open popup follows a language switch";
+    EXPECT_NE(text(card(3, "Title")), title);
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
 }
 
 TEST_F(DressUp, BuyingTakesExactlyThePriceOwnsAndWearsInOneCommitAndAShortPurseChangesNothing) {
