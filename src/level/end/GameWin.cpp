@@ -42,9 +42,9 @@ void GameWin::start() {
     show(txtXP, std::to_string(GS.Current_XP));
     show(clientServed, std::to_string(GS.customersServed));
     show(coinsLevel, std::to_string(GS.Current_Coins));
-    show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     show(txtPinkGems, LevelsSet::getCurrentLevelRestaurantArray().empty() ? "1" : "0");
     settle();
+    showWallet();
     SoundManager::PlaySound(node(), "Sound/level_win");
     startRoutine(countUp(txtCoins, GS.Current_Coins, 2));
     startRoutine(countUp(txtGems, GS.Current_Gems, 1));
@@ -102,6 +102,7 @@ void GameWin::DoubleCoins() {
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
     if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
     if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
+    showWallet();
     LevelEnd::openPopup(world(), "Game/RewardedCongrats");
 }
 
@@ -114,31 +115,42 @@ void GameWin::GoNext() {
     moveOn();
 }
 
-void GameWin::recordWin() {
+GameWin::Credit GameWin::credit() {
     const std::vector<int> old = LevelsSet::getCurrentLevelRestaurantArray();
-    if (old.empty()) {
+    Credit c;
+    c.first = old.empty();
+    c.record = c.first || element(old, 1) < GS.Current_Stars;
+    if (!c.record) return c;
+    c.coins = GS.Current_Coins - element(old, 2);
+    c.xp = GS.Current_XP - element(old, 3);
+    c.gems = GS.Current_Gems - element(old, 4);
+    c.customers = GS.customersServed - element(old, 5);
+    c.dishes = GS.dishesServed - element(old, 6);
+    return c;
+}
+
+void GameWin::recordWin() {
+    const Credit c = credit();
+    if (c.record) {
         LevelsSet::setCurrentLevelRestaurantArray();
-        LevelsSet::setStarsNbrLevels(GS.Current_Stars);
-        LevelsSet::setNbrCompletedLevelsPerRestaurant();
-        GlobalFunctions::AddGameXP(GS.Current_XP);
-        GlobalFunctions::AddGems(GS.Current_Gems);
-        GlobalFunctions::AddCoins(GS.Current_Coins);
-        GlobalFunctions::AddPinkGems(1);
-        LevelsSet::setTotalCustomersServed(GS.customersServed);
-        LevelsSet::setTotalDishesServed(GS.dishesServed);
-        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems);
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins);
-    } else if (element(old, 1) < GS.Current_Stars) {
-        LevelsSet::setCurrentLevelRestaurantArray();
-        GlobalFunctions::AddGameXP(GS.Current_XP - element(old, 3));
-        GlobalFunctions::AddGems(GS.Current_Gems - element(old, 4));
-        GlobalFunctions::AddCoins(GS.Current_Coins - element(old, 2));
-        LevelsSet::setTotalCustomersServed(GS.customersServed - element(old, 5));
-        LevelsSet::setTotalDishesServed(GS.dishesServed - element(old, 6));
-        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems - element(old, 4));
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins - element(old, 2));
+        if (c.first) {
+            LevelsSet::setStarsNbrLevels(GS.Current_Stars);
+            LevelsSet::setNbrCompletedLevelsPerRestaurant();
+            GlobalFunctions::AddPinkGems(1);
+        }
+        GlobalFunctions::AddGameXP(c.xp);
+        GlobalFunctions::AddGems(c.gems);
+        GlobalFunctions::AddCoins(c.coins);
+        LevelsSet::setTotalCustomersServed(c.customers);
+        LevelsSet::setTotalDishesServed(c.dishes);
+        GlobalFunctions::setTotalGemsPerRestaurant(c.gems);
+        GlobalFunctions::setTotalCoinsPerRestaurant(c.coins);
     }
     engine::Prefs::Save();
+}
+
+void GameWin::showWallet() {
+    show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins() + credit().coins));
 }
 
 void GameWin::moveOn() {

@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/Services.h"
+#include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(GameWinTest, WinningLevelOneOfRestaurantTwoRecordsItCreditsTheWalletAndGo
     GS.Current_Gems = 2;
     GS.Current_Bonus = 30;
     winWith(320, 40, 5, 7);
-    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), "1000") << "the wallet before this win";
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), "1320") << "the wallet once this win is paid";
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/PinkGems/TxtPinkGems"), "1");
 
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
@@ -136,6 +137,8 @@ TEST_F(GameWinTest, ABetterReplayCreditsOnlyTheDifferencesAndAnEqualOneNothing) 
     playLevel(2, 3);
     targets(200, 400, 800);
     winWith(700, 90, 9, 12);
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), GlobalFunctions::FormatAmount(wallet().coins))
+        << "a replay with no more stars pays nothing";
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
     EXPECT_EQ(record(2, 3)[2], 450) << "as many stars as before: the record stays";
     EXPECT_EQ(wallet() - afterFirst, (Wallet{150, 1, 0, 30}));
@@ -217,6 +220,7 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
     EXPECT_TRUE(shown("Canvas/RewardedCongrats"));
     EXPECT_FALSE(world->find("Canvas/GameWin/Panel/DoubleCoinsBtn")->getComponent<engine::Button>()->interactable);
     EXPECT_EQ(wallet().coins, before.coins) << "credited only on Next";
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), GlobalFunctions::FormatAmount(before.coins + 240));
 
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
     EXPECT_EQ(wallet().coins - before.coins, 240);
