@@ -254,3 +254,53 @@ TEST_F(GameWinTest, ReplayAfterAWinForfeitsItsRewards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameWinTest, AGameClosedOnTheWinScreenKeepsItsWinAndTheNextStartPaysItOnce) {
+    playLevel(2, 4);
+    const Wallet before = wallet();
+    targets(100, 200, 300);
+    GS.Current_Gems = 2;
+    winWith(320, 40, 5, 7);
+    ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    // The game is closed here: the next start finds the win the screen stored.
+    world->loadScene("Map");
+    LevelsSet::SetCurrentRestaurantLevel(1);
+    ASSERT_TRUE(GameWin::settlePendingWin());
+    EXPECT_EQ(record(2, 4), (std::vector<int>{1, 3, 640, 40, 4, 5, 7})) << "doubled before the close";
+    EXPECT_EQ(wallet() - before, (Wallet{640, 4, 1, 40}));
+    EXPECT_EQ(pref("Restaurant2_NbrLevelsCompleted"), 1);
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 2);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 5) << "the next level, as Next would have chosen";
+    EXPECT_EQ(pref("showKitchenUpgrade"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(GameWin::kPendingWin));
+    EXPECT_FALSE(GameWin::settlePendingWin()) << "paid once";
+    EXPECT_EQ(wallet() - before, (Wallet{640, 4, 1, 40}));
+}
+
+TEST_F(GameWinTest, NextAndReplayLeaveNoWinForTheNextStart) {
+    for (const char* button : {"GoNext", "Replay"}) {
+        SCOPED_TRACE(button);
+        playLevel(2, 3);
+        winWith(GS.STAR3);
+        EXPECT_TRUE(engine::Prefs::HasKey(GameWin::kPendingWin));
+        const Wallet after = (tap(std::string("Canvas/GameWin/Panel/") + button), wallet());
+        EXPECT_FALSE(GameWin::settlePendingWin());
+        EXPECT_EQ(wallet() - after, (Wallet{}));
+        ASSERT_TRUE(leftFor(std::string(button) == "Replay" ? "Restaurant2" : "Map"));
+    }
+}
+
+TEST_F(GameWinTest, AStoredWinNamingNoLevelIsDroppedAndPaysNothing) {
+    const Wallet before = wallet();
+    for (const std::vector<int>& bad : {std::vector<int>{9, 1, 3, 100, 10, 1, 5, 5}, std::vector<int>{1, 26, 3, 100, 10, 1, 5, 5},
+                                        std::vector<int>{1, 2, 3}}) {
+        engine::Prefs::SetIntArray(GameWin::kPendingWin, bad);
+        EXPECT_FALSE(GameWin::settlePendingWin());
+        EXPECT_FALSE(engine::Prefs::HasKey(GameWin::kPendingWin));
+    }
+    EXPECT_EQ(wallet() - before, (Wallet{}));
+}
+
+} // namespace
