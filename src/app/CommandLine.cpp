@@ -42,7 +42,9 @@ std::string usageText() {
            "  --out FILE          with --balance: write the report to FILE\n"
            "  --bench             measure the game's speed and footprint against their targets\n"
            "  --json              with --bench: print the figures as one JSON object\n"
-           "  --frames N          close the window after N frames (the benchmark times the window so)\n";
+           "  --frames N          close the window after N frames (the benchmark times the window so)\n"
+           "  --gallery DIR       draw every screen and popup (window size, default 1280x720) to DIR, with\n"
+           "                      an index.html showing them all\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -78,6 +80,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.frames = n;
         } else if (a == "--out") {
             if (!value(out.outPath)) return false;
+        } else if (a == "--gallery") {
+            if (!value(out.galleryDir)) return false;
         } else if (a == "--restaurant" || a == "--level" || a == "--seeds") {
             if (!value(v)) return false;
             char* end = nullptr;
