@@ -341,7 +341,7 @@ std::vector<Screen> screens(const World& world) {
                        if (RestaurantManager* m = RestaurantManager::instance.get()) m->PauseGame();
                        run(w, 1);
                    }});
-    for (int level : {3, 25})
+    for (int level : {7, 25})
         out.push_back({"Restaurant1 win level " + std::to_string(level), [level](World& w) {
                            playing(w, 1, level, 2);
                            GS.Current_Coins = 311;
@@ -378,6 +378,8 @@ std::vector<Screen> screens(const World& world) {
 }
 
 void show(World& w, const Screen& s) {
+    // Each screen from a fresh profile, so that what one screen stores shows on none after it.
+    engine::Prefs::DeleteAll();
     engine::Random::seed(1);
     engine::Services::lives().setLives(5);
     s.show(w);

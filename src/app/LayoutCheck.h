@@ -21,8 +21,9 @@ struct Screen {
 /// Every screen, in the order of a player's first hour; the popups are the templates world registers.
 std::vector<Screen> screens(const engine::World& world);
 
-/// Brings the screen up in the world as a player would see it once its animations have settled (the random
-/// numbers seeded the same each time, so a screen looks the same whatever came before it).
+/// Brings the screen up in the world as a player would see it once its animations have settled, from a
+/// fresh profile and the random numbers seeded the same each time: a screen looks the same whatever came
+/// before it.
 void show(engine::World& w, const Screen& s);
 
 struct Finding {
