@@ -41,8 +41,9 @@ engine::Button* bound(Node* parent, const std::string& name, const std::string& 
 engine::Text* amount(Node* parent, const std::string& name, const std::string& icon, engine::Vec2 at,
                      const std::string& valueName, float fontSize = 34) {
     Node* n = kit::node(parent, name, at, {170, 64});
-    kit::image(n, "Icon", icon, {-45, 0}, {58, 58});
-    engine::Text* t = kit::text(n, valueName, "0", {35, 0}, {100, 56}, fontSize, kit::kGold, kit::kBrown);
+    // The figure starts a little clear of its icon: its outline would otherwise touch it.
+    kit::image(n, "Icon", icon, {-50, 0}, {58, 58});
+    engine::Text* t = kit::text(n, valueName, "0", {40, 0}, {90, 56}, fontSize, kit::kGold, kit::kBrown);
     t->alignment = engine::TextAlign::Left;
     return t;
 }
