@@ -69,7 +69,8 @@ void levelPanel(Node* column, int r, const std::string& item, int k) {
     kit::image(p, "Picture", picture(item, offered), {0, 95}, {170, 130});
     auto* item_ = p->addComponent<InteriorUpgradesPopupItem>();
     item_->itemName = item;
-    kit::text(p, "XpText", "", {85, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
+    // The experience reward sits in the picture's upper right corner, inside it.
+    kit::text(p, "XpText", "", {40, 145}, {80, 30}, 22, kit::kCream, kit::kBrown);
     if (k >= top) {
         kit::text(p, "Name", item + " complete", {0, 10}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
         kit::text(p, "Bonus", bonusText(item, record(r, item, top)), {0, -25}, {240, 30}, 20, kit::kBrown, {0, 0, 0, 0});

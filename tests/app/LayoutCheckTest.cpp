@@ -18,14 +18,6 @@ namespace {
 /// shrinks: a finding that is gone must leave it, and any finding not on it fails the test.
 /// An entry is "SCREEN: KIND PATH | OTHER", then why it shows.
 const std::map<std::string, std::string> kKnownFindings = {
-    {"InteriorUpgrade+Game/InteriorUpgradePopup: leaves-panel Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Aquarium/level0/XpText | Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Aquarium/level0/Picture",
-     "the experience label sticks out right of the item's picture"},
-    {"InteriorUpgrade+Game/InteriorUpgradePopup: leaves-panel Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Plants/level0/XpText | Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Plants/level0/Picture",
-     "the experience label sticks out right of the item's picture"},
-    {"InteriorUpgrade+Game/InteriorUpgradePopup: leaves-panel Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/TV/level0/XpText | Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/TV/level0/Picture",
-     "the experience label sticks out right of the item's picture"},
-    {"InteriorUpgrade+Game/InteriorUpgradePopup: leaves-panel Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Tables/level0/XpText | Canvas/InteriorUpgradePopup/Panel/UpgradeArea/Restaurant1/Tables/level0/Picture",
-     "the experience label sticks out right of the item's picture"},
     {"Map no lives: tap-covered Canvas/World1/Restaurants/Restaurant1 | Canvas/World1/GiftBag_1_5",
      "the gift bag stands on the building's tap area"},
     {"Map no lives: tap-covered Canvas/World1/Restaurants/Restaurant3 | Canvas/PlayBtn/Play",
