@@ -205,13 +205,15 @@ void checkTexts(World& world, const std::vector<Node*>& shown, const engine::Tex
                 const RectF sr = rectOf(world, sib.get());
                 if (mid.x >= sr.x && mid.x <= sr.x + sr.w && mid.y >= sr.y && mid.y <= sr.y + sr.h) panel = sib.get();
             }
-        // A caption laid out beside its ancestor's picture (a name under a building) is not in that panel.
+        // A caption laid out beside its parent's picture (a name under a building) is not in that panel; a
+        // text further down, in a group of the panel, is.
         auto under = [&](const Node* p) {
             const RectF r = rectOf(world, p);
             return mid.x >= r.x && mid.x <= r.x + r.w && mid.y >= r.y && mid.y <= r.y + r.h;
         };
         if (!panel)
-            for (panel = n->parent(); panel && !(drawnPicture(panel) && under(panel));) panel = panel->parent();
+            for (panel = n->parent(); panel; panel = panel->parent())
+                if (drawnPicture(panel) && (panel != n->parent() || under(panel))) break;
         if (panel) {
             const RectF pr = rectOf(world, panel);
             if (!contains(pr, ext, 0.5f)) out.push_back({"leaves-panel", n->path(), panel->path(), overhang(pr, ext)});
