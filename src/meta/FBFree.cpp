@@ -36,6 +36,7 @@ void FBFree::start() {
     setNumber(gemsLogin, GameConstant::FB_CONNECT_GEMS);
     setNumber(gemsInvite, GameConstant::FB_INVITE_GEMS);
     showLoginLabel();
+    showLikeLabel();
     say("");
 }
 
@@ -48,6 +49,12 @@ void FBFree::showLoginLabel() {
     if (!b) return;
     const bool in = engine::Services::social().IsLoggedIn();
     engine::setTextAt(b, "Text", engine::Localisation::translate(in ? "SocialLogOut" : "SocialLogIn"));
+}
+
+void FBFree::showLikeLabel() {
+    const bool liked = Prefs::GetInt("FB_ALREADY_LIKED") == 1;
+    engine::setTextAt(LikeBtn.get(), "Text",
+                      engine::Localisation::translate(liked ? "SocialLiked" : "SocialLikeBtn"));
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {
@@ -65,6 +72,7 @@ void FBFree::fbLike() {
     }
     engine::openAddress(DeploymentSettings::current().socialPage);
     grant("FB_ALREADY_LIKED", GameConstant::FB_LIKE_COINS, GameConstant::FB_LIKE_GEMS);
+    showLikeLabel();
 }
 
 void FBFree::fbLogin() {
