@@ -5,6 +5,7 @@
 #include "meta/GiftBag.h"
 #include "meta/GiftSkinPopup.h"
 #include "meta/WatchVideo.h"
+#include "platform/Image.h"
 #include "platform/Localisation.h"
 #include "services/AdsManager.h"
 #include "services/HouseAdvert.h"
@@ -35,6 +36,12 @@ struct Gifts : GiftsFixture {
         frame();
         if (shown("Canvas/WatchVideo/RewardedPopup")) tap("Canvas/WatchVideo/RewardedPopup/Panel/Ok");
         return true;
+    }
+    /// The red channel of the watch button's picture: below 1 when greyed.
+    float buttonShade() const {
+        engine::Node* b = world->find("Canvas/WatchVideo/Panel/ShowRewardedVideo");
+        auto* img = b ? b->getComponent<engine::Image>() : nullptr;
+        return img ? img->color.r : -1.f;
     }
     void reopenVideo() {
         tap("Canvas/WatchVideo/Panel/closePopup");
@@ -238,6 +245,7 @@ TEST_F(Gifts, TheVideoRewardPaysItsDailyLimitAndAClockSetBackOpensNoMore) {
     EXPECT_EQ(coins(), coins0 + 100 * WatchVideo::dailyLimit);
     EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
     EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), limitSaid);
+    EXPECT_LT(buttonShade(), 1.f) << "greyed";
 
     // Past the limit the button shows no advert and pays nothing, on this opening or the next.
     EXPECT_FALSE(watchToEnd());
@@ -256,6 +264,7 @@ TEST_F(Gifts, TheVideoRewardPaysItsDailyLimitAndAClockSetBackOpensNoMore) {
     clock().advance(4 * 86400.0);
     reopenVideo();
     EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardWatch"));
+    EXPECT_EQ(buttonShade(), 1.f);
     EXPECT_EQ(WatchVideo::videosLeftToday(), WatchVideo::dailyLimit);
     ASSERT_TRUE(watchToEnd());
     EXPECT_EQ(coins(), coins0 + 100 * (WatchVideo::dailyLimit + 1));
