@@ -55,9 +55,10 @@ void FBFree::showLoginLabel() {
 }
 
 void FBFree::showLikeLabel() {
+    engine::Node* label = LikeBtn.get() ? LikeBtn.get()->find("Text") : nullptr;
     const bool liked = Prefs::GetInt("FB_ALREADY_LIKED") == 1;
-    engine::setTextAt(LikeBtn.get(), "Text",
-                      engine::Localisation::translate(liked ? "SocialLiked" : "SocialLikeBtn"));
+    LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr,
+                          liked ? "SocialLiked" : "SocialLikeBtn");
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {

@@ -2,6 +2,7 @@
 
 #include "data/GameConstant.h"
 #include "meta/RewardPayment.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Image.h"
 #include "platform/Localisation.h"
 #include "platform/Log.h"
@@ -48,15 +49,16 @@ void WatchVideo::say(const std::string& term) {
 }
 
 void WatchVideo::sayLimitReached() {
-    if (engine::Text* t = Message.get())
-        t->text = engine::Localisation::format("VideoRewardLimitReached", {std::to_string(dailyLimit)});
+    if (LocalizedText* l = LocalizedText::attach(Message.get(), "VideoRewardLimitReached"))
+        l->setArgument(std::to_string(dailyLimit));
 }
 
 void WatchVideo::showWatchButton() {
     engine::Text* label = btnTxt.get();
     if (!label) return;
     const bool open = videosLeftToday() > 0;
-    label->text = engine::Localisation::translate(open ? "VideoRewardWatch" : "VideoRewardLimitButton");
+    // Through its term, so that it follows a language switch and a long translation is narrowed.
+    LocalizedText::attach(label, open ? "VideoRewardWatch" : "VideoRewardLimitButton");
     if (!open) sayLimitReached();
     if (engine::Node* button = label->node()->parent())
         if (auto* img = button->getComponent<engine::Image>())

@@ -4,6 +4,7 @@
 
 #include "meta/GiftBag.h"
 #include "meta/GiftSkinPopup.h"
+#include "meta/SettingsLanguage.h"
 #include "meta/WatchVideo.h"
 #include "platform/Image.h"
 #include "platform/Localisation.h"
@@ -252,6 +253,12 @@ TEST_F(Gifts, TheVideoRewardPaysItsDailyLimitAndAClockSetBackOpensNoMore) {
     EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
     EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), limitSaid);
     EXPECT_LT(buttonShade(), 1.f) << "greyed";
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
+    EXPECT_EQ(
+        text("Canvas/WatchVideo/Panel/Message"),
+        engine::Localisation::format("VideoRewardLimitReached", {std::to_string(WatchVideo::dailyLimit)}));
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
 
     // Past the limit the button shows no advert and pays nothing, on this opening or the next.
     EXPECT_FALSE(watchToEnd());
