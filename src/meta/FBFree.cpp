@@ -59,6 +59,7 @@ void FBFree::showLikeLabel() {
     const bool liked = Prefs::GetInt("FB_ALREADY_LIKED") == 1;
     LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr,
                           liked ? "SocialLiked" : "SocialLikeBtn");
+    rewards::showSpent(LikeBtn.get(), liked);
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {

@@ -3,7 +3,7 @@
 // logging in with the social network, sharing the game and inviting friends. Each reward is credited in
 // the same commit as its flag, and only for what really happened: a cancelled login, a cancelled or
 // failed share and a failed invite pay nothing, set no flag, and say so. A paid like leaves its button
-// reading "LIKED".
+// reading "LIKED", dimmed.
 #include "platform/Text.h"
 
 #include <string>
@@ -29,7 +29,7 @@ private:
     /// Pays the reward of flag once, with the flag in the same commit; false when it was already paid.
     bool grant(const char* flag, int coins, int gems);
     void showLoginLabel();
-    /// The like button reads "LIKED" once the like was paid.
+    /// The like button reads "LIKED", dimmed, once the like was paid.
     void showLikeLabel();
     void say(const std::string& term);
 };

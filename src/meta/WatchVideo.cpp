@@ -3,7 +3,6 @@
 #include "data/GameConstant.h"
 #include "meta/RewardPayment.h"
 #include "meta/SettingsLanguage.h"
-#include "platform/Image.h"
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -60,10 +59,7 @@ void WatchVideo::showWatchButton() {
     // Through its term, so that it follows a language switch and a long translation is narrowed.
     LocalizedText::attach(label, open ? "VideoRewardWatch" : "VideoRewardLimitButton");
     if (!open) sayLimitReached();
-    if (engine::Node* button = label->node()->parent())
-        if (auto* img = button->getComponent<engine::Image>())
-            for (float* c : {&img->color.r, &img->color.g, &img->color.b})
-                *c = open ? 1.f : 0.55f;
+    rewards::showSpent(label->node()->parent(), !open);
 }
 
 void WatchVideo::ShowRewardedVideo() {

@@ -4,6 +4,7 @@
 
 #include "data/DeploymentSettings.h"
 #include "meta/SettingsLanguage.h"
+#include "platform/Image.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(SocialRewards, LikingTwicePaysOnceAndOpensThePageOnce) {
     ASSERT_TRUE(press("Like", "LikeBtn"));
     EXPECT_TRUE(confirmed());
     EXPECT_EQ(text(label), engine::Localisation::translate("SocialLiked"));
+    EXPECT_LT(world->find("Canvas/FBFree/Panel/Like/LikeBtn")->getComponent<engine::Image>()->color.r, 1.f)
+        << "dimmed";
     EXPECT_NE(engine::Localisation::translate("SocialLiked"),
               engine::Localisation::translate("SocialLikeBtn"));
     ASSERT_TRUE(press("Like", "LikeBtn"));
