@@ -44,7 +44,10 @@ bool Localisation::load(const std::string& path, std::string& error) {
     Tables loaded;
     const nlohmann::json& languages = doc["languages"];
     for (const std::string& name : order) {
-        const nlohmann::json& table = languages[name];
+        // A "languages" written twice keeps only the last: names of the first are not in it.
+        auto found = languages.find(name);
+        if (found == languages.end()) continue;
+        const nlohmann::json& table = *found;
         if (!table.is_object()) {
             error = path + ": language " + name + " must be an object of terms";
             return false;
