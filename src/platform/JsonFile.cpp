@@ -122,13 +122,15 @@ bool read(const std::string& path, Json& doc, std::string& error,
     if (!readText(path, text, error)) return false;
     try {
         doc = Json::parse(text, onEvent);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
-        std::string what = e.what();
-        const auto close = what.find("] ");
-        error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
-        return false;
-    } catch (const nlohmann::json::exception&) {
+    } catch (const nlohmann::json::exception& e) {
+        constexpr int kNumberOverflow = 406;
+        if (e.id != kNumberOverflow) {
+            // The library's text already says "parse error at line L, column C: ..."; drop its id prefix.
+            std::string what = e.what();
+            const auto close = what.find("] ");
+            error = path + ": " + (close == std::string::npos ? what : what.substr(close + 2));
+            return false;
+        }
         // A number too large for a double: the library names neither the place nor the field.
         Locator where;
         nlohmann::json::sax_parse(text, &where);
