@@ -100,6 +100,7 @@ void skipLevelPopup(Node& root) {
         label->size.x = 148;
     }
     kit::bind(watch, popup, &SkipLevelPopup::ShowRewardedVideo);
+    popup->Message = kit::text(p, "AdvertMessage", "", {0, -72}, {520, 26}, 19, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
 }
 
 void rateUs(Node& root) {

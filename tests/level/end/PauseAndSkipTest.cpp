@@ -1,6 +1,7 @@
 // The pause popup, the leave confirmation and the skip popup: they grow in while the game is frozen,
 // and replaying or leaving costs a life while continuing or skipping costs none.
 #include "level/end/EndScreenFixture.h"
+#include "platform/Localisation.h"
 
 #include "audio/BackgroundMusic.h"
 #include "level/end/SkipLevelPopup.h"
@@ -69,10 +70,14 @@ TEST_F(PauseAndSkipTest, ReplayFromThePausePopupCostsOneLifeOnceOrOpensTheNoLive
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/replayLevel"));
     EXPECT_TRUE(shown("Canvas/LifeInGame"));
+    EXPECT_FALSE(shown("Canvas/PopupPause"));
     EXPECT_EQ(lives().lives(), 0);
     EXPECT_FALSE(GlobalFunctions::isLoadingScene);
     run(0.4);
     EXPECT_FLOAT_EQ(scaleOf("Canvas/LifeInGame/Panel"), 1) << "popups over the frozen game grow in too";
+    ASSERT_TRUE(tap("Canvas/LifeInGame/Panel/closePopup"));
+    frame();
+    EXPECT_TRUE(shown("Canvas/PopupPause")) << "closing it brings the pause popup back";
 }
 
 TEST_F(PauseAndSkipTest, LeavingForTheMapAsksFirstAndCostsOneLife) {
@@ -80,6 +85,7 @@ TEST_F(PauseAndSkipTest, LeavingForTheMapAsksFirstAndCostsOneLife) {
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/goToMap"));
     ASSERT_TRUE(shown("Canvas/LoseLifeMessage"));
+    EXPECT_FALSE(shown("Canvas/PopupPause")) << "the question replaces the pause popup, never stacks on it";
     EXPECT_EQ(lives().lives(), 5) << "asking costs nothing";
 
     ASSERT_TRUE(tap("Canvas/LoseLifeMessage/Panel/closePopup"));
@@ -115,6 +121,8 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
         EXPECT_EQ(banners(), 1);
 
         ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+        EXPECT_EQ(GS._gameState, GameSetting::isPause) << "shown is not watched";
+        ASSERT_TRUE(watchAdvert());
         EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 1);
         EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
         frame();
@@ -127,11 +135,15 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
     }
 }
 
-TEST_F(PauseAndSkipTest, WithoutAnAdvertTheSkipPopupStaysAndPlayingOnResumes) {
+TEST_F(PauseAndSkipTest, WithoutAWatchedAdvertTheSkipPopupStaysSaysWhyAndPlayingOnResumes) {
     playLevel(3, 3);
-    noAdverts();
     ASSERT_TRUE(tap("Canvas/SkipLevelBtn"));
     ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+    ASSERT_TRUE(abandonAdvert());
+    EXPECT_EQ(text("Canvas/SkipLevelPopup/Panel/AdvertMessage"), engine::Localisation::translate("VideoRewardNotWatched"));
+    noAdverts();
+    ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+    EXPECT_EQ(text("Canvas/SkipLevelPopup/Panel/AdvertMessage"), engine::Localisation::translate("WheelNoVideo"));
     EXPECT_TRUE(shown("Canvas/SkipLevelPopup"));
     EXPECT_EQ(GS._gameState, GameSetting::isPause);
     EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 0);
