@@ -181,10 +181,6 @@ TEST_F(LayoutCheckTest, EveryScreenInEveryLanguageAndShapeShowsNoFindingButTheKn
 /// Presses that still leave one popup on another, "SCREEN: pressing PATH | POPUPS", with why. Like the list
 /// above, it only shrinks.
 const std::map<std::string, std::string> kKnownStacks = {
-    {"Restaurant1 pause: pressing Canvas/PopupPause/Panel/goToMap | Canvas/PopupPause/Panel Canvas/LoseLifeMessage/Panel",
-     "the lost-life notice opens over the pause popup instead of replacing it"},
-    {"Restaurant1 win level 7: pressing Canvas/GameWin/Panel/DoubleCoinsBtn | Canvas/GameWin/Panel Canvas/RewardedCongrats/Panel",
-     "the advert's reward notice opens over the win screen"},
     {"Restaurant1 win level 25: pressing HouseAdvert/Close | Canvas/GameWin/Panel Canvas/RateUs/Panel",
      "the rating popup opens over the win screen"},
     {"Map+Game/FBFree: pressing Canvas/FBFree/Panel/Like/LikeBtn | Canvas/FBFree/Panel Canvas/FBFreeReward/Panel",
