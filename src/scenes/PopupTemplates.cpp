@@ -190,7 +190,7 @@ void prePlay(Node& root) {
     Node* p = kit::panel(&root, "Panel", "", {1000, 640});
     kit::image(p, "Ribbon", "UI/Ribbon", {0, 300}, {620, 134});
     kit::text(p, "Title", "", {0, 306}, {540, 60}, 32, kit::kCream, kit::kBrown);
-    kit::text(p, "LevelText", "", {0, 225}, {400, 56}, 42, kit::kGold, kit::kBrown);
+    kit::text(p, "LevelText", "", {0, 210}, {400, 56}, 42, kit::kGold, kit::kBrown); // clear of the ribbon
     completionBar(p, "RestaurantLoader", "LEVELS", {-230, 140});
     completionBar(p, "KitchenUpgradesLoader", "KITCHEN", {-230, 60});
     completionBar(p, "interiorUpgradesLoader", "INTERIOR", {-230, -20});

@@ -36,8 +36,6 @@ const std::map<std::string, std::string> kKnownFindings = {
      "the text runs over the edge of the rays drawn behind it"},
     {"Map+Game/KitchenUpgrades: overlaps-picture Canvas/KitchenUpgrades/BG/UpgradeArea/Restaurant1/CokeMachine/Name | Canvas/KitchenUpgrades/BG/UpgradeArea/Restaurant1/CokeMachine/Spot",
      "the item's name touches its spot (1-2 px)"},
-    {"Map+Game/PrePlay: overlaps-picture Canvas/PrePlay/Panel/LevelText | Canvas/PrePlay/Panel/Ribbon",
-     "the level line sits on the ribbon's lower edge"},
     {"Map+Game/UnlockRestaurant: leaves-panel Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn/GemsCostTxt | Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn",
      "the number touches its icon (1-2 px)"},
     {"Map+Game/UnlockRestaurant: overlaps-picture Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn/GemsCostTxt | Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn/Icon",
