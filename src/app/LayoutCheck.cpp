@@ -220,10 +220,17 @@ void checkTexts(World& world, const std::vector<Node*>& shown, const engine::Tex
         } else if (!contains(screen, ext, 0.5f)) {
             out.push_back({"off-screen", n->path(), "screen", overhang(screen, ext)});
         }
-        if (!n->parent()) continue;
-        for (auto& sib : n->parent()->children()) {
-            Node* s = sib.get();
-            if (s == n || s == panel || !s->alive() || !s->activeSelf() || !drawnPicture(s)) continue;
+        // Every picture of the panel the text is in may collide with it, also one in a neighbouring group
+        // (a gem beside a row's coin figure), but not the pictures it lies on.
+        // Out of any panel, only its siblings.
+        Node* scope = n->parent();
+        while (scope && !drawnPicture(scope)) scope = scope->parent();
+        std::vector<Node*> inScope;
+        if (scope) collect(scope, inScope);
+        else if (n->parent())
+            for (auto& sib : n->parent()->children()) inScope.push_back(sib.get());
+        for (Node* s : inScope) {
+            if (s == n || s == panel || related(s, n) || !s->alive() || !s->activeSelf() || !drawnPicture(s)) continue;
             const RectF sr = rectOf(world, s);
             const RectF cut = intersection(sr, ext);
             // A picture the text sits wholly on is its backing; one it runs partly into is a collision.

@@ -209,10 +209,11 @@ void fbFree(Node& root) {
         Node* row = kit::node(p, r.row, {0, y}, {760, 90});
         row->addComponent<engine::Image>("Gifts/Row");
         engine::Text* c =
-            kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 50}, 26, kit::kBrown, kNone);
+            kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 80}, 26, kit::kBrown, kNone);
         c->alignment = engine::TextAlign::Left;
+        c->wrap = true; // a long translation takes two lines rather than the coin's place
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
-        fb->*r.gems = amount(row, "Gems", "UI/Gem", {150, 0}, "GemsValue", 28);
+        fb->*r.gems = amount(row, "Gems", "UI/Gem", {172, 0}, "GemsValue", 28);
         engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, tr(r.label), fb, r.fn);
         if (std::string(r.button) == "LikeBtn") fb->LikeBtn = b->node();
         if (std::string(r.button) == "LoginBtn") fb->LoginBtn = b->node();
