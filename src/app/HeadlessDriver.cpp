@@ -1,6 +1,8 @@
 #include "app/HeadlessDriver.h"
 
 #include "app/Autoplay.h"
+#include "app/Recording.h"
+#include "app/WindowLoop.h"
 
 #include "data/GameSetting.h"
 #include "level/customers/CountTimeOrder.h"
@@ -243,6 +245,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     auto need = [&](size_t n, const char* usage) {
         if (words.size() < n + 1) fail("usage: " + std::string(usage));
     };
+    if (onCommand) onCommand(w.frameCount(), line);
     try {
         if (cmd == "scene") {
             need(1, "scene NAME");
@@ -398,6 +401,16 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["foodBurned"] = r.foodBurned;
             answer["seconds"] = r.seconds;
             answer["ended"] = r.ended;
+        } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+            // The window's mouse and touch input, in 1280x720 window points; it reaches the game in the next frame.
+            need(2, "press|move|release X Y");
+            engine::Vec2 at{static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
+            pointerInput(w, cmd == "press" ? engine::InputEvent::Kind::PointerDown
+                            : cmd == "move" ? engine::InputEvent::Kind::PointerMove
+                                            : engine::InputEvent::Kind::PointerUp,
+                         at);
+        } else if (cmd == "digest") {
+            answer["digest"] = hex16(stateDigest(w, levelState(w).dump()));
         } else if (cmd == "quit") {
             quit_ = true;
         } else {
