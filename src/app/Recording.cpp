@@ -382,10 +382,18 @@ int replayRecording(const CommandLine& cl, std::ostream& out, std::ostream& err)
         if (!driver.lastOk()) err << "sizzlemoor: " << path << ":" << e.line << ": " << e.command << ": " << answer << '\n';
         if (driver.quitRequested()) break;
     }
-    if (rec.endFrame && !reach(*rec.endFrame, rec.endLine)) return 1;
+    // A play that ran past its recorded end went another way: its digest is still told.
+    const bool pastEnd = rec.endFrame && w.frameCount() > *rec.endFrame;
+    if (rec.endFrame && !pastEnd) reach(*rec.endFrame, rec.endLine);
     std::string digest = hex16(driverDigest(driver));
     out << "digest " << digest << '\n' << std::flush;
     app.world().quit();
+    if (pastEnd) {
+        err << "sizzlemoor: " << path << ":" << rec.endLine << ": the replay ran " << w.frameCount()
+            << " frames, past the recorded end at frame " << *rec.endFrame << " (digest " << digest
+            << ", the recording " << hex16(*rec.endDigest) << ")\n";
+        return 1;
+    }
     if (rec.endDigest && digest != hex16(*rec.endDigest)) {
         err << "sizzlemoor: " << path << ": the replay ends with digest " << digest << ", the recording with "
             << hex16(*rec.endDigest) << '\n';
