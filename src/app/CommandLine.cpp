@@ -136,7 +136,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         return false;
     }
     const bool replay = !out.replayPath.empty();
-    if (int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless) + int(out.validate) + int(replay) > 1) {
+    const int modes = int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless);
+    if (modes + int(out.validate) + int(replay) > 1) {
         error = "choose one of --headless, --demo, --balance, --bench, --validate and --replay";
         return false;
     }

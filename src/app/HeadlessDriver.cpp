@@ -402,13 +402,12 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["seconds"] = r.seconds;
             answer["ended"] = r.ended;
         } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-            // The window's mouse and touch input, in 1280x720 window points; it reaches the game in the next frame.
+            // The window's mouse and touch, in 1280x720 window points; the game sees it in the next frame.
             need(2, "press|move|release X Y");
-            engine::Vec2 at{static_cast<float>(number(words[1], "X")), static_cast<float>(number(words[2], "Y"))};
-            pointerInput(w, cmd == "press" ? engine::InputEvent::Kind::PointerDown
-                            : cmd == "move" ? engine::InputEvent::Kind::PointerMove
-                                            : engine::InputEvent::Kind::PointerUp,
-                         at);
+            const double x = number(words[1], "X"), y = number(words[2], "Y");
+            const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+            using Kind = engine::InputEvent::Kind;
+            pointerInput(w, cmd == "press" ? Kind::PointerDown : cmd == "move" ? Kind::PointerMove : Kind::PointerUp, at);
         } else if (cmd == "digest") {
             answer["digest"] = hex16(stateDigest(w, levelState(w).dump()));
         } else if (cmd == "quit") {

@@ -27,8 +27,8 @@ constexpr int kVersion = 1;
 /// The driver commands a play is made of; the others only look at it.
 const std::set<std::string, std::less<>>& playCommands() {
     static const std::set<std::string, std::less<>> names = {
-        "scene", "frames", "wait", "until", "tap",   "pref",    "ads",  "lives",
-        "clock", "social", "autoplay", "press", "move", "release"};
+        "scene", "frames", "wait",   "until",    "tap",   "pref", "ads",
+        "lives", "clock",  "social", "autoplay", "press", "move", "release"};
     return names;
 }
 
@@ -80,7 +80,8 @@ std::string badArguments(const std::vector<std::string>& w) {
         if (w.size() != 2 || !finiteNumber(w[1])) return cmd + " needs a number of seconds";
     } else if (cmd == "frames") {
         long long n = 0;
-        if (w.size() != 2 || !wholeNumber(w[1], n) || n > INT32_MAX) return "frames needs a whole number of frames";
+        if (w.size() != 2 || !wholeNumber(w[1], n) || n > INT32_MAX)
+            return "frames needs a whole number of frames";
     } else if (cmd == "lives") {
         long long n = 0;
         if (w.size() > 2 || (w.size() == 2 && (!wholeNumber(w[1], n) || n > INT32_MAX)))
@@ -136,7 +137,9 @@ std::string stateDump(const engine::World& w, const std::string& levelStateJson)
     for (const std::string& key : s.keys()) {
         out << "pref " << key << ' ';
         switch (*s.typeOf(key)) {
-        case engine::PrefType::Int: out << "int " << s.getInt(key); break;
+        case engine::PrefType::Int:
+            out << "int " << s.getInt(key);
+            break;
         case engine::PrefType::Float: {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(s.getFloat(key)));
@@ -151,7 +154,8 @@ std::string stateDump(const engine::World& w, const std::string& levelStateJson)
         }
         case engine::PrefType::IntArray: {
             out << "array";
-            for (int v : s.getIntArray(key)) out << ' ' << v;
+            for (int v : s.getIntArray(key))
+                out << ' ' << v;
             break;
         }
         }
@@ -187,7 +191,9 @@ std::vector<std::string> profileCommands(std::vector<std::string>& skipped) {
             continue;
         }
         switch (*s.typeOf(key)) {
-        case engine::PrefType::Int: lines.push_back("pref set int " + key + " " + std::to_string(s.getInt(key))); break;
+        case engine::PrefType::Int:
+            lines.push_back("pref set int " + key + " " + std::to_string(s.getInt(key)));
+            break;
         case engine::PrefType::Float: {
             float v = s.getFloat(key);
             if (!std::isfinite(v)) {
@@ -201,18 +207,23 @@ std::vector<std::string> profileCommands(std::vector<std::string>& skipped) {
         }
         case engine::PrefType::String: {
             std::string v = s.getString(key);
-            bool oneLine = !v.empty() && v.find_first_of("\r\n") == std::string::npos &&
-                           v.front() != ' ' && v.front() != '\t';
-            if (!oneLine) skipped.push_back(key);
-            else lines.push_back("pref set string " + key + " " + v);
+            bool oneLine = !v.empty() && v.find_first_of("\r\n") == std::string::npos && v.front() != ' ' &&
+                           v.front() != '\t';
+            if (!oneLine)
+                skipped.push_back(key);
+            else
+                lines.push_back("pref set string " + key + " " + v);
             break;
         }
         case engine::PrefType::IntArray: {
             std::string v;
-            for (int x : s.getIntArray(key)) v += (v.empty() ? "" : ",") + std::to_string(x);
+            for (int x : s.getIntArray(key))
+                v += (v.empty() ? "" : ",") + std::to_string(x);
             // An empty array has no VALUE word for the driver to read.
-            if (v.empty()) skipped.push_back(key);
-            else lines.push_back("pref set array " + key + " " + v);
+            if (v.empty())
+                skipped.push_back(key);
+            else
+                lines.push_back("pref set array " + key + " " + v);
             break;
         }
         }
@@ -240,15 +251,18 @@ bool parseRecording(std::istream& in, const std::string& name, Recording& out, s
                 return bad("not a recording (it must start with '" + std::string(kHeader) + " " +
                            std::to_string(kVersion) + "')");
             if (version != kVersion)
-                return bad("a recording of version " + w[1] + ", this game reads version " + std::to_string(kVersion));
+                return bad("a recording of version " + w[1] + ", this game reads version " +
+                           std::to_string(kVersion));
             header = true;
         } else if (w[0] == "seed") {
             if (seed) return bad("a second seed line");
-            if (w.size() != 2 || !unsignedNumber(w[1], out.seed)) return bad("the seed must be a whole number");
+            if (w.size() != 2 || !unsignedNumber(w[1], out.seed))
+                return bad("the seed must be a whole number");
             seed = true;
         } else if (w[0] == "content") {
             if (content) return bad("a second content line");
-            if (w.size() != 2 || !hexNumber(w[1], out.content)) return bad("the content hash must be 16 hex digits");
+            if (w.size() != 2 || !hexNumber(w[1], out.content))
+                return bad("the content hash must be 16 hex digits");
             content = true;
         } else if (w[0][0] == '@' || w[0] == "end") {
             if (!seed || !content) return bad("the seed and content lines must come before the play");
@@ -261,7 +275,8 @@ bool parseRecording(std::istream& in, const std::string& name, Recording& out, s
                            " (out of order)");
             if (w[0] == "end") {
                 uint64_t digest = 0;
-                if (w.size() != 3 || !hexNumber(w[2], digest)) return bad("usage: end FRAMES DIGEST (16 hex digits)");
+                if (w.size() != 3 || !hexNumber(w[2], digest))
+                    return bad("usage: end FRAMES DIGEST (16 hex digits)");
                 out.endFrame = frame;
                 out.endDigest = digest;
                 out.endLine = lineNo;
@@ -305,7 +320,8 @@ bool RecordingWriter::open(const std::string& path, uint64_t seed, uint64_t cont
         error = "cannot write the recording '" + path + "'";
         return false;
     }
-    file_ << kHeader << ' ' << kVersion << "\nseed " << seed << "\ncontent " << hex16(content) << '\n' << std::flush;
+    file_ << kHeader << ' ' << kVersion << "\nseed " << seed << "\ncontent " << hex16(content) << '\n'
+          << std::flush;
     if (!file_) error = "cannot write the recording '" + path + "'";
     return file_.good();
 }
@@ -314,7 +330,9 @@ void RecordingWriter::command(long long frame, const std::string& line) {
     file_ << '@' << frame << ' ' << line << '\n' << std::flush;
 }
 
-void RecordingWriter::comment(const std::string& text) { file_ << "# " << text << '\n' << std::flush; }
+void RecordingWriter::comment(const std::string& text) {
+    file_ << "# " << text << '\n' << std::flush;
+}
 
 void RecordingWriter::end(long long frame, uint64_t digest) {
     file_ << "end " << frame << ' ' << hex16(digest) << '\n' << std::flush;
@@ -325,9 +343,11 @@ bool startRecording(RecordingWriter& rec, const GameApp& app, const CommandLine&
     auto content = contentHash(app.paths().content, error);
     if (!content || !rec.open(cl.recordPath, seed, *content, error)) return false;
     std::vector<std::string> skipped;
-    for (const std::string& line : profileCommands(skipped)) rec.command(0, line);
+    for (const std::string& line : profileCommands(skipped))
+        rec.command(0, line);
     for (const std::string& key : skipped)
-        rec.comment("the profile row '" + key + "' cannot be written as a driver line; the replay starts without it");
+        rec.comment("the profile row '" + key +
+                    "' cannot be written as a driver line; the replay starts without it");
     return true;
 }
 
@@ -365,8 +385,8 @@ int replayRecording(const CommandLine& cl, std::ostream& out, std::ostream& err)
     // Runs frames up to the given frame, in the driver's own frame steps.
     auto reach = [&](long long frame, int line) {
         if (w.frameCount() > frame) {
-            err << "sizzlemoor: " << path << ":" << line << ": the play is already at frame " << w.frameCount()
-                << ", past frame " << frame << '\n';
+            err << "sizzlemoor: " << path << ":" << line << ": the play is already at frame "
+                << w.frameCount() << ", past frame " << frame << '\n';
             return false;
         }
         while (w.frameCount() < frame) {
@@ -379,7 +399,8 @@ int replayRecording(const CommandLine& cl, std::ostream& out, std::ostream& err)
         if (!reach(e.frame, e.line)) return 1;
         std::string answer = driver.execute(e.command);
         // A command that failed when recorded fails again; said, since it may be what the report is about.
-        if (!driver.lastOk()) err << "sizzlemoor: " << path << ":" << e.line << ": " << e.command << ": " << answer << '\n';
+        if (!driver.lastOk())
+            err << "sizzlemoor: " << path << ":" << e.line << ": " << e.command << ": " << answer << '\n';
         if (driver.quitRequested()) break;
     }
     // A play that ran past its recorded end went another way: its digest is still told.

@@ -57,7 +57,8 @@ struct Demo {
         if (decided && decidedAt < 0) decidedAt = world.time().realTime;
         // The end banner and screen stay up a moment, as they would for a player.
         if (decidedAt >= 0 && world.time().realTime - decidedAt > 4) {
-            if (!bot->failure().empty()) std::fprintf(stderr, "sizzlemoor: demo: %s\n", bot->failure().c_str());
+            if (!bot->failure().empty())
+                std::fprintf(stderr, "sizzlemoor: demo: %s\n", bot->failure().c_str());
             level = level % 25 + 1;
             startLevel();
         }
@@ -115,13 +116,15 @@ private:
 
 engine::Vec2 windowPointOf(const engine::World& w, engine::Vec2 pixel) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return pixel;
-    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()), to = w.viewport(kPointsW, kPointsH);
+    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()),
+                        to = w.viewport(kPointsW, kPointsH);
     return {to.x + (pixel.x - from.x) * to.w / from.w, to.y + (pixel.y - from.y) * to.h / from.h};
 }
 
 engine::Vec2 outputPixelOf(const engine::World& w, engine::Vec2 point) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return point;
-    const engine::RectF from = w.viewport(kPointsW, kPointsH), to = w.viewport(w.outputWidth(), w.outputHeight());
+    const engine::RectF from = w.viewport(kPointsW, kPointsH),
+                        to = w.viewport(w.outputWidth(), w.outputHeight());
     return {to.x + (point.x - from.x) * to.w / from.w, to.y + (point.y - from.y) * to.h / from.h};
 }
 
@@ -163,15 +166,18 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         inputs.clear();
         running = host.pollEvents(events);
         for (const engine::InputEvent& e : events) {
-            if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11) host.toggleFullscreen();
-            else pointer.add(world, e, inputs);
+            if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11)
+                host.toggleFullscreen();
+            else
+                pointer.add(world, e, inputs);
         }
         double now = host.seconds();
         double real = now - last;
         last = now;
         if (record) {
             world.setOutputSize(kPointsW, kPointsH);
-            for (const std::string& line : inputs) driver.execute(line);
+            for (const std::string& line : inputs)
+                driver.execute(line);
             owed = std::min(owed + real, kMostCatchUp);
             while (owed >= kFrameSeconds && running) {
                 followWallClock(driver, host.wallClock());
@@ -180,7 +186,8 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
                 if (cl.frames && world.frameCount() >= cl.frames) running = false;
             }
         } else {
-            for (const std::string& line : inputs) driver.execute(line);
+            for (const std::string& line : inputs)
+                driver.execute(line);
             // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
             world.step(std::min(0.1f, static_cast<float>(real)));
             if (demo) demo->afterFrame();
@@ -201,7 +208,8 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
 int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
     std::string reason;
     if (!engine::displayAvailable(&reason)) {
-        std::fprintf(stderr, "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
+        std::fprintf(stderr,
+                     "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
                      reason.c_str());
         return 1;
     }
@@ -219,11 +227,13 @@ int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
     engine::SdlAudioOutput audio(app.paths().assets);
     engine::World& world = app.world();
     world.setAudio(&audio);
-    for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
+    for (const std::string& n : app.notices())
+        std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     SdlHost host(*window);
     int status = runFrames(app, host, cl, record);
     if (record && !record->good())
-        std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n", record->path().c_str());
+        std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",
+                     record->path().c_str());
     world.setAudio(nullptr);
     return status;
 }

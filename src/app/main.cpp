@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
         if (record) {
             record->end(app.world().frameCount(), driverDigest(driver));
             if (!record->good()) {
-                std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n", cl.recordPath.c_str());
+                std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",
+                             cl.recordPath.c_str());
                 status = 1;
             }
         }

@@ -1,10 +1,10 @@
 // Record and replay: a window's play, fed by a scripted window (its events in the pixels of an output
 // that is not 1280x720, its own counter and wall clock), replays headless to the same state digest; a
 // recording made with other content, or damaged, is refused with one line naming the file and line.
+#include "app/Recording.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
-#include "app/Recording.h"
 #include "app/WindowLoop.h"
 #include "data/GameSetting.h"
 #include "level/kitchen/TutorialController.h"
@@ -39,7 +39,8 @@ public:
         if (polls % 20 != 0) return true;
         engine::Node* target = nullptr;
         if (const TutorialController* t = TutorialController::get()) target = t->pointedTarget();
-        if (!target && TutorialControllerHome::instance) target = TutorialControllerHome::instance->pointedTarget();
+        if (!target && TutorialControllerHome::instance)
+            target = TutorialControllerHome::instance->pointedTarget();
         if (!target) {
             engine::Node* start = w.find("Canvas/MissionPopup/Panel/StartLevel");
             if (start && start->activeInHierarchy()) target = start;
@@ -52,7 +53,8 @@ public:
             at = {static_cast<float>(137 * polls % W), static_cast<float>(89 * polls % H)};
         }
         events.push_back(pointer(engine::InputEvent::Kind::PointerDown, at));
-        if (polls % 60 == 0) events.push_back(pointer(engine::InputEvent::Kind::PointerMove, at + engine::Vec2{5, 3}));
+        if (polls % 60 == 0)
+            events.push_back(pointer(engine::InputEvent::Kind::PointerMove, at + engine::Vec2{5, 3}));
         events.push_back(pointer(engine::InputEvent::Kind::PointerUp, at));
         ++presses;
         return true;
@@ -95,7 +97,8 @@ struct RecordingTest : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("sizzlemoor-recording-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("sizzlemoor-recording-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -204,7 +207,8 @@ TEST_F(RecordingTest, ADamagedRecordingIsOneLineNamingTheFileAndLine) {
         Replay r = replay(file);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.find("sizzlemoor: " + file.string() + ":" + std::to_string(c.line) + ": "), 0u) << r.err;
+        EXPECT_EQ(r.err.find("sizzlemoor: " + file.string() + ":" + std::to_string(c.line) + ": "), 0u)
+            << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
@@ -233,7 +237,8 @@ TEST_F(RecordingTest, APressAtAButtonsWindowPointTapsItInTheNextFrame) {
     EXPECT_EQ(run("state")["_gameState"], "isPause") << "a press waits for the next frame";
     run("frames 1");
     EXPECT_EQ(run("state")["_gameState"], "isPlaying");
-    for (const char* bad : {"press 1", "move x 2", "release 1 inf"}) EXPECT_FALSE(run(bad)["ok"].get<bool>()) << bad;
+    for (const char* bad : {"press 1", "move x 2", "release 1 inf"})
+        EXPECT_FALSE(run(bad)["ok"].get<bool>()) << bad;
 }
 
 TEST_F(RecordingTest, TheDigestFollowsTheProfileTheSceneAndTheFrames) {
@@ -245,7 +250,9 @@ TEST_F(RecordingTest, TheDigestFollowsTheProfileTheSceneAndTheFrames) {
     ASSERT_TRUE(app.boot(cl, true, error)) << error;
     std::ostringstream out;
     HeadlessDriver driver(app, out);
-    auto digest = [&] { return nlohmann::json::parse(driver.execute("digest"))["digest"].get<std::string>(); };
+    auto digest = [&] {
+        return nlohmann::json::parse(driver.execute("digest"))["digest"].get<std::string>();
+    };
     driver.execute("scene Map");
     const std::string start = digest();
     EXPECT_EQ(start.size(), 16u);
