@@ -407,7 +407,9 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             const double x = number(words[1], "X"), y = number(words[2], "Y");
             const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
             using Kind = engine::InputEvent::Kind;
-            const Kind kind = cmd == "press" ? Kind::PointerDown : cmd == "move" ? Kind::PointerMove : Kind::PointerUp;
+            const Kind kind = cmd == "press"  ? Kind::PointerDown
+                              : cmd == "move" ? Kind::PointerMove
+                                              : Kind::PointerUp;
             pointerInput(w, kind, at);
         } else if (cmd == "digest") {
             answer["digest"] = hex16(stateDigest(w, levelState(w).dump()));
