@@ -351,6 +351,12 @@ bool startRecording(RecordingWriter& rec, const GameApp& app, const CommandLine&
     return true;
 }
 
+void recordCommands(HeadlessDriver& driver, RecordingWriter& rec) {
+    driver.onCommand = [&rec](long long frame, const std::string& line) {
+        if (changesPlay(line)) rec.command(frame, line);
+    };
+}
+
 int replayRecording(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     const std::string& path = cl.replayPath;
     Recording rec;

@@ -90,6 +90,9 @@ private:
 bool startRecording(RecordingWriter& rec, const GameApp& app, const CommandLine& cl, uint64_t seed,
                     std::string& error);
 
+/// From now on, the driver's commands that change the play go into rec, each with the frames run before it.
+void recordCommands(HeadlessDriver& driver, RecordingWriter& rec);
+
 /// --replay: plays cl.replayPath headless on a fresh in-memory profile and prints `digest HEX` on out.
 /// Returns 0, or 1 with one line on err when the recording is damaged, was made with other content or
 /// ends with another digest.

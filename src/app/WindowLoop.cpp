@@ -140,9 +140,7 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
     if (record) {
         // The play's wall clock moves only by recorded lines, so that the replay reads the same times.
         engine::Services::reset(std::make_unique<engine::ManualClock>());
-        driver.onCommand = [record](long long frame, const std::string& line) {
-            if (changesPlay(line)) record->command(frame, line);
-        };
+        recordCommands(driver, *record);
         // Frames run at the driver's output size: taps land and layouts fit exactly as in the replay.
         world.setOutputSize(kPointsW, kPointsH);
         followWallClock(driver, host.wallClock());

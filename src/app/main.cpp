@@ -88,10 +88,7 @@ int main(int argc, char** argv) {
     int status;
     if (cl.headless) {
         HeadlessDriver driver(app, std::cout);
-        if (record)
-            driver.onCommand = [record](long long frame, const std::string& line) {
-                if (changesPlay(line)) record->command(frame, line);
-            };
+        if (record) recordCommands(driver, *record);
         for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
         if (cl.scriptPath.empty()) status = driver.run(std::cin);
         else {

@@ -263,3 +263,37 @@ TEST_F(RecordingTest, TheDigestFollowsTheProfileTheSceneAndTheFrames) {
     driver.execute("frames 1");
     EXPECT_NE(digest(), withRow);
 }
+
+TEST_F(RecordingTest, AHeadlessPlayKeepsWhatChangesItAndReplaysToTheSameDigest) {
+    const fs::path file = dir / "headless.rec";
+    std::string ended;
+    {
+        GameApp app;
+        CommandLine cl;
+        cl.headless = true;
+        cl.seed = 4;
+        cl.recordPath = file.string();
+        std::string error;
+        ASSERT_TRUE(app.boot(cl, true, error)) << error;
+        RecordingWriter rec;
+        ASSERT_TRUE(startRecording(rec, app, cl, 4, error)) << error;
+        std::ostringstream out;
+        HeadlessDriver driver(app, out);
+        recordCommands(driver, rec);
+        std::istringstream script("scene Restaurant1\nstate\ntap Canvas/MissionPopup/Panel/StartLevel\n"
+                                  "where Canvas/MissionPopup/Panel/StartLevel\nwait 3\nclock 3600\nlives 2\n"
+                                  "autoplay 20\ntree\n");
+        driver.run(script);
+        ended = hex16(driverDigest(driver));
+        rec.end(app.world().frameCount(), driverDigest(driver));
+    }
+    const std::string text = slurp(file);
+    for (const char* kept : {"@0 scene Restaurant1\n", "@1 tap Canvas/MissionPopup/Panel/StartLevel\n",
+                             "@2 wait 3\n", "@182 clock 3600\n", "@182 lives 2\n", "@182 autoplay 20\n"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
+    for (const char* looked : {" state", " where ", " tree"})
+        EXPECT_EQ(text.find(looked), std::string::npos) << text;
+    Replay r = replay(file);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "digest " + ended + "\n");
+}
