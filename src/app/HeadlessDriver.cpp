@@ -412,7 +412,9 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
                                               : Kind::PointerUp;
             pointerInput(w, kind, at);
         } else if (cmd == "digest") {
-            answer["digest"] = hex16(stateDigest(w, levelState(w).dump()));
+            // Bytes that are not UTF-8 in a shown text must not stop the digest.
+            const std::string state = levelState(w).dump(-1, ' ', false, json::error_handler_t::replace);
+            answer["digest"] = hex16(stateDigest(w, state));
         } else if (cmd == "quit") {
             quit_ = true;
         } else {
