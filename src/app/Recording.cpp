@@ -124,9 +124,7 @@ std::optional<uint64_t> contentHash(const std::string& dir, std::string& error) 
             error = "cannot read the content file '" + dir + "/" + name + "'";
             return std::nullopt;
         }
-        h = fnv1a(name, h);
-        h = fnv1a(std::string_view("\0", 1), h);
-        h = fnv1a(bytes, h);
+        h = fnv1a(bytes, fnv1a(name, h));
     }
     return h;
 }
@@ -401,7 +399,19 @@ int replayRecording(const CommandLine& cl, std::ostream& out, std::ostream& err)
         }
         return true;
     };
-    for (const RecordingEntry& e : rec.entries) {
+    // The profile the play began with is there before the game starts, as the player's file was.
+    size_t first = 0;
+    for (; first < rec.entries.size() && rec.entries[first].frame == 0; ++first) {
+        const std::string& c = rec.entries[first].command;
+        if (c.rfind("pref ", 0) != 0) break;
+        std::string answer = driver.execute(c);
+        if (!driver.lastOk())
+            err << "sizzlemoor: " << path << ":" << rec.entries[first].line << ": " << c << ": " << answer
+                << '\n';
+    }
+    w.loadScene(kStartScene);
+    for (size_t i = first; i < rec.entries.size(); ++i) {
+        const RecordingEntry& e = rec.entries[i];
         if (!reach(e.frame, e.line)) return 1;
         std::string answer = driver.execute(e.command);
         // A command that failed when recorded fails again; said, since it may be what the report is about.

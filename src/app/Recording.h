@@ -5,10 +5,11 @@
 //   sizzlemoor-recording 1
 //   seed N
 //   content HEX            FNV-1a of the content files' names and bytes, in name order
-//   @F COMMAND...          a headless driver command run before frame F (frames counted from 0)
+//   @F COMMAND...          a headless driver command run before frame F
 //   end F DIGEST           the play ran F frames and ended with this state digest
 //
-// Lines starting with # are comments.
+// Lines starting with # are comments. A play starts as the game does: the profile (the leading `@0 pref`
+// lines, on a fresh in-memory profile), then the start scene loaded; frames count from 0 after that.
 #include "app/CommandLine.h"
 
 #include <cstdint>
@@ -23,14 +24,17 @@ namespace engine {
 class World;
 }
 
+/// The scene a play starts on, loaded before its frame 0.
+inline constexpr const char* kStartScene = "Start";
+
 inline constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 /// 64-bit FNV-1a of bytes, continuing from h.
 uint64_t fnv1a(std::string_view bytes, uint64_t h = kFnvOffset);
 /// 16 lower-case hex digits.
 std::string hex16(uint64_t v);
 
-/// The content's hash: FNV-1a over each file's path below dir ('/'-separated), a NUL and its bytes, in
-/// name order. Nullopt with error when the folder or a file cannot be read.
+/// The content's hash: FNV-1a over each file's path below dir ('/'-separated) and its bytes, in name
+/// order. Nullopt with error when the folder or a file cannot be read.
 std::optional<uint64_t> contentHash(const std::string& dir, std::string& error);
 
 /// What the state digest hashes, one item a line: the profile's rows in key order, the scene, the
@@ -86,7 +90,8 @@ private:
 };
 
 /// Opens cl.recordPath for a play of app on seed: the header, then the current profile's rows as the
-/// play's first lines (a replay starts from them). False with one line in error.
+/// play's first lines (a replay starts from them). The caller then loads the start scene. False with one
+/// line in error.
 bool startRecording(RecordingWriter& rec, const GameApp& app, const CommandLine& cl, uint64_t seed,
                     std::string& error);
 

@@ -143,12 +143,12 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         recordCommands(driver, *record);
         // Frames run at the driver's output size: taps land and layouts fit exactly as in the replay.
         world.setOutputSize(kPointsW, kPointsH);
+        world.loadScene(kStartScene);
         followWallClock(driver, host.wallClock());
-        driver.execute("scene Start");
     } else if (cl.demo) {
         demo = std::make_unique<Demo>(world, cl.restaurant ? cl.restaurant : 1);
     } else {
-        world.loadScene("Start");
+        world.loadScene(kStartScene);
     }
     // The start card's pictures are rasterised while its first update runs (the profile's first saves).
     host.prepare(world);

@@ -88,7 +88,11 @@ int main(int argc, char** argv) {
     int status;
     if (cl.headless) {
         HeadlessDriver driver(app, std::cout);
-        if (record) recordCommands(driver, *record);
+        if (record) {
+            recordCommands(driver, *record);
+            // A recorded play starts as the game does, on the start scene, so that its replay starts alike.
+            app.world().loadScene(kStartScene);
+        }
         for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
         if (cl.scriptPath.empty()) status = driver.run(std::cin);
         else {

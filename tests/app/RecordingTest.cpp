@@ -146,7 +146,6 @@ TEST_F(RecordingTest, AWindowPlayReplaysHeadlessToTheSameDigest) {
     }
     const std::string text = slurp(file);
     EXPECT_NE(text.find("\nseed 11\n"), std::string::npos);
-    EXPECT_NE(text.find("@0 scene Start\n"), std::string::npos);
     EXPECT_NE(text.find("@0 pref set int GlobalCoins 1234\n"), std::string::npos);
     EXPECT_NE(text.find("@0 pref set string PlayerName Ana Maria\n"), std::string::npos);
     EXPECT_NE(text.find(" press "), std::string::npos);
@@ -175,7 +174,7 @@ TEST_F(RecordingTest, ARecordingOfOtherContentIsRefusedNamingBothHashes) {
     std::string good = header();
     std::string hash = good.substr(good.find("content ") + 8, 16);
     std::string wrong = hash == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
-    std::string text = good + "@0 scene Start\nend 10 0000000000000000\n";
+    std::string text = good + "@0 scene Map\nend 10 0000000000000000\n";
     text.replace(text.find(hash), 16, wrong);
     Replay r = replay(write("other.rec", text));
     EXPECT_EQ(r.status, 1);
@@ -192,13 +191,13 @@ TEST_F(RecordingTest, ADamagedRecordingIsOneLineNamingTheFileAndLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"unknown command", "@0 scene Start\n@4 dance 1 2\n", 5, "unknown command 'dance'"},
-        {"frames out of order", "@0 scene Start\n@90 frames 1\n@30 press 1 2\n", 6, "out of order"},
-        {"bad frame number", "@x1 scene Start\n", 4, "the frame must be a whole number"},
-        {"negative frame", "@-3 scene Start\n", 4, "the frame must be a whole number"},
+        {"unknown command", "@0 scene Map\n@4 dance 1 2\n", 5, "unknown command 'dance'"},
+        {"frames out of order", "@0 scene Map\n@90 frames 1\n@30 press 1 2\n", 6, "out of order"},
+        {"bad frame number", "@x1 scene Map\n", 4, "the frame must be a whole number"},
+        {"negative frame", "@-3 scene Map\n", 4, "the frame must be a whole number"},
         {"bad press numbers", "@0 press 10 nan\n", 4, "press needs two numbers"},
         {"bad clock seconds", "# a comment\n@0 clock soon\n", 5, "clock needs a number of seconds"},
-        {"bad end digest", "@0 scene Start\nend 5 xyz\n", 5, "end FRAMES DIGEST"},
+        {"bad end digest", "@0 scene Map\nend 5 xyz\n", 5, "end FRAMES DIGEST"},
         {"a line after the end", "end 5 0000000000000000\n@6 frames 1\n", 5, "nothing may follow the end"},
     };
     for (const Case& c : cases) {
@@ -280,6 +279,7 @@ TEST_F(RecordingTest, AHeadlessPlayKeepsWhatChangesItAndReplaysToTheSameDigest) 
         std::ostringstream out;
         HeadlessDriver driver(app, out);
         recordCommands(driver, rec);
+        app.world().loadScene(kStartScene);
         std::istringstream script("scene Restaurant1\nstate\ntap Canvas/MissionPopup/Panel/StartLevel\n"
                                   "where Canvas/MissionPopup/Panel/StartLevel\nwait 3\nclock 3600\nlives 2\n"
                                   "autoplay 20\ntree\n");
