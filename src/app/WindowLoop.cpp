@@ -203,14 +203,16 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
     return record && !record->good() ? 1 : 0;
 }
 
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
+bool windowPossible() {
     std::string reason;
-    if (!engine::displayAvailable(&reason)) {
-        std::fprintf(stderr,
-                     "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
-                     reason.c_str());
-        return 1;
-    }
+    if (engine::displayAvailable(&reason)) return true;
+    std::fprintf(stderr, "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
+                 reason.c_str());
+    return false;
+}
+
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
+    if (!windowPossible()) return 1;
     engine::SdlWindow::Options options;
     options.width = cl.windowW;
     options.height = cl.windowH;

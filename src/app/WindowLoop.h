@@ -41,5 +41,7 @@ public:
 /// and ends with its state digest. Returns the exit status.
 int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record);
 
+/// Whether a window can be shown; if not, says so in one line pointing to the headless mode.
+bool windowPossible();
 /// Returns the exit status; a missing display is said in one line pointing to the headless mode.
 int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record);

@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     if (!cl.recordPath.empty() && !cl.seed)
         cl.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
+    // Checked before the profile is opened: without a display the game would run unseen.
+    if (!cl.headless && !windowPossible()) return 1;
     GameApp app;
     if (!app.boot(cl, cl.headless, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
