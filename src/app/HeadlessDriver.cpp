@@ -1,5 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/BackKey.h"
+
 #include "app/Autoplay.h"
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
@@ -258,6 +260,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             w.loadScene(words[1]);
             runFrames(w, 1);
             answer["scene"] = w.sceneName();
+        } else if (cmd == "back") {
+            answer["did"] = backkey::press(w);
+            runFrames(w, 1);
+            answer["quit"] = w.quitRequested();
         } else if (cmd == "frames") {
             need(1, "frames N");
             int n = integer(words[1], "N");
