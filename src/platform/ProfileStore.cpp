@@ -210,8 +210,8 @@ template <typename Value>
 sqlite3* openChecked(const std::string& path, Reading<Value>* out, std::string& reason, bool readOnly) {
     if (!headerIsOurs(path, reason)) return nullptr;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(sqliteName(path).c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(sqliteName(path).c_str(), &db,
+                        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
@@ -236,7 +236,8 @@ sqlite3* openChecked(const std::string& path, Reading<Value>* out, std::string& 
         return fail("some values cannot be read");
     }
     std::string error;
-    if (!readOnly && !exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", error)) return fail(error);
+    if (!readOnly && !exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", error))
+        return fail(error);
     if (out) *out = std::move(reading);
     return db;
 }
@@ -245,7 +246,8 @@ sqlite3* openChecked(const std::string& path, Reading<Value>* out, std::string& 
 /// Answers null with the reason otherwise (out then holds what could be read of a partly readable file);
 /// the file and its journal are left as they were found.
 template <typename Value>
-sqlite3* openProfile(const std::string& path, Reading<Value>* out, std::string& reason, bool readOnly = false) {
+sqlite3* openProfile(const std::string& path, Reading<Value>* out, std::string& reason,
+                     bool readOnly = false) {
     if (exists(journalPath(path))) {
         // Opening rolls the journal back into the file (or drops a journal it cannot use), so a copy
         // of the pair is checked first and the originals are touched only when they are readable.
@@ -277,6 +279,22 @@ template <typename Value> bool readValues(const std::string& path, Reading<Value
     return db != nullptr;
 }
 
+/// Takes the values a partly readable file lost from its backup, where the backup has them. Answers the
+/// keys still lost.
+template <typename Value>
+std::vector<std::string> takeLostFrom(const Reading<Value>& backup, const std::vector<std::string>& unread,
+                                      std::map<std::string, Value>& values) {
+    std::vector<std::string> lost;
+    for (const std::string& key : unread) {
+        auto found = backup.values.find(key);
+        if (found != backup.values.end())
+            values.insert(*found);
+        else
+            lost.push_back(key);
+    }
+    return lost;
+}
+
 /// Writes an empty profile to path, whole or not at all.
 bool createProfile(const std::string& path, std::string& error) {
     std::string tmp = path + ".new";
@@ -284,9 +302,8 @@ bool createProfile(const std::string& path, std::string& error) {
     fs::remove(tmp, ec);
     fs::remove(journalPath(tmp), ec);
     sqlite3* db = nullptr;
-    bool ok =
-        sqlite3_open_v2(sqliteName(tmp).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-        SQLITE_OK;
+    bool ok = sqlite3_open_v2(sqliteName(tmp).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     if (!ok) error = sqlite3_errmsg(db);
     std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; PRAGMA application_id=" +
                       std::to_string(ProfileStore::applicationId) +
@@ -461,13 +478,7 @@ void ProfileStore::open(std::string& notice) {
     if (!file.lost.empty()) {
         // The file's readable rows are newer than the backup, which may still hold a value the file lost.
         values_ = std::move(file.values);
-        for (const std::string& key : file.lost) {
-            auto found = saved.values.find(key);
-            if (found != saved.values.end())
-                values_.insert(*found);
-            else
-                lost.push_back(key);
-        }
+        lost = takeLostFrom(saved, file.lost, values_);
         salvaged = true;
     } else if (backupWhole) {
         fs::remove(tmp, ec);
@@ -476,8 +487,10 @@ void ProfileStore::open(std::string& notice) {
         bool readable = check != nullptr;
         sqlite3_close(check);
         Reading<Value> restoredFile;
-        if (readable && replaceFile(tmp, path_, error)) db_ = openProfile(path_, &restoredFile, backupReason);
-        else fs::remove(tmp, ec);
+        if (readable && replaceFile(tmp, path_, error))
+            db_ = openProfile(path_, &restoredFile, backupReason);
+        else
+            fs::remove(tmp, ec);
         // Where the backup cannot be put back on disk, its values are used from memory.
         values_ = db_ ? std::move(restoredFile.values) : std::move(saved.values);
         restored = true;
@@ -507,7 +520,8 @@ void ProfileStore::open(std::string& notice) {
                   : restored ? (db_ ? " and the last backup was restored." : " and the last backup is used.")
                              : " and a new profile was started.");
     else if (restored)
-        notice = "The profile " + path_ + " was missing; the last backup " + (db_ ? "was restored." : "is used.");
+        notice =
+            "The profile " + path_ + " was missing; the last backup " + (db_ ? "was restored." : "is used.");
     else if (!backupAside.empty())
         notice = "The profile " + path_ + " was missing and its backup could not be read (" + backupReason +
                  "); it was kept as " + backupAside + " and a new profile was started.";
@@ -526,21 +540,15 @@ void ProfileStore::useUnmovable(std::map<std::string, Value> readable, const std
     bool backupWhole = exists(backupPath(path_)) && readValues(backupPath(path_), saved, backupReason);
     if (!unread.empty()) {
         values_ = std::move(readable);
-        std::vector<std::string> lost;
-        for (const std::string& key : unread) {
-            auto found = saved.values.find(key);
-            if (found != saved.values.end())
-                values_.insert(*found);
-            else
-                lost.push_back(key);
-        }
-        used = "its readable values are used" + (lost.empty() ? std::string() : " (lost: " + joined(lost) + ")");
+        std::vector<std::string> lost = takeLostFrom(saved, unread, values_);
+        used =
+            "its readable values are used" + (lost.empty() ? std::string() : " (lost: " + joined(lost) + ")");
     } else if (backupWhole) {
         values_ = std::move(saved.values);
         used = "the last backup is used in its place";
     }
-    notice = "The profile " + path_ + " could not be read (" + reason + ") nor moved aside (" + error + "); " +
-             used + ".";
+    notice = "The profile " + path_ + " could not be read (" + reason + ") nor moved aside (" + error +
+             "); " + used + ".";
     std::string unwritable = unwritableNotice(error);
     if (!unwritable.empty()) notice += " " + unwritable;
 }
@@ -628,8 +636,8 @@ void ProfileStore::refreshBackup() {
     std::error_code ec;
     fs::remove(tmp, ec);
     sqlite3* copy = nullptr;
-    bool ok =
-        sqlite3_open_v2(sqliteName(tmp).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(sqliteName(tmp).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     // The copy is a new file that only replaceFile makes the backup, after flushing it once: a journal
     // and SQLite's own flushes would guard nothing and cost a backup as much as the commit it follows.
     if (ok) ok = exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", error);
@@ -735,7 +743,7 @@ void ProfileStore::setIntArray(const std::string& key, const std::vector<int>& v
 void ProfileStore::addInt(const std::string& key, int amount) {
     long long sum = 0LL + getInt(key) + amount;
     setInt(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max())));
+                                                       std::numeric_limits<int>::max())));
 }
 
 void ProfileStore::deleteKey(const std::string& key) {

@@ -19,6 +19,7 @@ std::vector<std::string> PlayerNotices::take() {
     // The store logged its lines when it raised them.
     std::vector<std::string> out;
     out.swap(pending());
-    for (std::string& line : engine::Prefs::store().takeNotices()) out.push_back(std::move(line));
+    for (std::string& line : engine::Prefs::store().takeNotices())
+        out.push_back(std::move(line));
     return out;
 }

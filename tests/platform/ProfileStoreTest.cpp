@@ -645,8 +645,8 @@ int logLinesWith(const std::string& part) {
 TEST_F(ProfileFile, AProfileThatCannotBeWrittenSaysWhyAtOpenAndLogsEveryFailedSave) {
     struct Case {
         const char* what;
-        bool spoil;     ///< the file itself is unreadable
-        bool missing;   ///< the file is gone, only the backup is left
+        bool spoil;   ///< the file itself is unreadable
+        bool missing; ///< the file is gone, only the backup is left
         fs::perms file, folder;
         const char* why;
     };
@@ -681,7 +681,8 @@ TEST_F(ProfileFile, AProfileThatCannotBeWrittenSaysWhyAtOpenAndLogsEveryFailedSa
             std::string notice;
             auto s = open(&notice);
             EXPECT_EQ(s->getInt("GlobalCoins"), 4321) << "the values come from the file or its backup";
-            EXPECT_NE(notice.find("cannot be written (" + std::string(c.why) + ")"), std::string::npos) << notice;
+            EXPECT_NE(notice.find("cannot be written (" + std::string(c.why) + ")"), std::string::npos)
+                << notice;
             EXPECT_NE(notice.find(file.string()), std::string::npos) << notice;
             if (c.spoil) {
                 EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
