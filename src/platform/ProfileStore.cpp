@@ -670,8 +670,10 @@ bool ProfileStore::commit() {
     // Every failed save is in the log; the player is told once per run of failures.
     Log::write("Could not save the profile " + path_ + ": " + error);
     if (!failureReported_) {
-        notices_.push_back("Could not save the profile " + path_ + " (" + error +
-                           "); your progress is kept and saving will be retried.");
+        notices_.push_back(Localisation::format(
+            "ProfileSaveFailed", {path_, error},
+            "Could not save the profile {0} ({1}); your progress is kept and saving will "
+            "be retried."));
         failureReported_ = true;
     }
     return false;
