@@ -466,6 +466,9 @@ void ProfileStore::open(std::string& notice) {
             useUnmovable(std::move(file.values), file.lost, reason, error, notice);
             return;
         }
+        // Said on disk at once, so that a crash before the end of open() still tells the next start.
+        keepUntilShown("The profile " + path_ + " could not be read (" + reason + "); it was kept as " +
+                       aside + ".");
     }
     setAsideOrphanJournal(path_);
     std::string backup = backupPath(path_), tmp = path_ + ".new", backupReason, backupAside;
@@ -473,6 +476,9 @@ void ProfileStore::open(std::string& notice) {
     bool backupWhole = exists(backup) && readValues(backup, saved, backupReason);
     // A backup that cannot be read whole would be overwritten by the next commit's backup.
     if (exists(backup) && !backupWhole) backupAside = setAside(backup, error);
+    if (aside.empty() && !backupAside.empty())
+        keepUntilShown("The backup " + backup + " could not be read (" + backupReason + "); it was kept as " +
+                       backupAside + ".");
     std::vector<std::string> lost;
     bool restored = false, salvaged = false;
     if (!file.lost.empty()) {
@@ -525,6 +531,7 @@ void ProfileStore::open(std::string& notice) {
     else if (!backupAside.empty())
         notice = "The profile " + path_ + " was missing and its backup could not be read (" + backupReason +
                  "); it was kept as " + backupAside + " and a new profile was started.";
+    if (!aside.empty() || !backupAside.empty()) kept_.pop_back(); // the early line, replaced by the whole one
     if (!notice.empty()) keepUntilShown(notice);
     std::string unwritable = unwritableNotice(error);
     if (!unwritable.empty()) notice += (notice.empty() ? "" : " ") + unwritable;
