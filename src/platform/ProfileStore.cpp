@@ -379,20 +379,25 @@ std::string joined(const std::vector<std::string>& keys) {
     return out;
 }
 
-/// Why nothing can be written to the profile at path (db its connection, if open); empty when it can.
-std::string unwritableReason(const std::string& path, sqlite3* db) {
+enum class Unwritable { No, FolderReadOnly, FileReadOnly, Other };
+
+/// Whether nothing can be written to the profile at path (db its connection, if open); a cause without
+/// words of its own comes with the system's in detail.
+Unwritable unwritableCause(const std::string& path, sqlite3* db, std::string& detail) {
     std::string folder = folderOf(path);
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return std::generic_category().message(ENOTDIR);
+    if (!fs::is_directory(folder, ec)) {
+        detail = std::generic_category().message(ENOTDIR);
+        return Unwritable::Other;
+    }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         int e = errno;
-        if (e == EACCES || e == EPERM || e == EROFS)
-            return Localisation::format("ProfileFolderReadOnly", {}, "its folder is read-only");
-        return std::generic_category().message(e);
+        if (e == EACCES || e == EPERM || e == EROFS) return Unwritable::FolderReadOnly;
+        detail = std::generic_category().message(e);
+        return Unwritable::Other;
     }
-    if (db && sqlite3_db_readonly(db, "main") == 1)
-        return Localisation::format("ProfileFileReadOnly", {}, "the file is read-only");
-    return {};
+    if (db && sqlite3_db_readonly(db, "main") == 1) return Unwritable::FileReadOnly;
+    return Unwritable::No;
 }
 
 } // namespace
@@ -438,12 +443,34 @@ void ProfileStore::keepUntilShown(const std::string& line) {
     writeNoticeFile(noticePath(path_), kept_);
 }
 
+std::string ProfileStore::say(const std::string& term, const std::vector<std::string>& args,
+                              const std::string& fallback) const {
+    // The start-up applies the language the player chose only later, from this very profile.
+    const std::string chosen = getString("Language"), active = Localisation::language();
+    bool switched = !chosen.empty() && chosen != active && Localisation::setLanguage(chosen);
+    std::string words = Localisation::format(term, args, fallback);
+    if (switched) Localisation::setLanguage(active);
+    return words;
+}
+
 std::string ProfileStore::unwritableNotice(const std::string& error) const {
-    std::string why = unwritableReason(path_, db_);
-    if (why.empty() && !db_) why = error.empty() ? "unknown error" : error;
+    std::string why;
+    switch (unwritableCause(path_, db_, why)) {
+    case Unwritable::No:
+        if (!db_) why = error.empty() ? "unknown error" : error;
+        break;
+    case Unwritable::FolderReadOnly:
+        why = say("ProfileFolderReadOnly", {}, "its folder is read-only");
+        break;
+    case Unwritable::FileReadOnly:
+        why = say("ProfileFileReadOnly", {}, "the file is read-only");
+        break;
+    case Unwritable::Other:
+        break;
+    }
     if (why.empty()) return {};
-    return Localisation::format("ProfileCannotBeSaved", {path_, why},
-                                "Your progress will not be saved: the profile {0} cannot be written ({1}).");
+    return say("ProfileCannotBeSaved", {path_, why},
+               "Your progress will not be saved: the profile {0} cannot be written ({1}).");
 }
 
 void ProfileStore::open(std::string& notice) {
@@ -516,7 +543,7 @@ void ProfileStore::open(std::string& notice) {
     }
     std::string keptAs = aside.empty() ? backupAside : aside;
     if (salvaged && !lost.empty())
-        notice = Localisation::format(
+        notice = say(
             "ProfileValuesLost", {path_, keptAs, joined(lost)},
             "The profile {0} could not be read whole; it was kept as {1} and every readable value was kept, "
             "but these were lost: {2}.");
@@ -677,10 +704,9 @@ bool ProfileStore::commit() {
     // Every failed save is in the log; the player is told once per run of failures.
     Log::write("Could not save the profile " + path_ + ": " + error);
     if (!failureReported_) {
-        notices_.push_back(Localisation::format(
-            "ProfileSaveFailed", {path_, error},
-            "Could not save the profile {0} ({1}); your progress is kept and saving will "
-            "be retried."));
+        notices_.push_back(say("ProfileSaveFailed", {path_, error},
+                               "Could not save the profile {0} ({1}); your progress is kept and saving will "
+                               "be retried."));
         failureReported_ = true;
     }
     return false;

@@ -88,6 +88,9 @@ private:
     /// open() for an unreadable file that cannot be moved aside: nothing is written until it can be.
     void useUnmovable(std::map<std::string, Value> readable, const std::vector<std::string>& unread,
                       const std::string& reason, const std::string& error, std::string& notice);
+    /// The term's words in the language the profile names ("Language"), else in the active one.
+    std::string say(const std::string& term, const std::vector<std::string>& args,
+                    const std::string& fallback) const;
     /// The localised line saying the profile cannot be written and why; empty when it can.
     std::string unwritableNotice(const std::string& error) const;
     void report(const std::string& line);

@@ -3,6 +3,8 @@
 
 #include "platform/Localisation.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 namespace {
@@ -42,6 +44,32 @@ TEST_F(Notices, AProfileThatCannotBeWrittenIsToldOnTheMapInThePlayersLanguage) {
     std::string shown = shownNotices();
     EXPECT_NE(shown.find("Votre progression ne sera pas enregistrée"), std::string::npos) << shown;
     EXPECT_NE(shown.find((dir / "saves" / "profile.db").string()), std::string::npos) << shown;
+}
+
+TEST_F(Notices, ValuesLostAtStartAreToldInTheLanguageTheProfileKeeps) {
+    loadContent();
+    std::string path = (dir / "profile.db").string();
+    {
+        auto s = engine::ProfileStore::openFile(path, nullptr);
+        s->setString("Language", "Spanish");
+        s->setInt("GlobalWins", 7);
+        ASSERT_TRUE(s->commit());
+    }
+    // Both the file and its backup hold a row no reader can take as the integer it claims to be.
+    for (const std::string& f : {path, path + ".backup"}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'lots' WHERE key = 'GlobalWins'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(engine::Localisation::language(), "English") << "the game boots in the first language";
+    engine::Prefs::setStore(engine::ProfileStore::openFile(path, nullptr));
+    loadMap();
+    std::string shown = shownNotices();
+    EXPECT_NE(shown.find("no se pudo leer entero"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("GlobalWins"), std::string::npos) << shown;
 }
 
 } // namespace
