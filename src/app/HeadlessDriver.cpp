@@ -71,7 +71,8 @@ double number(const std::string& s, const char* what) {
 double seconds(const std::string& s) {
     double v = number(s, "SECONDS");
     if (v < 0 || v > kMaxSeconds)
-        fail("SECONDS must be between 0 and " + std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" + s + "'");
+        fail("SECONDS must be between 0 and " + std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" +
+             s + "'");
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "profile/LevelsSet.h"
 
+#include "audio/SoundManager.h"
 #include "data/GameConstant.h"
 #include "data/GameLevelsDB.h"
 #include "data/GameSetting.h"
@@ -8,7 +9,6 @@
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/PlayGate.h"
-#include "audio/SoundManager.h"
 
 #include <algorithm>
 #include <cctype>

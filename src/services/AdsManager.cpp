@@ -112,7 +112,8 @@ void AdsManager::putOnScreen(const std::string& source) {
     ++advertised_;
     if (auto* house = advert->getComponent<HouseAdvert>()) house->showRestaurant(restaurant);
     // The list is for checks of the last adverts; a long run keeps only the latest ones.
-    if (shown().size() >= kShownKept) shown().erase(shown().begin(), shown().begin() + static_cast<long>(kShownKept / 2));
+    if (shown().size() >= kShownKept)
+        shown().erase(shown().begin(), shown().begin() + static_cast<long>(kShownKept / 2));
     shown().push_back(source);
     engine::Log::write("Advert shown: " + source);
 }

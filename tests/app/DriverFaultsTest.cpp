@@ -58,10 +58,12 @@ TEST_F(DriverFaults, LinesThatAreNotUtf8GetJsonAnswersAndTheRunGoesOn) {
     EXPECT_EQ(driver->run(script), 1) << "an unknown command still fails the run";
     std::vector<json> answers;
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(json::parse(line));
     ASSERT_EQ(answers.size(), 5u) << out.str();
     EXPECT_EQ(answers[0]["ok"], false);
-    EXPECT_NE(answers[0]["error"].get<std::string>().find(std::string("foo") + kReplacement), std::string::npos)
+    EXPECT_NE(answers[0]["error"].get<std::string>().find(std::string("foo") + kReplacement),
+              std::string::npos)
         << "the bad byte is shown replaced";
     EXPECT_EQ(answers[1]["ok"], true);
     EXPECT_EQ(answers[2]["value"].get<std::string>().rfind("caf", 0), 0u);
@@ -100,9 +102,8 @@ TEST_F(DriverFaults, AStoredLevelOrRestaurantOutOfRangePlaysTheNearestLevelAndSa
         EXPECT_EQ(state["currentRestaurant"], row.restaurant);
         EXPECT_EQ(state["currentLevel"], row.level);
         EXPECT_EQ(logged(setting + " is out of range").size(), 1u);
-        EXPECT_EQ(run(std::string("pref get ") + row.key)["value"], row.key == std::string("currentRestaurant")
-                                                                         ? row.restaurant
-                                                                         : row.level)
+        EXPECT_EQ(run(std::string("pref get ") + row.key)["value"],
+                  row.key == std::string("currentRestaurant") ? row.restaurant : row.level)
             << "the playable value is stored in its place";
         run(std::string("scene ") + row.scene);
         EXPECT_TRUE(logged("is out of range").empty()) << "said once";
@@ -168,7 +169,8 @@ TEST_F(DriverFaults, AutoplayRightAfterAReplayFromThePausePopupPlaysTheNewLevelA
         replayServed += replayed["customersServed"].get<int>();
     }
     EXPECT_GE(replayWins, freshWins - 1);
-    EXPECT_GE(replayServed, freshServed - 8) << "about as many served as by fresh loads (" << freshServed << ")";
+    EXPECT_GE(replayServed, freshServed - 8)
+        << "about as many served as by fresh loads (" << freshServed << ")";
 }
 
 TEST_F(DriverFaults, TimesTooLongToRunAreRefusedWithTheAllowedRangeAndRunNothing) {
@@ -180,7 +182,8 @@ TEST_F(DriverFaults, TimesTooLongToRunAreRefusedWithTheAllowedRangeAndRunNothing
         EXPECT_NE(error(line).find("between 0 and 86400"), std::string::npos);
     }
     EXPECT_EQ(run("frames 0")["time"], before);
-    EXPECT_NEAR(run("wait 0.05")["time"].get<double>() - before, 3 / 60.0, 1e-4) << "a time in range still runs";
+    EXPECT_NEAR(run("wait 0.05")["time"].get<double>() - before, 3 / 60.0, 1e-4)
+        << "a time in range still runs";
 }
 
 TEST_F(DriverFaults, AScreenshotThatCannotBeWrittenIsAnErrorNamingTheFileAndTheReason) {

@@ -178,7 +178,8 @@ TEST_F(Ads, AnAdvertShownOverOneNobodyClosedTakesItsPlaceAndTheOldOneCountsAsUnw
     run(HouseAdvert::closeDelay + 0.1); // watched long enough, but never closed
     auto adverts = [&] {
         int n = 0;
-        for (engine::Node* r : world->roots()) n += r->alive() && r->name == "HouseAdvert";
+        for (engine::Node* r : world->roots())
+            n += r->alive() && r->name == "HouseAdvert";
         return n;
     };
     for (int i = 0; i < 50; ++i) {
