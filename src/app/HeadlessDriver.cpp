@@ -242,10 +242,6 @@ void runFrames(engine::World& w, long long n) {
     for (long long i = 0; i < n; ++i) w.step(kFrame);
 }
 
-} // namespace
-
-namespace {
-
 /// One line of JSON whatever the strings hold: bytes that are not UTF-8 (echoed from the command line,
 /// or read from a text) become U+FFFD instead of aborting the run.
 std::string dumped(const json& answer) {

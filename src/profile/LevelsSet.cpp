@@ -22,9 +22,6 @@ std::string currentKey(const std::string& suffix) {
     return "Restaurant" + std::to_string(LevelsSet::getCurrentRestaurant()) + suffix;
 }
 void addTo(const std::string& key, int amount) { Prefs::SetInt(key, Prefs::GetInt(key) + amount); }
-} // namespace
-
-namespace {
 
 /// The stored value of key, 0 read as 1, brought into [1, last]. A value out of range (an edited or
 /// damaged profile) is logged once, and the playable value stored in its place, so that every later
