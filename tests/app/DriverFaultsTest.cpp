@@ -74,20 +74,21 @@ TEST_F(DriverFaults, LinesThatAreNotUtf8GetJsonAnswersAndTheRunGoesOn) {
 }
 
 TEST_F(DriverFaults, AStoredLevelOrRestaurantOutOfRangePlaysTheNearestLevelAndSaysSoOnce) {
+    // A restaurant scene chooses its restaurant, so a stored restaurant is read out of range on the map.
     struct Row {
         const char* key;
         long long value;
         const char* scene;
-        int restaurant, level; ///< what is played
+        int played;
     };
     const Row rows[] = {
-        {"currentRestaurantLevel", 26, "Restaurant1", 1, 25},
-        {"currentRestaurantLevel", -1, "Restaurant1", 1, 1},
-        {"currentRestaurantLevel", 2147483647, "Restaurant1", 1, 25},
-        {"currentRestaurantLevel", -2147483648LL, "Restaurant1", 1, 1},
-        {"currentRestaurant", 9, "Restaurant8", 8, 1},
-        {"currentRestaurant", -3, "Restaurant1", 1, 1},
-        {"currentRestaurant", 2147483647, "Restaurant8", 8, 1},
+        {"currentRestaurantLevel", 26, "Restaurant1", 25},
+        {"currentRestaurantLevel", -1, "Restaurant1", 1},
+        {"currentRestaurantLevel", 2147483647, "Restaurant3", 25},
+        {"currentRestaurantLevel", -2147483648LL, "Restaurant1", 1},
+        {"currentRestaurant", 9, "Map", 8},
+        {"currentRestaurant", -3, "Map", 1},
+        {"currentRestaurant", 2147483647, "Map", 8},
     };
     for (const Row& row : rows) {
         const std::string setting = std::string(row.key) + " " + std::to_string(row.value);
@@ -98,12 +99,10 @@ TEST_F(DriverFaults, AStoredLevelOrRestaurantOutOfRangePlaysTheNearestLevelAndSa
         engine::Log::take();
         run(std::string("scene ") + row.scene);
         run("frames 2");
-        json state = run("state");
-        EXPECT_EQ(state["currentRestaurant"], row.restaurant);
-        EXPECT_EQ(state["currentLevel"], row.level);
+        if (row.key == std::string("currentRestaurantLevel"))
+            EXPECT_EQ(run("state")["currentLevel"], row.played);
         EXPECT_EQ(logged(setting + " is out of range").size(), 1u);
-        EXPECT_EQ(run(std::string("pref get ") + row.key)["value"],
-                  row.key == std::string("currentRestaurant") ? row.restaurant : row.level)
+        EXPECT_EQ(run(std::string("pref get ") + row.key)["value"], row.played)
             << "the playable value is stored in its place";
         run(std::string("scene ") + row.scene);
         EXPECT_TRUE(logged("is out of range").empty()) << "said once";
