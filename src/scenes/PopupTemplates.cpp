@@ -224,7 +224,7 @@ void prePlay(Node& root) {
         float x;
     };
     for (const Total& t : {Total{"totalCoins", "UI/Coin", -330}, Total{"totalGems", "UI/Gem", -110},
-                           Total{"totalCustomerServed", "UI/CustomerIcon", 110}, Total{"totalDishServed", "UI/Star", 330}}) {
+                           Total{"totalCustomerServed", "UI/CustomerIcon", 110}, Total{"totalDishServed", "UI/DishIcon", 330}}) {
         kit::image(p, std::string(t.name) + "Icon", t.picture, {t.x - 50, -165}, {44, 44});
         kit::text(p, t.name, "0", {t.x + 20, -165}, {110, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     }
