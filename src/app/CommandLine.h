@@ -24,6 +24,8 @@ struct CommandLine {
     bool bench = false;       ///< the speed and footprint benchmark
     std::string galleryDir;   ///< every screen as a PNG in this folder, with an index page
     bool json = false;        ///< --bench: one JSON object
+    std::string recordPath;   ///< the window's or the driver's play is recorded into this file
+    std::string replayPath;   ///< a recording played back headless
     long long frames = 0;     ///< the window closes itself after this many frames; 0: when the player closes it
 };
 
