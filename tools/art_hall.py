@@ -9,37 +9,39 @@ WALL_BOTTOM = 300   # where the dining floor starts
 FLOOR_BOTTOM = 420  # where the kitchen counter top starts
 COUNTER_FRONT = 540
 
-# One theme per restaurant. "dishes" are the plate pictures (folder, stage) framed on the wall: each is a
-# dish that restaurant's kitchen really cooks, whatever the restaurant is called.
+# One theme per restaurant. "dishes" are the plate pictures (folder, stage) on the wainscot's plaques: each
+# is a dish that restaurant's kitchen really cooks, whatever the restaurant is called.
 THEMES = [
     {"wall": "#f2b48a", "wall2": "#e89a70", "trim": "#b8402e", "floor": "#c88a5a", "floor2": "#b87a4c",
      "counter": "#d8c8b0", "front": "#b8402e", "pattern": "waves", "deco": "lanterns",
-     "dishes": [("Burger", "BurgerTomatoSalad"), ("Burger", "HotDogKetchupMustard")]},
+     "dishes": [("Burger", "BurgerTomatoSalad"), ("Burger", "Cola"), ("Burger", "HotDogKetchupMustard")]},
     {"wall": "#a8d4ea", "wall2": "#94c4de", "trim": "#f3ece0", "floor": "#d8b888", "floor2": "#c8a474",
      "counter": "#e8dcc4", "front": "#3a7ab0", "pattern": "planks", "deco": "portholes",
-     "dishes": [("Pasta", "PastaCheeseChilli"), ("Pasta", "SalmonLemonMayo")]},
+     "dishes": [("Pasta", "PastaCheeseChilli"), ("Pasta", "Coffee"), ("Pasta", "SalmonLemonMayo")]},
     {"wall": "#9cd0c4", "wall2": "#88c0b4", "trim": "#8a5a32", "floor": "#a8764a", "floor2": "#986a40",
      "counter": "#d0c4b0", "front": "#8a5a32", "pattern": "scales", "deco": "nautical",
-     "dishes": [("Chinese", "ShrimpsMayoSoySauce"), ("Chinese", "SpringRollsRiceTomatoSauceBroccoli")]},
+     "dishes": [("Chinese", "ShrimpsMayoSoySauce"), ("Chinese", "CookieCake"),
+                ("Chinese", "SpringRollsRiceTomatoSauceBroccoli")]},
     {"wall": "#f0e0c4", "wall2": "#e4d0b0", "trim": "#7a4a2a", "floor": "#9a6a44", "floor2": "#8a5c38",
      "counter": "#e8dccb", "front": "#7a4a2a", "pattern": "stripes", "deco": "cafe",
-     "dishes": [("Waffles", "SquaredWaffleStrawberryHoneyBlueberryRaspberry"), ("Waffles", "Shake")]},
-    # breakfast: butter-yellow gingham, sky-blue trim, a sunrise window and a plate shelf
+     "dishes": [("Waffles", "SquaredWaffleStrawberryHoneyBlueberryRaspberry"), ("Waffles", "Shake"),
+                ("Waffles", "SquaredWaffleHoneyCream")]},
+    # breakfast: butter-yellow gingham, sky-blue trim, a scalloped valance and a sunrise window
     {"wall": "#fff0b0", "wall2": "#ffe07a", "trim": "#4a98d8", "floor": "#e0c8a0", "floor2": "#d0b488",
      "counter": "#f4ecdc", "front": "#4a98d8", "pattern": "gingham", "deco": "sunrise",
-     "dishes": [("Burger", "HotDogKetchup"), ("Burger", "Cookie"), ("Burger", "Fries")]},
-    # barbecue: a log cabin with crossed grill tools, string lights and a smoky red trim
+     "dishes": [("Burger", "HotDogKetchup"), ("Burger", "Fries"), ("Burger", "Cookie")]},
+    # barbecue: a log cabin with string lights and a smoky red trim
     {"wall": "#c8905a", "wall2": "#b07a48", "trim": "#7a2a1a", "floor": "#7a5234", "floor2": "#6a462a",
      "counter": "#d8c4a8", "front": "#5a3a22", "pattern": "logs", "deco": "grill",
-     "dishes": [("Pasta", "SalmonLemon"), ("Pasta", "Soup"), ("Pasta", "PastaCheeseHerbs")]},
-    # trattoria: bare brick, a green trim, an arched window with a striped awning and hanging vines
+     "dishes": [("Pasta", "SalmonLemon"), ("Pasta", "Soup"), ("Pasta", "CookieCake")]},
+    # trattoria: bare brick, a green trim, an arched window with a striped awning and a vine
     {"wall": "#e8b898", "wall2": "#d89a78", "trim": "#2f8a3e", "floor": "#b8704a", "floor2": "#a8603e",
      "counter": "#eee4d2", "front": "#c8322a", "pattern": "bricks", "deco": "trattoria",
-     "dishes": [("Chinese", "ChickenWingsTomatoSauceMayo"), ("Chinese", "Soup"), ("Chinese", "Tea")]},
-    # sweets: pink with white polka dots, bunting along the top and candy-striped frames
+     "dishes": [("Chinese", "ChickenWingsTomatoSauceMayo"), ("Chinese", "Tea"), ("Chinese", "Soup")]},
+    # sweets: pink with white polka dots, bunting along the top and pink plaques
     {"wall": "#ffd0e2", "wall2": "#ffffff", "trim": "#e8609a", "floor": "#f0c8a0", "floor2": "#e4b890",
      "counter": "#fff4f0", "front": "#e8609a", "pattern": "dots", "deco": "candy",
-     "dishes": [("Waffles", "RoundWaffleHoneyTubeCream"), ("Waffles", "CookieCake"), ("Waffles", "Shake")]},
+     "dishes": [("Waffles", "RoundWaffleHoneyTubeCream"), ("Waffles", "CookieCake"), ("Waffles", "RoundWaffleCream")]},
 ]
 
 
@@ -56,20 +58,29 @@ def dish(p, folder, name, cx, cy, w):
     p.end()
 
 
-def framed(p, cx, cy, w, h, t, food, frame=None):
-    """A rectangular picture frame hung from a nail, with one dish on a cream mat: square corners and a
-    wooden frame, so nobody takes it for a customer's order bubble."""
-    frame = frame or t["trim"]
-    x, y = cx - w / 2, cy - h / 2
-    p.line(cx, y - 22, x + 14, y + 4, stroke=OUT, stroke_width=2)
-    p.line(cx, y - 22, x + w - 14, y + 4, stroke=OUT, stroke_width=2)
-    p.circle(cx, y - 22, 4, fill="#c8a050", stroke=OUT, stroke_width=2)
-    p.rect(x + 4, y + 6, w, h, fill="#000000", opacity=0.15)
-    p.rect(x, y, w, h, 3, fill=frame, stroke=OUT, stroke_width=4)
-    p.rect(x + 4, y + 4, w - 8, 4, fill="#ffffff", opacity=0.25)
-    p.rect(x + 10, y + 10, w - 20, h - 20, fill=p.lin([(0, "#fffaf0"), (1, "#f0e2c8")]), stroke=dark(frame, 0.3),
-           stroke_width=2.5)
-    dish(p, food[0], food[1], cx, cy, min(w - 24, (h - 20) * 1.25))
+def plaque(p, cx, t, food, frame):
+    """A rectangular plaque on the wainscot with one dish on a cream mat: square corners and a wooden
+    frame, so nobody takes it for a customer's order bubble."""
+    w, top, bottom = 108, WALL_BOTTOM - 50, WALL_BOTTOM - 2
+    x, h = cx - w / 2, bottom - top
+    p.rect(x + 3, top + 4, w, h, fill="#000000", opacity=0.18)
+    p.rect(x, top, w, h, 3, fill=frame, stroke=OUT, stroke_width=3.5)
+    p.rect(x + 3, top + 3, w - 6, 3, fill="#ffffff", opacity=0.25)
+    p.rect(x + 7, top + 6, w - 14, h - 12, fill=p.lin([(0, "#fffaf0"), (1, "#f0e2c8")]),
+           stroke=dark(frame, 0.3), stroke_width=2)
+    for sx in (x + 4, x + w - 4):
+        p.circle(sx, top + h / 2, 1.8, fill="#e8c870", stroke=OUT, stroke_width=1)
+    dish(p, food[0], food[1], cx, top + h / 2 + 1, min(w - 20, (h - 12) / 0.6))
+
+
+# Plaque centres: the gaps between the four customers' places (tables at 220, 500, 780 and 1060), below
+# their order bubbles and above the tables, where nothing of play is drawn.
+PLAQUES = (360, 640, 920)
+
+
+def menu_plaques(p, t):
+    for x, food in zip(PLAQUES, t["dishes"]):
+        plaque(p, x, t, food, t.get("plaque", dark(t["trim"], 0.1)))
 
 
 def wall_pattern(p, t):
@@ -165,8 +176,6 @@ def decorations(p, t):
             p.rect(x - 14, 34, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
             p.rect(x - 14, 102, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
             p.line(x, 110, x, 126, stroke="#f5b62a", stroke_width=3)
-        for x, food in zip((330, 950), t["dishes"]):
-            framed(p, x, 168, 96, 80, t, food)
     elif kind == "portholes":
         for x in (330, 640, 950):
             p.circle(x, 130, 62, fill="#c8a050", stroke=OUT, stroke_width=5)
@@ -181,8 +190,6 @@ def decorations(p, t):
             p.circle(x, 120, 30, fill="none", stroke="#e5483b", stroke_width=15, stroke_dasharray="23.6 23.6")
             p.circle(x, 120, 38, fill="none", stroke=OUT, stroke_width=2.5)
             p.circle(x, 120, 22, fill="none", stroke=OUT, stroke_width=2.5)
-        for x, food in zip((130, 1150), t["dishes"]):
-            framed(p, x, 150, 96, 80, t, food, frame="#c8a050")
         # a rope along the top
         p.path("M0 20" + "".join("Q%d 44 %d 20" % (x + 80, x + 160) for x in range(0, 1280, 160)), fill="none",
                stroke="#c8a060", stroke_width=8)
@@ -198,8 +205,6 @@ def decorations(p, t):
         p.circle(cx, cy, 62, fill="none", stroke=OUT, stroke_width=16)
         p.circle(cx, cy, 62, fill="none", stroke="#c08a4a", stroke_width=10)
         p.circle(cx, cy, 16, fill="#c08a4a", stroke=OUT, stroke_width=4)
-        for x, food in zip((130, 1150), t["dishes"]):
-            framed(p, x, 150, 96, 80, t, food)
         # a fishing net in the corners
         for i in range(7):
             p.path("M%d 0Q%d 60 %d 110" % (440 - i * 20, 470 - i * 18, 520 - i * 10), fill="none",
@@ -208,51 +213,32 @@ def decorations(p, t):
                    stroke="#e8dcc0", stroke_width=2.5, opacity=0.7)
     elif kind == "sunrise":
         def sun():
-            p.circle(640, 186, 40, fill="#ffd23a", opacity=0.25)
-            p.circle(640, 186, 30, fill="#ffd23a", opacity=0.9)
-            p.path("M545 200Q600 176 650 196T735 190V220H545Z", fill="#8ccf6a")
-        window(p, 545, 70, 190, 150, t, round_top=True, view=sun)
-        for x, food in zip((330, 950), t["dishes"]):
-            framed(p, x, 165, 100, 84, t, food)
-        # plate racks with blue-rimmed plates standing on them
-        for x in (140, 1140):
-            p.rect(x - 62, 170, 124, 12, 3, fill="#ffffff", stroke=OUT, stroke_width=3)
-            for dx in (-36, 0, 36):
-                p.circle(x + dx, 146, 20, fill="#ffffff", stroke=OUT, stroke_width=3)
-                p.circle(x + dx, 146, 14, fill="none", stroke=t["trim"], stroke_width=3)
-            p.line(x - 62, 160, x + 62, 160, stroke=dark(t["trim"], 0.2), stroke_width=3)
+            p.circle(640, 196, 34, fill="#ffd23a", opacity=0.25)
+            p.circle(640, 196, 24, fill="#ffd23a", opacity=0.9)
+            p.path("M545 206Q600 186 650 202T735 198V222H545Z", fill="#8ccf6a")
+        # a scalloped valance along the ceiling, above the customers' patience bars
+        p.rect(0, 84, 1280, 10, fill=t["trim"])
+        for x in range(0, 1280, 40):
+            p.path("M%d 93H%dQ%d 110 %d 93Z" % (x, x + 40, x + 20, x), fill="#ffffff" if x // 40 % 2 else t["trim"],
+                   stroke=OUT, stroke_width=2)
+        window(p, 545, 110, 190, 112, t, round_top=True, view=sun)
     elif kind == "grill":
         # string lights along the ceiling beam, behind the window and the frames
-        p.path("M0 100" + "".join("Q%d 128 %d 100" % (x + 80, x + 160) for x in range(0, 1280, 160)),
+        p.path("M0 90" + "".join("Q%d 110 %d 90" % (x + 80, x + 160) for x in range(0, 1280, 160)),
                fill="none", stroke=OUT, stroke_width=2.5)
         for x in range(40, 1280, 80):
             u = (x % 160) / 160.0
-            sag = 28 * u * (1 - u)
-            p.ellipse(x, 100 + sag + 8, 6, 9, fill=("#ffd23a", "#ff7a3a", "#fff4b0")[(x // 80) % 3],
+            sag = 20 * u * (1 - u)
+            p.ellipse(x, 90 + sag + 8, 6, 9, fill=("#ffd23a", "#ff7a3a", "#fff4b0")[(x // 80) % 3],
                       stroke=OUT, stroke_width=2)
         window(p, 540, 70, 200, 150, t)
-        for x, food in zip((330, 950), t["dishes"]):
-            framed(p, x, 168, 104, 86, t, food, frame="#5a3a22")
-        # crossed grill fork and spatula on a wooden board
-        for cx in (140, 1140):
-            p.rect(cx - 44, 130, 88, 100, 8, fill="#9a6436", stroke=OUT, stroke_width=3.5)
-            for sgn in (-1, 1):
-                p.group(transform="rotate(%d %d 184)" % (sgn * 28, cx))
-                p.rect(cx - 4, 166, 8, 52, 3, fill="#3a2a1e", stroke=OUT, stroke_width=2)
-                if sgn < 0:
-                    p.rect(cx - 12, 140, 24, 26, 3, fill="#c0c8d0", stroke=OUT, stroke_width=2.5)
-                else:
-                    for dx in (-6, 6):
-                        p.line(cx + dx, 140, cx + dx, 166, stroke="#c0c8d0", stroke_width=4)
-                    p.line(cx - 6, 166, cx + 6, 166, stroke="#c0c8d0", stroke_width=4)
-                p.end()
     elif kind == "trattoria":
         # a vine along the top, behind the awning
-        p.path("M0 96" + "".join("Q%d 116 %d 96" % (x + 50, x + 100) for x in range(0, 1280, 100)),
+        p.path("M0 90" + "".join("Q%d 106 %d 90" % (x + 50, x + 100) for x in range(0, 1280, 100)),
                fill="none", stroke="#3a7a2a", stroke_width=4)
         for x in range(25, 1280, 50):
-            p.ellipse(x, 104 + (x // 50 % 2) * 4, 9, 5, fill="#5ab84a", stroke="#2a6a22", stroke_width=1.5,
-                      transform="rotate(%d %d %d)" % (30 if x // 50 % 2 else -30, x, 104))
+            p.ellipse(x, 96 + (x // 50 % 2) * 4, 9, 5, fill="#5ab84a", stroke="#2a6a22", stroke_width=1.5,
+                      transform="rotate(%d %d %d)" % (30 if x // 50 % 2 else -30, x, 96))
         window(p, 560, 116, 160, 106, t, round_top=True)
         # a striped awning over the arch
         for i in range(8):
@@ -260,39 +246,19 @@ def decorations(p, t):
             p.path("M%.1f 100H%.1fV112Q%.1f 122 %.1f 112Z" % (x0, x0 + 25, x0 + 12.5, x0),
                    fill="#c8322a" if i % 2 == 0 else "#ffffff", stroke=OUT, stroke_width=2)
         p.rect(534, 94, 212, 8, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
-        for x, food in zip((330, 950), t["dishes"]):
-            framed(p, x, 168, 100, 84, t, food, frame="#6a4a2a")
-        # strings of chillies and garlic
-        for cx in (150, 1130):
-            p.line(cx, 100, cx, 220, stroke="#c8a060", stroke_width=3)
-            for i, y in enumerate(range(118, 220, 18)):
-                if cx < 640:
-                    p.path("M%d %dQ%d %d %d %dQ%d %d %d %dZ" % (cx, y, cx + 12 - 24 * (i % 2), y + 6,
-                                                              cx + 8 - 16 * (i % 2), y + 22, cx, y + 8, cx, y),
-                           fill="#d8322a", stroke=OUT, stroke_width=2)
-                else:
-                    p.ellipse(cx + (8 if i % 2 else -8), y + 6, 10, 9, fill="#f6f0e0", stroke=OUT, stroke_width=2)
     elif kind == "candy":
         def sky():
             for i in range(3):
                 p.ellipse(600 + i * 40, 190 - i * 6, 30, 12, fill="#ffffff", opacity=0.8)
         # bunting across the wall
-        p.path("M0 96" + "".join("Q%d 112 %d 96" % (x + 80, x + 160) for x in range(0, 1280, 160)),
+        p.path("M0 88" + "".join("Q%d 100 %d 88" % (x + 80, x + 160) for x in range(0, 1280, 160)),
                fill="none", stroke=OUT, stroke_width=2)
         for x in range(10, 1280, 40):
             col = ("#ff7ab0", "#7ad0ff", "#ffe04a", "#8ad86a")[(x // 40) % 4]
-            y0 = 96 + 8 - abs((x + 20) % 160 - 80) * 0.1
-            p.poly([(x, y0), (x + 30, y0), (x + 15, y0 + 26)], fill=col, stroke=OUT, stroke_width=2,
+            y0 = 88 + 6 - abs((x + 20) % 160 - 80) * 0.075
+            p.poly([(x, y0), (x + 28, y0), (x + 14, y0 + 18)], fill=col, stroke=OUT, stroke_width=2,
                    stroke_linejoin="round")
         window(p, 545, 80, 190, 145, t, round_top=True, view=sky)
-        for x, food in zip((330, 950), t["dishes"]):
-            framed(p, x, 172, 100, 84, t, food)
-        # candy canes by the frames
-        for cx in (150, 1130):
-            d = "M%d 230V150A22 22 0 0 1 %d 150" % (cx + 22, cx - 22)
-            p.path(d, fill="none", stroke=OUT, stroke_width=18, stroke_linecap="round")
-            p.path(d, fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round")
-            p.path(d, fill="none", stroke="#e5203a", stroke_width=12, stroke_dasharray="12 12")
     else:
         window(p, 240, 60, 190, 160, t)
         window(p, 850, 60, 190, 160, t)
@@ -308,8 +274,6 @@ def decorations(p, t):
                    fill="#e8a03a", stroke=OUT, stroke_width=3, stroke_linejoin="round")
             p.ellipse(x, 74, 16, 6, fill="#fff4b0")
             p.ellipse(x, 110, 60, 40, fill="#fff4b0", opacity=0.15)
-        for x, food in zip((100, 1180), t["dishes"]):
-            framed(p, x, 160, 88, 76, t, food)
 
 
 def floor(p, t):
@@ -331,6 +295,7 @@ def hall(t):
     for x in range(20, 1280, 110):
         p.rect(x, WALL_BOTTOM - 50, 90, 40, 5, fill="none", stroke=dark(t["trim"], 0.3), stroke_width=3)
     p.rect(0, WALL_BOTTOM - 66, 1280, 12, fill=light(t["trim"], 0.2), stroke=OUT, stroke_width=3)
+    menu_plaques(p, t)
     decorations(p, t)
     for x in (60, 1220):
         plant(p, x, WALL_BOTTOM + 20)
