@@ -26,7 +26,7 @@ THEMES = [
      "counter": "#e8dccb", "front": "#7a4a2a", "pattern": "stripes", "deco": "cafe",
      "dishes": [("Waffles", "SquaredWaffleStrawberryHoneyBlueberryRaspberry"), ("Waffles", "Shake"),
                 ("Waffles", "SquaredWaffleHoneyCream")]},
-    # breakfast: butter-yellow gingham, sky-blue trim, a scalloped valance and a sunrise window
+    # breakfast: butter-yellow gingham, sky-blue trim, a sunrise window under a scalloped valance
     {"wall": "#fff0b0", "wall2": "#ffe07a", "trim": "#4a98d8", "floor": "#e0c8a0", "floor2": "#d0b488",
      "counter": "#f4ecdc", "front": "#4a98d8", "pattern": "gingham", "deco": "sunrise",
      "dishes": [("Burger", "HotDogKetchup"), ("Burger", "Fries"), ("Burger", "Cookie")]},
@@ -76,6 +76,8 @@ def plaque(p, cx, t, food, frame):
 # Plaque centres: the gaps between the four customers' places (tables at 220, 500, 780 and 1060), below
 # their order bubbles and above the tables, where nothing of play is drawn.
 PLAQUES = (360, 640, 920)
+# Garlands start right of the top-left corner, where the combo display is drawn over the wall.
+GARLAND_FROM = 200
 
 
 def menu_plaques(p, t):
@@ -216,27 +218,30 @@ def decorations(p, t):
             p.circle(640, 196, 34, fill="#ffd23a", opacity=0.25)
             p.circle(640, 196, 24, fill="#ffd23a", opacity=0.9)
             p.path("M545 206Q600 186 650 202T735 198V222H545Z", fill="#8ccf6a")
-        # a scalloped valance along the ceiling, above the customers' patience bars
-        p.rect(0, 84, 1280, 10, fill=t["trim"])
-        for x in range(0, 1280, 40):
-            p.path("M%d 93H%dQ%d 110 %d 93Z" % (x, x + 40, x + 20, x), fill="#ffffff" if x // 40 % 2 else t["trim"],
-                   stroke=OUT, stroke_width=2)
-        window(p, 545, 110, 190, 112, t, round_top=True, view=sun)
+        window(p, 545, 112, 190, 110, t, view=sun)
+        # a scalloped valance over the window
+        p.rect(528, 98, 224, 10, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
+        for x in range(532, 748, 36):
+            p.path("M%d 107H%dQ%d 124 %d 107Z" % (x, x + 36, x + 18, x), fill="#ffffff" if (x - 532) // 36 % 2 else
+                   light(t["trim"], 0.3), stroke=OUT, stroke_width=2)
     elif kind == "grill":
         # string lights along the ceiling beam, behind the window and the frames
-        p.path("M0 90" + "".join("Q%d 110 %d 90" % (x + 80, x + 160) for x in range(0, 1280, 160)),
+        p.path("M%d 90" % GARLAND_FROM + "".join("Q%d 110 %d 90" % (x + 80, x + 160)
+                                                 for x in range(GARLAND_FROM, 1280, 160)),
                fill="none", stroke=OUT, stroke_width=2.5)
-        for x in range(40, 1280, 80):
-            u = (x % 160) / 160.0
+        p.circle(GARLAND_FROM, 90, 4, fill="#c8a050", stroke=OUT, stroke_width=2)
+        for x in range(GARLAND_FROM + 40, 1280, 80):
+            u = ((x - GARLAND_FROM) % 160) / 160.0
             sag = 20 * u * (1 - u)
             p.ellipse(x, 90 + sag + 8, 6, 9, fill=("#ffd23a", "#ff7a3a", "#fff4b0")[(x // 80) % 3],
                       stroke=OUT, stroke_width=2)
         window(p, 540, 70, 200, 150, t)
     elif kind == "trattoria":
         # a vine along the top, behind the awning
-        p.path("M0 90" + "".join("Q%d 106 %d 90" % (x + 50, x + 100) for x in range(0, 1280, 100)),
+        p.path("M%d 90" % GARLAND_FROM + "".join("Q%d 106 %d 90" % (x + 50, x + 100)
+                                                 for x in range(GARLAND_FROM, 1280, 100)),
                fill="none", stroke="#3a7a2a", stroke_width=4)
-        for x in range(25, 1280, 50):
+        for x in range(GARLAND_FROM + 25, 1280, 50):
             p.ellipse(x, 96 + (x // 50 % 2) * 4, 9, 5, fill="#5ab84a", stroke="#2a6a22", stroke_width=1.5,
                       transform="rotate(%d %d %d)" % (30 if x // 50 % 2 else -30, x, 96))
         window(p, 560, 116, 160, 106, t, round_top=True)
@@ -251,11 +256,12 @@ def decorations(p, t):
             for i in range(3):
                 p.ellipse(600 + i * 40, 190 - i * 6, 30, 12, fill="#ffffff", opacity=0.8)
         # bunting across the wall
-        p.path("M0 88" + "".join("Q%d 100 %d 88" % (x + 80, x + 160) for x in range(0, 1280, 160)),
+        p.path("M%d 88" % GARLAND_FROM + "".join("Q%d 100 %d 88" % (x + 80, x + 160)
+                                                 for x in range(GARLAND_FROM, 1280, 160)),
                fill="none", stroke=OUT, stroke_width=2)
-        for x in range(10, 1280, 40):
+        for x in range(GARLAND_FROM + 10, 1280, 40):
             col = ("#ff7ab0", "#7ad0ff", "#ffe04a", "#8ad86a")[(x // 40) % 4]
-            y0 = 88 + 6 - abs((x + 20) % 160 - 80) * 0.075
+            y0 = 88 + 6 - abs((x - GARLAND_FROM + 20) % 160 - 80) * 0.075
             p.poly([(x, y0), (x + 28, y0), (x + 14, y0 + 18)], fill=col, stroke=OUT, stroke_width=2,
                    stroke_linejoin="round")
         window(p, 545, 80, 190, 145, t, round_top=True, view=sky)
