@@ -74,8 +74,9 @@ def plaque(p, cx, t, food, frame):
 
 
 # Plaque centres: the gaps between the four customers' places (tables at 220, 500, 780 and 1060), below
-# their order bubbles and above the tables, where nothing of play is drawn.
-PLAQUES = (360, 640, 920)
+# their order bubbles and above the tables, where nothing of play is drawn. The middle one stands a little
+# right, clear of the interior scene's level dots under the TV.
+PLAQUES = (360, 664, 920)
 # Garlands start right of the top-left corner, where the combo display is drawn over the wall.
 GARLAND_FROM = 200
 
