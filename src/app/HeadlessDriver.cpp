@@ -1,5 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/BackKey.h"
+
 #include "app/Autoplay.h"
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
@@ -33,6 +35,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 /// Game seconds an autoplay runs at most when no limit is given: longer than any level.
 constexpr double kAutoplaySeconds = 1800;
+/// The most game time one command may run: a day of frames takes minutes, and any more would only
+/// overflow the frame count and run nothing.
+constexpr double kMaxSeconds = 86400;
 
 struct CommandError {
     std::string message;
@@ -64,6 +69,19 @@ double number(const std::string& s, const char* what) {
     double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end != '\0' || !std::isfinite(v)) fail(std::string(what) + " must be a number, not '" + s + "'");
     return v;
+}
+
+/// A length of game time for wait, until and autoplay, within what one command can run.
+double seconds(const std::string& s) {
+    double v = number(s, "SECONDS");
+    if (v < 0 || v > kMaxSeconds)
+        fail("SECONDS must be between 0 and " + std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" +
+             s + "'");
+    return v;
+}
+
+long long framesFor(double seconds) {
+    return static_cast<long long>(std::ceil(seconds * 60 - 1e-9));
 }
 
 int integer(const std::string& s, const char* what) {
@@ -228,6 +246,12 @@ void runFrames(engine::World& w, long long n) {
     for (long long i = 0; i < n; ++i) w.step(kFrame);
 }
 
+/// One line of JSON whatever the strings hold: bytes that are not UTF-8 (echoed from the command line,
+/// or read from a text) become U+FFFD instead of aborting the run.
+std::string dumped(const json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 } // namespace
 
 std::string HeadlessDriver::execute(const std::string& rawLine) {
@@ -258,6 +282,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             w.loadScene(words[1]);
             runFrames(w, 1);
             answer["scene"] = w.sceneName();
+        } else if (cmd == "back") {
+            answer["did"] = backkey::press(w);
+            runFrames(w, 1);
+            answer["quit"] = w.quitRequested();
         } else if (cmd == "frames") {
             need(1, "frames N");
             int n = integer(words[1], "N");
@@ -266,14 +294,12 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["time"] = w.time().time;
         } else if (cmd == "wait") {
             need(1, "wait SECONDS");
-            double s = number(words[1], "SECONDS");
-            if (s < 0) fail("SECONDS must not be negative");
-            runFrames(w, static_cast<long long>(std::ceil(s * 60 - 1e-9)));
+            runFrames(w, framesFor(seconds(words[1])));
             answer["time"] = w.time().time;
         } else if (cmd == "until") {
             need(1, "until PATH [SECONDS]");
-            double limit = words.size() > 2 ? number(words[2], "SECONDS") : 30;
-            long long maxFrames = static_cast<long long>(std::ceil(limit * 60 - 1e-9)), frames = 0;
+            const long long maxFrames = framesFor(words.size() > 2 ? seconds(words[2]) : 30);
+            long long frames = 0;
             auto shownNow = [&] {
                 engine::Node* n = resolve(w, words[1]);
                 return n && n->activeInHierarchy();
@@ -392,8 +418,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             std::string error;
             if (!renderer->saveFrame(restAfter(line, 1), &error)) fail(error);
         } else if (cmd == "autoplay") {
-            double limit = words.size() > 1 ? number(words[1], "SECONDS") : kAutoplaySeconds;
-            if (limit < 0) fail("SECONDS must not be negative");
+            const double limit = words.size() > 1 ? seconds(words[1]) : kAutoplaySeconds;
             if (!RestaurantManager::instance) fail("autoplay: no level is loaded (load a Restaurant scene first)");
             AutoplayResult r = autoplay(w, limit);
             if (!r.error.empty()) fail("autoplay: " + r.error);
@@ -427,10 +452,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     } catch (const CommandError& e) {
         answer = {{"ok", false}, {"error", e.message + " (line " + std::to_string(lineNumber_) + ")"}};
         lastOk_ = false;
-        return answer.dump();
+        return dumped(answer);
     }
     lastOk_ = true;
-    return answer.dump();
+    return dumped(answer);
 }
 
 int HeadlessDriver::run(std::istream& in) {

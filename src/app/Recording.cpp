@@ -28,7 +28,7 @@ constexpr int kVersion = 1;
 const std::set<std::string, std::less<>>& playCommands() {
     static const std::set<std::string, std::less<>> names = {
         "scene", "frames", "wait",   "until",    "tap",   "pref", "ads",
-        "lives", "clock",  "social", "autoplay", "press", "move", "release"};
+        "lives", "clock",  "social", "autoplay", "press", "move", "release", "back"};
     return names;
 }
 

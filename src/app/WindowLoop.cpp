@@ -166,6 +166,8 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         for (const engine::InputEvent& e : events) {
             if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11)
                 host.toggleFullscreen();
+            else if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::Escape)
+                inputs.push_back("back"); // a driver command, so that a recording replays it
             else
                 pointer.add(world, e, inputs);
         }
@@ -191,6 +193,7 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
             if (demo) demo->afterFrame();
             if (cl.frames && ++frames >= cl.frames) running = false;
         }
+        if (world.quitRequested()) running = false;
         host.present(world);
         double frameTarget = 1.0 / std::max(1, world.targetFrameRate);
         double spent = host.seconds() - now;
