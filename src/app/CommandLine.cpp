@@ -42,10 +42,18 @@ std::string usageText() {
            "  --out FILE          with --balance: write the report to FILE\n"
            "  --bench             measure the game's speed and footprint against their targets\n"
            "  --json              with --bench: print the figures as one JSON object\n"
-           "  --frames N          close the window after N frames (the benchmark times the window so)\n";
+           "  --frames N          close the window after N frames (the benchmark times the window so)\n"
+           "  --monkey            soak the game with random taps, clock jumps, adverts and lives from a seed,\n"
+           "                      checking its invariants after every step; exits 1 when a seed fails\n"
+           "  --seeds K           with --monkey: seeds N to N+K-1 (N from --seed, default 1)\n"
+           "  --steps S           with --monkey: steps per seed (default 1000)\n"
+           "  --out DIR           with --monkey: where a failing seed's monkey-SEED.rec goes (default .)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    // With --monkey anywhere, --seeds counts the seeds to soak, and --out names a folder.
+    bool monkeyLater = false, stepsGiven = false;
+    for (int i = 1; i < argc; ++i) monkeyLater = monkeyLater || std::string(argv[i]) == "--monkey";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& v) {
@@ -67,7 +75,27 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         else if (a == "--balance") out.balance = true;
         else if (a == "--bench") out.bench = true;
         else if (a == "--json") out.json = true;
-        else if (a == "--frames") {
+        else if (a == "--monkey") out.monkey = true;
+        else if (a == "--steps") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 100000000) {
+                error = "option --steps expects a whole number from 1 to 100000000, not '" + v + "'";
+                return false;
+            }
+            out.monkeySteps = static_cast<int>(n);
+            stepsGiven = true;
+        } else if (a == "--seeds" && monkeyLater) {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 1000000) {
+                error = "option --seeds expects a whole number from 1 to 1000000, not '" + v + "'";
+                return false;
+            }
+            out.monkeySeeds = static_cast<int>(n);
+        } else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
             long long n = std::strtoll(v.c_str(), &end, 10);
@@ -124,12 +152,20 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "option --json needs --bench";
         return false;
     }
+    if (out.monkey && !out.outPath.empty()) {
+        out.monkeyOutDir = out.outPath;
+        out.outPath.clear();
+    } else if (!out.monkey && stepsGiven) {
+        error = "option --steps needs --monkey";
+        return false;
+    }
     if (!out.outPath.empty() && !out.balance) {
         error = "option --out needs --balance";
         return false;
     }
-    if (int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless) + int(out.validate) > 1) {
-        error = "choose one of --headless, --demo, --balance, --bench and --validate";
+    if (int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless) + int(out.validate) +
+            int(out.monkey) > 1) {
+        error = "choose one of --headless, --demo, --balance, --bench, --validate and --monkey";
         return false;
     }
     return true;
