@@ -34,8 +34,9 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kScreenW = 1280, kScreenH = 720;
-/// A popup that closes by itself (a loading card, a banner) may show no way out for this long.
-constexpr long long kSelfClosingFrames = 30 * 60;
+/// A popup busy on its own (a loading card, a banner, the wheel's slowest spin of 44 s) may show no way out
+/// for this long.
+constexpr long long kSelfClosingFrames = 60 * 60;
 
 uint64_t fnv1a(uint64_t h, const std::string& bytes) {
     for (unsigned char c : bytes) {
