@@ -3,6 +3,7 @@
 #include "data/DeploymentSettings.h"
 #include "data/GameConstant.h"
 #include "meta/RewardPayment.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -36,6 +37,7 @@ void FBFree::start() {
     setNumber(gemsLogin, GameConstant::FB_CONNECT_GEMS);
     setNumber(gemsInvite, GameConstant::FB_INVITE_GEMS);
     showLoginLabel();
+    showLikeLabel();
     say("");
 }
 
@@ -47,7 +49,17 @@ void FBFree::showLoginLabel() {
     engine::Node* b = LoginBtn.get();
     if (!b) return;
     const bool in = engine::Services::social().IsLoggedIn();
-    engine::setTextAt(b, "Text", engine::Localisation::translate(in ? "SocialLogOut" : "SocialLogIn"));
+    // Through a term, so that the label follows a language switch and a long translation is narrowed.
+    engine::Node* label = b->find("Text");
+    LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr, in ? "SocialLogOut" : "SocialLogIn");
+}
+
+void FBFree::showLikeLabel() {
+    engine::Node* label = LikeBtn.get() ? LikeBtn.get()->find("Text") : nullptr;
+    const bool liked = Prefs::GetInt("FB_ALREADY_LIKED") == 1;
+    LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr,
+                          liked ? "SocialLiked" : "SocialLikeBtn");
+    rewards::showSpent(LikeBtn.get(), liked);
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {
@@ -65,6 +77,7 @@ void FBFree::fbLike() {
     }
     engine::openAddress(DeploymentSettings::current().socialPage);
     grant("FB_ALREADY_LIKED", GameConstant::FB_LIKE_COINS, GameConstant::FB_LIKE_GEMS);
+    showLikeLabel();
 }
 
 void FBFree::fbLogin() {
