@@ -456,6 +456,11 @@ private:
         for (engine::Node* p : popups)
             (isAdvert(p) ? adverts : game).push_back(p);
         if (adverts.size() > 1) return fail("two adverts at once: " + names(adverts));
+        // The one designed exception: the level-up owed on arrival opens above the restaurant popup of
+        // arrival, so that a player who goes straight on to play is still paid it.
+        const bool prePlay =
+            std::any_of(game.begin(), game.end(), [](engine::Node* p) { return p->name == "PrePlay"; });
+        std::erase_if(game, [&](engine::Node* p) { return prePlay && p->name == "LevelUp"; });
         for (engine::Node* p : game)
             if (std::none_of(before.begin(), before.end(), [&](auto& h) { return h.get() == p; }))
                 fresh.push_back(p);
