@@ -18,6 +18,9 @@
 #include "services/AdsManager.h"
 #include "services/FireAnalyticsRestaurant.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 void showInterstitial() {
@@ -48,7 +51,9 @@ void RestaurantManager::start() {
     firstCusHasMoved = false;
     const int plants = engine::Prefs::GetInt("Plants_" + std::to_string(GS.currentRestaurant));
     customerWaitTimeInfo = InteriorUpgradeDB::findOrCreate(world()).getInteriorUpgrade("Plants", plants);
-    GS.TIME_CUS += customerWaitTimeInfo.waitingtime;
+    // Held to 32 bits whatever the content says: a wrapped patience would send every customer away at once.
+    GS.TIME_CUS = static_cast<int>(
+        std::min<long long>(0LL + GS.TIME_CUS + customerWaitTimeInfo.waitingtime, INT32_MAX));
     InitChar();
 }
 
