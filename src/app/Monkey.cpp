@@ -385,8 +385,13 @@ private:
         record("release " + xy);
         engine::World& w = app_.world();
         engine::Node* hit = w.hitTest(p);
+        // A tap on an advert leaves the popup that asked for it as the one that may open its reward.
+        std::vector<engine::Node*> popups = monkey::shownPopups(w);
+        if (std::any_of(popups.begin(), popups.end(),
+                        [&](engine::Node* a) { return isAdvert(a) && hit && within(hit, a); }))
+            return w.queueTap(p);
         lastTapped_ = nullptr;
-        for (engine::Node* popup : monkey::shownPopups(w))
+        for (engine::Node* popup : popups)
             if (hit && within(hit, popup)) lastTapped_ = popup;
         w.queueTap(p);
     }
@@ -456,11 +461,23 @@ private:
         for (engine::Node* p : popups)
             (isAdvert(p) ? adverts : game).push_back(p);
         if (adverts.size() > 1) return fail("two adverts at once: " + names(adverts));
-        // The one designed exception: the level-up owed on arrival opens above the restaurant popup of
-        // arrival, so that a player who goes straight on to play is still paid it.
-        const bool prePlay =
-            std::any_of(game.begin(), game.end(), [](engine::Node* p) { return p->name == "PrePlay"; });
-        std::erase_if(game, [&](engine::Node* p) { return prePlay && p->name == "LevelUp"; });
+        // The designed sequences, which open a second popup over the first in one moment: the map's arrival
+        // opens the kitchen screen a won level asked for, then the first restaurant's daily reward, then the
+        // restaurant popup; the level-up owed on arrival and a gift bag's popup open above the restaurant
+        // popup, so that a player who goes straight on to play still sees them; the win screen asks for a
+        // rating over itself, and the rating's thanks take its place.
+        static const std::pair<const char*, const char*> designed[] = {
+            {"KitchenUpgrades", "Daily Rewards Landscape"},
+            {"Daily Rewards Landscape", "PrePlay"},
+            {"PrePlay", "LevelUp"},
+            {"PrePlay", "GiftRewardPopup"},
+            {"GameWin", "RateUs"},
+            {"GameWin", "FeedbackThanks"}};
+        auto shownNamed = [&](const char* name) {
+            return std::any_of(game.begin(), game.end(), [&](engine::Node* p) { return p->name == name; });
+        };
+        for (const auto& [lower, upper] : designed)
+            if (shownNamed(lower)) std::erase_if(game, [&](engine::Node* p) { return p->name == upper; });
         for (engine::Node* p : game)
             if (std::none_of(before.begin(), before.end(), [&](auto& h) { return h.get() == p; }))
                 fresh.push_back(p);
