@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/Recording.h"
 #include "data/GameSetting.h"
 #include "level/kitchen/PowerBooster.h"
 #include "platform/Adverts.h"
@@ -37,65 +38,6 @@ constexpr int kScreenW = 1280, kScreenH = 720;
 /// A popup busy on its own (a loading card, a banner, the wheel's slowest spin of 44 s) may show no way out
 /// for this long.
 constexpr long long kSelfClosingFrames = 60 * 60;
-
-uint64_t fnv1a(uint64_t h, const std::string& bytes) {
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-constexpr uint64_t kFnvBasis = 14695981039346656037ULL;
-
-std::string hex16(uint64_t v) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-    return buf;
-}
-
-/// The content's hash: the content files' names and bytes, in name order.
-uint64_t contentHash(const std::string& dir) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file(ec)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    uint64_t h = kFnvBasis;
-    for (const std::string& n : names) {
-        std::ifstream in(fs::path(dir) / n, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        h = fnv1a(fnv1a(h, n), bytes.str());
-    }
-    return h;
-}
-
-/// What the recording's end line pins down: the scene, the frame and every value of the profile.
-uint64_t stateDigest(engine::World& w) {
-    engine::ProfileStore& s = engine::Prefs::store();
-    uint64_t h = fnv1a(fnv1a(kFnvBasis, w.sceneName()), std::to_string(w.frameCount()));
-    for (const std::string& key : s.keys()) {
-        std::ostringstream v;
-        switch (*s.typeOf(key)) {
-        case engine::PrefType::Int:
-            v << "i" << s.getInt(key);
-            break;
-        case engine::PrefType::Float:
-            v << "f" << s.getFloat(key);
-            break;
-        case engine::PrefType::String:
-            v << "s" << s.getString(key);
-            break;
-        case engine::PrefType::IntArray:
-            v << "a";
-            for (int x : s.getIntArray(key))
-                v << x << ",";
-            break;
-        }
-        h = fnv1a(fnv1a(h, key), v.str());
-    }
-    return h;
-}
 
 double threadCpuMs() {
     timespec t{};
@@ -291,6 +233,10 @@ public:
         } catch (const std::exception& e) {
             fail(std::string("an exception escaped: ") + e.what());
         }
+        if (booted_ && driver_) {
+            endDigest_ = driverDigest(*driver_);
+            run_.recording.push_back("end " + std::to_string(frames_) + " " + hex16(endDigest_));
+        }
         if (booted_) app_.world().quit();
         engine::Prefs::setStore(engine::ProfileStore::inMemory());
         fs::remove_all(folder_, ec);
@@ -320,25 +266,28 @@ private:
         }
         booted_ = true;
         driver_ = std::make_unique<HeadlessDriver>(app_, sink_);
+        auto content = contentHash(app_.paths().content, error);
+        if (!content) return fail(error);
         run_.recording = {"sizzlemoor-recording 1", "seed " + std::to_string(run_.seed),
-                          "content " + hex16(contentHash(app_.paths().content))};
+                          "content " + hex16(*content)};
+        // Written as it goes, so that a crash leaves the steps that led to it.
         if (!options_.outDir.empty()) {
             fs::create_directories(options_.outDir, ec_);
-            recordingPath_ =
+            const std::string path =
                 (fs::path(options_.outDir) / ("monkey-" + std::to_string(run_.seed) + ".rec")).string();
-            // Written as it goes, so that a crash leaves the steps that led to it.
-            file_.open(recordingPath_);
-            for (const std::string& l : run_.recording)
-                file_ << l << '\n';
-            file_.flush();
+            if (!writer_.open(path, run_.seed, *content, error)) return fail(error);
+            writing_ = true;
         }
-        app_.world().loadScene("Start");
+        // The play begins from the profile as it stands before the start scene, as a recorded play does.
+        std::vector<std::string> skipped;
+        for (const std::string& line : profileCommands(skipped))
+            record(line);
+        app_.world().loadScene(kStartScene);
     }
 
     void record(const std::string& command) {
-        std::string line = "@" + std::to_string(frames_) + " " + command;
-        run_.recording.push_back(line);
-        if (file_.is_open()) file_ << line << '\n' << std::flush;
+        run_.recording.push_back("@" + std::to_string(frames_) + " " + command);
+        if (writing_) writer_.command(frames_, command);
     }
 
     void fail(const std::string& why) {
@@ -381,19 +330,18 @@ private:
     void tapAt(engine::Vec2 p) {
         const std::string xy =
             std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
-        record("press " + xy);
-        record("release " + xy);
         engine::World& w = app_.world();
         engine::Node* hit = w.hitTest(p);
+        command("press " + xy);
+        command("release " + xy);
         // A tap on an advert leaves the popup that asked for it as the one that may open its reward.
         std::vector<engine::Node*> popups = monkey::shownPopups(w);
         if (std::any_of(popups.begin(), popups.end(),
                         [&](engine::Node* a) { return isAdvert(a) && hit && within(hit, a); }))
-            return w.queueTap(p);
+            return;
         lastTapped_ = nullptr;
         for (engine::Node* popup : popups)
             if (hit && within(hit, popup)) lastTapped_ = popup;
-        w.queueTap(p);
     }
 
     /// One random step.
@@ -505,19 +453,14 @@ private:
     }
 
     void finishRecording() {
-        if (!run_.passed && booted_)
-            run_.recording.push_back("end " + std::to_string(frames_) + " " +
-                                     hex16(stateDigest(app_.world())));
-        if (!file_.is_open()) return;
+        if (!writing_) return;
         if (run_.passed) {
-            file_.close();
-            fs::remove(recordingPath_, ec_);
+            fs::remove(writer_.path(), ec_);
             return;
         }
-        file_ << "# failed at step " << run_.stepsRun << ": " << run_.failure << '\n';
-        if (booted_) file_ << run_.recording.back() << '\n';
-        file_.close();
-        run_.recordingPath = recordingPath_;
+        writer_.comment("failed at step " + std::to_string(run_.stepsRun) + ": " + run_.failure);
+        if (driver_) writer_.end(frames_, endDigest_);
+        run_.recordingPath = writer_.path();
     }
 
     const MonkeyOptions& options_;
@@ -527,8 +470,10 @@ private:
     std::ostringstream sink_;
     std::unique_ptr<HeadlessDriver> driver_;
     fs::path folder_;
-    std::string profilePath_, recordingPath_;
-    std::ofstream file_;
+    std::string profilePath_;
+    RecordingWriter writer_;
+    bool writing_ = false;
+    uint64_t endDigest_ = 0;
     std::error_code ec_;
     long long frames_ = 0;
     long long stuckSince_ = -1;

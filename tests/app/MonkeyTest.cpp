@@ -4,7 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/Recording.h"
 #include "data/GameSetting.h"
+#include "platform/Adverts.h"
 #include "platform/ProfileStore.h"
 #include "profile/GlobalFunctions.h"
 
@@ -109,12 +111,41 @@ TEST(MonkeySoak, AFailingSeedPrintsItsStepsAndWritesThemAsARecording) {
     EXPECT_EQ(lines[0], "sizzlemoor-recording 1");
     EXPECT_EQ(lines[1], "seed 3");
     EXPECT_TRUE(std::regex_match(lines[2], std::regex("content [0-9a-f]{16}"))) << lines[2];
-    EXPECT_TRUE(std::regex_match(lines[3], std::regex("@0 [a-z]+( [-0-9a-zA-Z]+)*"))) << lines[3];
-    EXPECT_NE(text.find("    " + lines[3]), std::string::npos) << "the printed steps are the recorded ones";
+    auto step = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("@0 press ", 0) == 0; });
+    ASSERT_NE(step, lines.end()) << "the first step, a tap, is recorded";
+    EXPECT_TRUE(std::regex_match(*step, std::regex("@0 press [0-9]+ [0-9]+"))) << *step;
+    EXPECT_NE(text.find("    " + *step), std::string::npos) << "the printed steps are the recorded ones";
     EXPECT_EQ(lines[lines.size() - 2].rfind("# failed at step 1: frame 0 took", 0), 0u)
         << lines[lines.size() - 2];
     EXPECT_TRUE(std::regex_match(lines.back(), std::regex("end [0-9]+ [0-9a-f]{16}"))) << lines.back();
     fs::remove_all(o.outDir);
+}
+
+TEST(MonkeySoak, ASoakedSeedReplaysToTheSameState) {
+    MonkeyOptions o;
+    o.steps = 150;
+    o.outDir = "";
+    MonkeyRun r = soakSeed(o, 4);
+    ASSERT_TRUE(r.passed) << r.failure;
+    fs::path dir = freshFolder("replay");
+    const fs::path file = dir / "monkey-4.rec";
+    {
+        std::ofstream out(file);
+        for (const std::string& l : r.recording)
+            out << l << '\n';
+    }
+    // As a fresh process would start.
+    engine::Adverts::setReady("all", true);
+    GameSetting::reset();
+    GlobalFunctions::isLoadingScene = false;
+    CommandLine cl;
+    cl.replayPath = file.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(replayRecording(cl, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "digest " + r.recording.back().substr(r.recording.back().rfind(' ') + 1) + "\n");
+    engine::Prefs::setStore(engine::ProfileStore::inMemory());
+    fs::remove_all(dir);
 }
 
 /// A game on a profile file, for the checks one by one.
