@@ -50,7 +50,9 @@ std::string usageText() {
            "                      checking its invariants after every step; exits 1 when a seed fails\n"
            "  --seeds K           with --monkey: seeds N to N+K-1 (N from --seed, default 1)\n"
            "  --steps S           with --monkey: steps per seed (default 1000)\n"
-           "  --out DIR           with --monkey: where a failing seed's monkey-SEED.rec goes (default .)\n";
+           "  --out DIR           with --monkey: where a failing seed's monkey-SEED.rec goes (default .)\n"
+           "  --gallery DIR       draw every screen and popup (window size, default 1280x720) to DIR, with\n"
+           "                      an index.html showing them all\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -109,6 +111,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.frames = n;
         } else if (a == "--out") {
             if (!value(out.outPath)) return false;
+        } else if (a == "--gallery") {
+            if (!value(out.galleryDir)) return false;
         } else if (a == "--restaurant" || a == "--level" || a == "--seeds") {
             if (!value(v)) return false;
             char* end = nullptr;
