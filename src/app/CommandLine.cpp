@@ -46,11 +46,19 @@ std::string usageText() {
            "  --record FILE       record the play (window or --headless) into FILE, to be replayed\n"
            "  --replay FILE       play a recording back headless; prints its state digest and exits 1\n"
            "                      when it ends in another state than recorded\n"
+           "  --monkey            soak the game with random taps, clock jumps, adverts and lives from a seed,\n"
+           "                      checking its invariants after every step; exits 1 when a seed fails\n"
+           "  --seeds K           with --monkey: seeds N to N+K-1 (N from --seed, default 1)\n"
+           "  --steps S           with --monkey: steps per seed (default 1000)\n"
+           "  --out DIR           with --monkey: where a failing seed's monkey-SEED.rec goes (default .)\n"
            "  --gallery DIR       draw every screen and popup (window size, default 1280x720) to DIR, with\n"
            "                      an index.html showing them all\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+    // With --monkey anywhere, --seeds counts the seeds to soak, and --out names a folder.
+    bool monkeyLater = false, stepsGiven = false;
+    for (int i = 1; i < argc; ++i) monkeyLater = monkeyLater || std::string(argv[i]) == "--monkey";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& v) {
@@ -72,7 +80,27 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         else if (a == "--balance") out.balance = true;
         else if (a == "--bench") out.bench = true;
         else if (a == "--json") out.json = true;
-        else if (a == "--frames") {
+        else if (a == "--monkey") out.monkey = true;
+        else if (a == "--steps") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 100000000) {
+                error = "option --steps expects a whole number from 1 to 100000000, not '" + v + "'";
+                return false;
+            }
+            out.monkeySteps = static_cast<int>(n);
+            stepsGiven = true;
+        } else if (a == "--seeds" && monkeyLater) {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 1000000) {
+                error = "option --seeds expects a whole number from 1 to 1000000, not '" + v + "'";
+                return false;
+            }
+            out.monkeySeeds = static_cast<int>(n);
+        } else if (a == "--frames") {
             if (!value(v)) return false;
             char* end = nullptr;
             long long n = std::strtoll(v.c_str(), &end, 10);
@@ -136,18 +164,25 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "option --json needs --bench";
         return false;
     }
+    if (out.monkey && !out.outPath.empty()) {
+        out.monkeyOutDir = out.outPath;
+        out.outPath.clear();
+    } else if (!out.monkey && stepsGiven) {
+        error = "option --steps needs --monkey";
+        return false;
+    }
     if (!out.outPath.empty() && !out.balance) {
         error = "option --out needs --balance";
         return false;
     }
     const bool replay = !out.replayPath.empty();
     const int modes = int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless);
-    if (modes + int(out.validate) + int(replay) > 1) {
-        error = "choose one of --headless, --demo, --balance, --bench, --validate and --replay";
+    if (modes + int(out.validate) + int(replay) + int(out.monkey) > 1) {
+        error = "choose one of --headless, --demo, --balance, --bench, --validate, --replay and --monkey";
         return false;
     }
     // The bot's own decisions and the other modes' runs are not inputs a recording could hold.
-    if (!out.recordPath.empty() && (out.demo || out.balance || out.bench || out.validate || replay)) {
+    if (!out.recordPath.empty() && (out.demo || out.balance || out.bench || out.validate || replay || out.monkey)) {
         error = "option --record works with the window or --headless only";
         return false;
     }

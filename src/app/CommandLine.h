@@ -27,6 +27,11 @@ struct CommandLine {
     std::string recordPath;   ///< the window's or the driver's play is recorded into this file
     std::string replayPath;   ///< a recording played back headless
     long long frames = 0;     ///< the window closes itself after this many frames; 0: when the player closes it
+    // The monkey soak: random steps on every screen with the invariants checked after each.
+    bool monkey = false;
+    int monkeySeeds = 1;         ///< --monkey --seeds K: seeds N .. N+K-1
+    int monkeySteps = 1000;      ///< --monkey --steps S
+    std::string monkeyOutDir = "."; ///< --monkey --out DIR: where failing seeds leave monkey-SEED.rec
 };
 
 /// Parses argv; false with one line in error for an unknown option or a bad value.

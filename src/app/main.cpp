@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/Monkey.h"
 #include "app/LayoutCheck.h"
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         }
         return runBalance(cl, cl.outPath.empty() ? std::cout : file, std::cerr);
     }
+    if (cl.monkey) return runMonkey({cl.seed.value_or(1), cl.monkeySeeds, cl.monkeySteps, cl.monkeyOutDir, cl.contentDir}, std::cout);
     if (cl.bench) {
         std::error_code ec;
         std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();

@@ -41,8 +41,10 @@ void GiftBag::checkIfGiftAvailable() {
 
 void GiftBag::update() {
     if (!paid_) return;
-    paid_ = false;
     engine::World& w = world();
+    // Bags due together have all paid; their popups come one at a time, each once the last is closed.
+    if (GiftRewardPopup* open = w.findObjectOfType<GiftRewardPopup>(); open && open->node()->alive()) return;
+    paid_ = false;
     if (engine::Node* popup = w.instantiate("Game/GiftRewardPopup", w.findWithTag("Canvas"))) {
         popup->setActive(true);
         engine::setTextAt(popup, "Panel/LevelFinished",

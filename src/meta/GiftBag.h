@@ -13,7 +13,7 @@ public:
     int currentRestaurant = 0, currentLevel = 0; ///< read on the first frame
 
     void start() override;
-    /// Shows the gift popup of a bag that has paid, then removes the bag.
+    /// Shows the gift popup of a bag that has paid, once no other gift popup is open, then removes the bag.
     void update() override;
     /// Hands the gift out when its level was won: pays at once; the gift popup follows in the frame's
     /// updates, above the popups that the map opens on arrival, and the bag goes.

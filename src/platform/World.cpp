@@ -317,14 +317,14 @@ void World::step(float dt) {
     }
     if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0; // never spiral after a long frame
 
-    deliverTaps();
-
     for (Component* c : comps) {
         if (c->alive() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->start();
         }
     }
+    // After the starts: a tap in a scene's first frame lands on what its start put up (a popup over a button).
+    deliverTaps();
     for (Component* c : comps)
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->update();
 

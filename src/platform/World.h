@@ -5,9 +5,9 @@
 // One frame (step):
 //   1. time advances (scaled by timeScale)        5. routines resume whose waits are over
 //   2. physics steps: fixedUpdate per 0.02 s        6. tweens advance
-//   3. queued taps are delivered                    7. destroyed nodes are freed (onDisable, onDestroy)
-//   4. start for components not yet started,        8. a pending scene load replaces the scene
-//      then update for every active component
+//   3. start for components not yet started         7. destroyed nodes are freed (onDisable, onDestroy)
+//   4. queued taps are delivered, then update       8. a pending scene load replaces the scene
+//      for every active component
 // Changes during a walk are queued: nodes created in a frame are started and updated from the next.
 #include "platform/Component.h"
 #include "platform/Node.h"

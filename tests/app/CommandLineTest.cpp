@@ -65,7 +65,7 @@ TEST(CommandLine, RecordAndReplayRefuseTheModesThatCannotBeRecordedOrReplayed) {
         {{"--demo", "--record", "a.rec"}, "option --record works with the window or --headless only"},
         {{"--balance", "--record", "a.rec"}, "option --record works with the window or --headless only"},
         {{"--replay", "a.rec", "--record", "b.rec"}, "option --record works with the window or --headless only"},
-        {{"--replay", "a.rec", "--headless"}, "choose one of --headless, --demo, --balance, --bench, --validate and --replay"},
+        {{"--replay", "a.rec", "--headless"}, "choose one of --headless, --demo, --balance, --bench, --validate, --replay and --monkey"},
         {{"--replay", "a.rec", "--seed", "3"}, "option --replay takes its seed and profile from the recording"},
         {{"--replay", "a.rec", "--profile", "p.sqlite"}, "option --replay takes its seed and profile from the recording"},
         {{"--replay"}, "option --replay needs a value"},

@@ -11,6 +11,8 @@
 #include "services/AdsManager.h"
 #include "services/HouseAdvert.h"
 
+#include <set>
+
 namespace {
 
 struct Gifts : GiftsFixture {
@@ -116,6 +118,30 @@ TEST_F(Gifts, TheMapsFirstBagPaysOnArrivalAfterLevelFiveAndNeverAgainAfterAKill)
     EXPECT_FALSE(shown("Canvas/GiftRewardPopup"));
     EXPECT_FALSE(shown("Canvas/World1/GiftBag_1_5"));
     EXPECT_EQ(coins(), coins0 + 100);
+}
+
+TEST_F(Gifts, BagsDueTogetherPayAtOnceAndShowTheirPopupsOneAfterTheOther) {
+    mapAt(1, 1);
+    const int coins0 = coins(), gems0 = gems();
+    mapAt(3, 11); // the bags of levels 1-5 and 3-10 are both due
+    auto popups = [&] {
+        int n = 0;
+        for (auto& r : world->findWithTag("Canvas")->children())
+            n += r->alive() && r->activeInHierarchy() && r->name == "GiftRewardPopup";
+        return n;
+    };
+    EXPECT_EQ(coins(), coins0 + 100 + 300) << "both bags paid on arrival";
+    EXPECT_EQ(gems(), gems0 + 2 + 4);
+    std::set<std::string> seen;
+    for (int closed = 0; closed < 3 && popups() > 0; ++closed) {
+        EXPECT_EQ(popups(), 1) << "one gift popup at a time";
+        seen.insert(text("Canvas/GiftRewardPopup/Panel/LevelFinished"));
+        ASSERT_TRUE(tap("Canvas/GiftRewardPopup/Panel/CloseBtn"));
+        frame();
+    }
+    EXPECT_EQ(popups(), 0);
+    EXPECT_EQ(seen, (std::set<std::string>{"Level 5", "Level 60"})) << "each gift is shown once it is its turn";
+    EXPECT_EQ(coins(), coins0 + 100 + 300);
 }
 
 TEST_F(Gifts, TheGiftFliesItsCoinsAndGemsToTheTopBar) {

@@ -260,6 +260,38 @@ TEST_F(WorldTest, ATapReachesTheTopMostTargetAndBubblesToItsHandler) {
     EXPECT_EQ(t->taps, 1) << "a panel drawn above covers the button";
 }
 
+TEST_F(WorldTest, ATapOnTheFirstFrameOfASceneFindsWhatItsStartPutUp) {
+    // A scene that opens a popup over its own button as it starts: a tap in its first frame must land on
+    // the popup, not open a second one through the button beneath.
+    struct Tappable : Component {
+        int taps = 0;
+        bool handlesTap() const override { return true; }
+        void onTap() override { ++taps; }
+    };
+    struct Cover : Component {
+        bool blocksTaps() const override { return true; }
+    };
+    struct OpensAPopup : Component {
+        void start() override {
+            Node* popup = world().createNode("Popup");
+            popup->size = {20, 20};
+            popup->addComponent<Cover>();
+        }
+    };
+    Tappable* button = nullptr;
+    world.registerScene("Arrival", [&](World& w) {
+        Node* b = w.createNode("Button");
+        b->size = {2, 1};
+        button = b->addComponent<Tappable>();
+        w.createNode("Opener")->addComponent<OpensAPopup>();
+    });
+    world.loadScene("Arrival");
+    world.queueTap(world.worldToScreen({0, 0}));
+    world.step(1 / 60.f);
+    ASSERT_NE(world.find("Popup"), nullptr);
+    EXPECT_EQ(button->taps, 0);
+}
+
 TEST(Ease, CurvesStartAtZeroEndAtOneAndOvershootWhereTheyShould) {
     struct Row {
         Ease e;
