@@ -4,6 +4,8 @@
 //
 // An input is the name of the file on its first line (a name that is none picks one by its hash),
 // optionally followed by the restaurant to play ("levels.json 3"); the rest is the file's new text.
+// Without a restaurant, the file's place in name order picks it: so the shipped files, which load alike,
+// play different kitchens and the fuzzer keeps the seed of each.
 #include "FuzzRun.h"
 
 #include "app/HeadlessDriver.h"
@@ -56,10 +58,11 @@ const Copy& shippedCopy() {
     return copy;
 }
 
-std::string chosenFile(const std::string& name, const Copy& copy) {
-    if (copy.files.count(name)) return name;
-    size_t i = std::hash<std::string>{}(name) % copy.files.size();
-    return std::next(copy.files.begin(), static_cast<long>(i))->first;
+/// The index, in name order, of the file the input replaces.
+size_t chosenFile(const std::string& name, const Copy& copy) {
+    auto at = copy.files.find(name);
+    if (at != copy.files.end()) return static_cast<size_t>(std::distance(copy.files.begin(), at));
+    return std::hash<std::string>{}(name) % copy.files.size();
 }
 
 void play(GameApp& app, int restaurant) {
@@ -80,9 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t eol = input.find('\n');
     std::istringstream head(input.substr(0, eol));
     std::string name;
-    long long restaurant = 1;
-    head >> name >> restaurant;
-    std::string file = chosenFile(name, copy);
+    head >> name;
+    const size_t index = chosenFile(name, copy);
+    long long restaurant = static_cast<long long>(index) + 1;
+    if (long long given; head >> given) restaurant = given;
+    const std::string& file = std::next(copy.files.begin(), static_cast<long>(index))->first;
     writeAll(copy.dir / file, eol == std::string::npos ? std::string() : input.substr(eol + 1));
 
     std::string error;
@@ -90,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (app) {
         missingPictures(app->paths().assets);
         long long restaurants = static_cast<long long>(Content::levels().size());
-        if (restaurants > 0) play(*app, static_cast<int>(1 + ((restaurant - 1) % restaurants + restaurants) % restaurants));
+        if (restaurants > 0) play(*app, static_cast<int>(((restaurant % restaurants) - 1 + restaurants) % restaurants + 1));
     } else if (error.empty()) {
         fuzzrun::fault("content refused without a reason");
     }

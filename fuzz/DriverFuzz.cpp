@@ -1,5 +1,5 @@
 // Fuzz target of the headless driver: an input is a driver script, one command a line, run on a fresh
-// game with an in-memory profile. Each input is kept cheap: at most kMaxLines commands and kFrameBudget
+// game with an in-memory profile (the content is loaded once). Each input is kept cheap: at most kMaxLines commands and kFrameBudget
 // frames in all (longer waits are shortened), and screenshots go to a scratch file.
 #include "FuzzRun.h"
 
@@ -76,11 +76,15 @@ std::string capped(const std::string& line, long long& budget, int& screenshots)
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
-    auto app = fuzzrun::boot("", error);
-    if (!app) fuzzrun::fault("the shipped content does not boot: " + error);
+    static GameApp& app = [] () -> GameApp& {
+        std::string error;
+        static auto booted = fuzzrun::boot("", error);
+        if (!booted) fuzzrun::fault("the shipped content does not boot: " + error);
+        return *booted;
+    }();
+    fuzzrun::freshRun(app);
     std::ostringstream answers;
-    HeadlessDriver driver(*app, answers);
+    HeadlessDriver driver(app, answers);
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     long long budget = kFrameBudget;
     int lines = 0, screenshots = 0;
@@ -89,6 +93,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (command.empty()) continue;
         driver.execute(command);
     }
-    fuzzrun::end(app);
     return 0;
 }

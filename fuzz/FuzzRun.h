@@ -1,16 +1,22 @@
 #pragma once
-// What the fuzz targets share: a fresh headless game for one input, with nothing left over from the
-// input before it (the level state, the loading flag and the debug log are process-wide).
+// What the fuzz targets share: a headless game for one input, with nothing left over from the input
+// before it (the level state, the loading flag and the debug log are process-wide).
 #include "app/GameApp.h"
 #include "data/GameSetting.h"
 #include "platform/Log.h"
+#include "platform/ProfileStore.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/World.h"
 #include "profile/GlobalFunctions.h"
+#include "scenes/Scenes.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -36,6 +42,23 @@ inline std::unique_ptr<GameApp> boot(const std::string& contentDir, std::string&
     auto app = std::make_unique<GameApp>();
     if (!app->boot(cl, true, error)) return nullptr;
     return app;
+}
+
+/// Starts app's game again as a headless boot leaves it: a new world with every scene, a new in-memory
+/// profile, services on a manual clock, seed 1. The content stays loaded, since loading it costs more
+/// than the rest of a short input.
+inline void freshRun(GameApp& app) {
+    engine::World& world = app.world();
+    // The app owns its world; a new one is built in the same place, so the app holds it.
+    world.~World();
+    GameSetting::reset();
+    GlobalFunctions::isLoadingScene = false;
+    engine::Log::clear();
+    engine::Prefs::setStore(engine::ProfileStore::inMemory());
+    engine::Services::reset(std::make_unique<engine::ManualClock>());
+    engine::Random::seed(1);
+    new (&world) engine::World();
+    scenes::registerAll(world);
 }
 
 /// Ends the run: the world goes first, then the level state it left.
