@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Set-up, build, then the game in a window.
+# The game in a window: checks for a display first, then sets up and builds only the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
 build=${SIZZLEMOOR_BUILD_DIR:-$root/build}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: run '$build/sizzlemoor --headless' to play by commands, or start a desktop session."
+  echo "No display found: start a desktop session, or play by commands with '$build/sizzlemoor --headless' (build it with scripts/build.sh --game-only)."
   exit 1
 fi
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" --game-only
 exec "$build/sizzlemoor" "$@"

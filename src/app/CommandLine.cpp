@@ -93,7 +93,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         else if (a == "--window") {
             if (!value(v)) return false;
             if (!parseSize(v, out.windowW, out.windowH)) {
-                error = "option --window expects WIDTHxHEIGHT, such as 1280x720, not '" + v + "'";
+                error = "option --window expects WIDTHxHEIGHT, from 320x180 to 16384x16384 (such as 1280x720), not '" +
+                        v + "'";
                 return false;
             }
         } else if (a == "--profile") {

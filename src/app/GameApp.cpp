@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "data/Content.h"
+#include "level/end/GameWin.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "level/kitchen/TappableDish.h"
 #include "level/kitchen/TappableIngredient.h"
@@ -170,6 +171,8 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
     }
     if (headless) engine::Services::reset(std::make_unique<engine::ManualClock>());
     else engine::Services::reset(nullptr);
+    // A game closed on a win screen still has its win.
+    GameWin::settlePendingWin();
     engine::UrlOpener::setLaunching(!headless); // a scripted run only records the addresses it would open
 
     auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");

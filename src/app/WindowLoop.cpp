@@ -53,13 +53,16 @@ struct Demo {
 
 } // namespace
 
-int runWindow(GameApp& app, const CommandLine& cl) {
+bool windowPossible() {
     std::string reason;
-    if (!engine::displayAvailable(&reason)) {
-        std::fprintf(stderr, "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
-                     reason.c_str());
-        return 1;
-    }
+    if (engine::displayAvailable(&reason)) return true;
+    std::fprintf(stderr, "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
+                 reason.c_str());
+    return false;
+}
+
+int runWindow(GameApp& app, const CommandLine& cl) {
+    if (!windowPossible()) return 1;
     engine::SdlWindow::Options options;
     options.width = cl.windowW;
     options.height = cl.windowH;

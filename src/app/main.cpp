@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         return runBench(cl, ec ? std::string(argv[0]) : self, std::cout);
     }
 
+    // Checked before the profile is opened: without a display the game would run unseen.
+    if (!cl.headless && !windowPossible()) return 1;
     GameApp app;
     if (!app.boot(cl, cl.headless, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());

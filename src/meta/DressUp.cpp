@@ -2,6 +2,7 @@
 
 #include "data/GameConstant.h"
 #include "meta/GiftSkin.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
@@ -13,13 +14,6 @@
 using engine::Prefs;
 
 namespace {
-/// The first level of restaurant r not won yet (the last one when all are won).
-int nextLevel(int r) {
-    for (int l = 1; l <= GameConstant::RESTAURANT_MAX_LEVELS_OVERALL; ++l)
-        if (Prefs::GetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l)).empty()) return l;
-    return GameConstant::RESTAURANT_MAX_LEVELS_OVERALL;
-}
-
 void show(const engine::Handle<engine::Node>& n, bool on) {
     if (engine::Node* live = n.get()) live->setActive(on);
 }
@@ -36,17 +30,14 @@ void SetPlayerSkin::SetSkin() {
     if (engine::SkeletonAnimation* s = skeleton.get()) s->setToSetupPose();
 }
 
+void DressUpCards::awake() {
+    LeanLocPrefab::languageChanged.connect(this, [this] { ResetAllCards(); });
+}
+
 void DressUpCards::ResetAllCards() {
     for (const auto& h : Cards)
         if (engine::Node* n = h.get())
             if (auto* c = n->getComponent<CardSetPlayerSkin>()) c->ShowBtnsAndTexts();
-}
-
-bool CardSetPlayerSkin::unlockReached(int T, int L) {
-    if (GiftSkin::targetPassed(T, L)) return true;
-    for (int r = std::max(T, 1); r <= GlobalFunctions::getUnlockedRestaurant(); ++r)
-        if (nextLevel(r) > L) return true;
-    return false;
 }
 
 int CardSetPlayerSkin::wornSkin(int skins) {
@@ -72,7 +63,7 @@ void CardSetPlayerSkin::ShowBtnsAndTexts() {
     }
     const bool owned = Prefs::HasKey("PlayerSkinUnlocked" + std::to_string(SkinNbr));
     const std::string unlockAt = engine::Localisation::translate("Unlock at Level") + std::to_string(LvlToUnlock);
-    if (!owned && !unlockReached(RestaurantToUnlock, LvlToUnlock)) {
+    if (!owned && !GiftSkin::targetPassed(RestaurantToUnlock, LvlToUnlock)) {
         setText(Title.get(), unlockAt + engine::Localisation::translate("DressUpRestaurant") +
                                  std::to_string(RestaurantToUnlock));
         if (engine::Node* b = buyBtn.get()) setText(b->find("GemsPrice"), std::to_string(GemsCost));

@@ -21,6 +21,8 @@ class CardSetPlayerSkin;
 class DressUpCards : public engine::Component {
 public:
     std::vector<engine::Handle<engine::Node>> Cards;
+    /// The cards' titles join terms and numbers, so a language switch redraws them.
+    void awake() override;
     void ResetAllCards();
 };
 
@@ -40,10 +42,6 @@ public:
     void buySkin();
     void SetSkin();
 
-    /// Whether progress has reached restaurant T past level L: any unlocked restaurant from T on whose
-    /// first unwon level is past L. Uses the furthest progress, not the restaurant selected now, so a
-    /// skin reached once stays reached.
-    static bool unlockReached(int T, int L);
     /// The skin the chef wears: the stored "PlayerSkin", or 1 when it names no outfit of the rig.
     static int wornSkin(int skins);
 

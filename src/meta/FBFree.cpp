@@ -3,6 +3,7 @@
 #include "data/DeploymentSettings.h"
 #include "data/GameConstant.h"
 #include "meta/RewardPayment.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -47,7 +48,9 @@ void FBFree::showLoginLabel() {
     engine::Node* b = LoginBtn.get();
     if (!b) return;
     const bool in = engine::Services::social().IsLoggedIn();
-    engine::setTextAt(b, "Text", engine::Localisation::translate(in ? "SocialLogOut" : "SocialLogIn"));
+    // Through a term, so that the label follows a language switch and a long translation is narrowed.
+    engine::Node* label = b->find("Text");
+    LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr, in ? "SocialLogOut" : "SocialLogIn");
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {

@@ -1,11 +1,24 @@
 #include "meta/GiftSkin.h"
 
+#include "data/GameConstant.h"
 #include "meta/GiftSkinPopup.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
+#include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 
+#include <algorithm>
 #include <cctype>
+
+namespace {
+/// The first level of restaurant r not won yet (the last one when all are won).
+int nextLevel(int r) {
+    for (int l = 1; l <= GameConstant::RESTAURANT_MAX_LEVELS_OVERALL; ++l)
+        if (engine::Prefs::GetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l)).empty())
+            return l;
+    return GameConstant::RESTAURANT_MAX_LEVELS_OVERALL;
+}
+} // namespace
 
 int GiftSkin::skinNumberOf(const std::string& name) {
     size_t i = 0;
@@ -18,7 +31,10 @@ int GiftSkin::skinNumberOf(const std::string& name) {
 }
 
 bool GiftSkin::targetPassed(int T, int L) {
-    return LevelsSet::getCurrentRestaurant() >= T && LevelsSet::getCurrentLevelRestaurant() > L;
+    if (LevelsSet::getCurrentRestaurant() >= T && LevelsSet::getCurrentLevelRestaurant() > L) return true;
+    for (int r = std::max(T, 1); r <= GlobalFunctions::getUnlockedRestaurant(); ++r)
+        if (nextLevel(r) > L) return true;
+    return false;
 }
 
 void GiftSkin::start() {

@@ -18,7 +18,9 @@ public:
 
     /// The first run of digits in name; 0 when it has none.
     static int skinNumberOf(const std::string& name);
-    /// The current restaurant is at least T and its level is past L.
+    /// Whether progress has reached restaurant T past level L: the level selected now, or any unlocked
+    /// restaurant from T on whose first unwon level is past L. The furthest progress counts, so picking
+    /// an earlier level on the map never takes a reached skin back.
     static bool targetPassed(int T, int L);
 
 private:

@@ -31,8 +31,22 @@ void writeSeconds(ProfileStore& store, const char* key, double t) {
 
 LivesService::LivesService(ProfileStore& store, const WallClock& clock) : store_(store), clock_(clock) {}
 
+LivesService::Status LivesService::status() const {
+    const State s = advanced(clock_.now());
+    const bool infinite = s.infiniteLeft > 0;
+    return {infinite ? maxLives() : s.count, infinite, s.infiniteLeft,
+            s.count >= maxLives() ? 0 : lifeRecoverySeconds - s.progress};
+}
+
 LivesService::State LivesService::settle() {
-    double now = clock_.now();
+    const double now = clock_.now();
+    State s = advanced(now);
+    save(s, false);
+    writeSeconds(store_, lastSeenKey, now);
+    return s;
+}
+
+LivesService::State LivesService::advanced(double now) const {
     double step = std::max(0.0, now - readSeconds(store_, lastSeenKey, now));
 
     State s;
@@ -48,8 +62,6 @@ LivesService::State LivesService::settle() {
         s.progress -= gained * lifeRecoverySeconds;
     }
     if (s.count >= maxLives()) s.progress = 0;
-    save(s, false);
-    writeSeconds(store_, lastSeenKey, now);
     return s;
 }
 

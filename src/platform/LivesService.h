@@ -33,6 +33,15 @@ public:
     /// Seconds until the next life comes back; 0 when the lives are full.
     double secondsToNextLife();
 
+    /// The lives as they stand now, read without writing anything: for what only shows them.
+    struct Status {
+        int lives;
+        bool infinite;
+        double infiniteLeft;
+        double toNextLife; ///< 0 when the lives are full
+    };
+    Status status() const;
+
     ProfileStore& store() const { return store_; }
     const WallClock& clock() const { return clock_; }
 
@@ -43,6 +52,8 @@ private:
         double infiniteLeft; ///< seconds of infinite lives left
     };
     State settle();
+    /// The stored state brought forward to now, not written.
+    State advanced(double now) const;
     void save(const State& s, bool commit);
 
     ProfileStore& store_;

@@ -3,6 +3,7 @@
 
 #include "data/GameConstant.h"
 #include "data/KitchenStems.h"
+#include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/Persistent.h"
 #include "platform/ProfileStore.h"
@@ -26,9 +27,14 @@ void setIfAbsent(const std::string& key, int value) {
 void scheduleReminders() {
     auto& n = engine::Services::notifications();
     n.cancelAll();
-    n.schedule(86400, "Sizzlemoor", "Chef, Get Your Daily Reward! Come back and serve the customers!");
-    n.schedule(172800, "Sizzlemoor", "Chef, you've been Naughty! Your Customers are waiting for you!");
-    n.schedule(259200, "Sizzlemoor", "You Left your Restaurant Burning! Come & serve your customers!");
+    // Written in the player's language at scheduling time: a reminder shows outside the game.
+    using L = engine::Localisation;
+    n.schedule(86400, "Sizzlemoor",
+               L::format("ReminderDailyReward", {}, "Chef, Get Your Daily Reward! Come back and serve the customers!"));
+    n.schedule(172800, "Sizzlemoor",
+               L::format("ReminderCustomersWaiting", {}, "Chef, you've been Naughty! Your Customers are waiting for you!"));
+    n.schedule(259200, "Sizzlemoor",
+               L::format("ReminderRestaurantBurning", {}, "You Left your Restaurant Burning! Come & serve your customers!"));
 }
 
 /// Clears isLoadingScene when a change ends before releasing its scene: a routine whose component went

@@ -35,6 +35,7 @@ void lifeInGame(Node& root) {
         kit::image(hearts, "Heart" + std::to_string(i + 1), "UI/Heart", {(i - 1) * 84.f, i == 1 ? 8.f : 0.f},
                    {76, 71}, {0.55f, 0.5f, 0.5f, 1});
     message(p, "Refill your lives and play again!", {0, 5});
+    kit::nextLifeTimer(p, {0, -46});
     engine::Button* buy = kit::button(p, "buyLivesAndResetLevel", "UI/ButtonGreen", {0, -120}, {300, 96}, "REFILL",
                                       nullptr);
     if (Node* label = buy->node()->childByName("Text")) label->localPosition.x = -50;

@@ -9,6 +9,7 @@
 #include "map/NoticeBoard.h"
 #include "map/ShowWorld.h"
 #include "map/TopMenuMap.h"
+#include "profile/LivesCounter.h"
 #include "map/TutorialControllerHome.h"
 #include "platform/ProfileStore.h"
 #include "meta/AchievementWarning.h"
@@ -83,13 +84,22 @@ void topBar(engine::Node* canvas) {
         float x;
     };
     // The wallet is packed to the left: experience is never shortened and needs the room before LEVELS.
-    const Slot slots[] = {{"Coins", "UI/Coin", -450}, {"Gems", "UI/Gem", -230}, {"PinkGems", "UI/PinkGem", -10}};
+    // The wallet, the lives and experience share the bar; the widest figures of a long game must fit.
+    const Slot slots[] = {{"Coins", "UI/Coin", -480}, {"Gems", "UI/Gem", -287}, {"PinkGems", "UI/PinkGem", -94}};
     for (const Slot& s : slots) {
-        engine::Node* c = kit::node(bar, std::string(s.stem) + "Container", {s.x, 0}, {200, 70});
+        engine::Node* c = kit::node(bar, std::string(s.stem) + "Container", {s.x, 0}, {190, 70});
         kit::image(c, std::string(s.stem) + "Img", s.picture, {-70, 0}, {60, 60});
-        kit::text(c, std::string(s.stem) + "Text", "0", {30, 0}, {140, 56}, 34, kit::kCream, kit::kBrown);
+        kit::text(c, std::string(s.stem) + "Text", "0", {30, 0}, {130, 56}, 30, kit::kCream, kit::kBrown);
     }
-    engine::Node* xp = kit::node(bar, "XpContainer", {330, 0}, {380, 70});
+    // The lives: the number in the heart, the time to the next one beside it.
+    engine::Node* lives = kit::node(bar, "LivesContainer", {68, 0}, {150, 70});
+    kit::image(lives, "LivesImg", "UI/Heart", {-40, 0}, {54, 50});
+    auto* counter = lives->addComponent<LivesCounter>();
+    counter->count = kit::text(lives, "LivesText", "5", {-40, 2}, {44, 36}, 24, kit::kCream, kit::kBrown);
+    engine::Text* timer = kit::text(lives, "LivesTimer", "", {41, 0}, {100, 40}, 22, kit::kCream, kit::kBrown);
+    timer->alignment = engine::TextAlign::Left; // read from beside the heart
+    counter->timer = timer;
+    engine::Node* xp = kit::node(bar, "XpContainer", {340, 0}, {380, 70});
     kit::image(xp, "XpImg", "UI/XP", {-160, 0}, {64, 64});
     kit::text(xp, "XpLevel", "1", {-160, 0}, {50, 40}, 26, kit::kCream, kit::kBrown);
     // Read from the badge onwards, so that a long figure grows towards LEVELS and never over the badge.

@@ -252,8 +252,9 @@ void lifeRefillMap(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "NO LIVES", {520, 340});
-    kit::image(p, "Heart", "UI/Heart", {0, 40}, {96, 90});
-    kit::text(p, "Message", "Wait for a life to come back, then play on.", {0, -60}, {460, 80}, 24, kit::kBrown,
+    kit::image(p, "Heart", "UI/Heart", {0, 60}, {96, 90});
+    kit::nextLifeTimer(p, {0, -2});
+    kit::text(p, "Message", "Wait for a life to come back, then play on.", {0, -70}, {460, 80}, 24, kit::kBrown,
               {0, 0, 0, 0})->wrap = true;
     closeButton(p, &root, {230, 140});
     popIn(p);

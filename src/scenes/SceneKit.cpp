@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "meta/SettingsLanguage.h"
+#include "profile/LivesCounter.h"
 
 namespace kit {
 
@@ -47,6 +48,14 @@ engine::Button* button(Node* parent, const std::string& name, const std::string&
     if (fn) b->addListener(b, std::move(fn));
     if (!label.empty()) text(n, "Text", label, {0, 4}, {size.x - 16, size.y - 12}, size.y * 0.36f);
     return b;
+}
+
+engine::Text* nextLifeTimer(Node* parent, engine::Vec2 pos) {
+    engine::Text* t = text(parent, "NextLife", "", pos, {420, 34}, 24, kBrown, {0, 0, 0, 0});
+    auto* counter = t->node()->addComponent<LivesCounter>();
+    counter->timer = t;
+    counter->timerTerm = "LivesNextIn";
+    return t;
 }
 
 engine::Image* dim(Node* parent, float alpha) {

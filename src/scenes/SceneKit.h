@@ -26,6 +26,8 @@ engine::Button* button(engine::Node* parent, const std::string& name, const std:
 engine::Image* dim(engine::Node* parent, float alpha = 0.55f);
 /// A popup panel (picture UI/Panel) with a title ribbon; returns the panel node.
 engine::Node* panel(engine::Node* parent, const std::string& name, const std::string& title, engine::Vec2 size = {640, 440});
+/// A line "Next life in m:ss" that counts down (empty while the lives are full), named "NextLife".
+engine::Text* nextLifeTimer(engine::Node* parent, engine::Vec2 pos);
 /// Sets the Text on root/path, when both exist.
 void setText(engine::Node* root, const std::string& path, const std::string& value);
 

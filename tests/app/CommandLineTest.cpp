@@ -52,3 +52,18 @@ TEST(CommandLine, ANumberOptionWithoutItsValueIsNamed) {
     EXPECT_FALSE(parse({"--balance", "--level"}, cl, error));
     EXPECT_EQ(error, "option --level needs a value");
 }
+
+TEST(CommandLine, AWindowSizeOutOfRangeNamesTheRange) {
+    for (const char* v : {"100x100", "1280x100", "20000x720", "1280*720", "x720"}) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_FALSE(parse({"--window", v}, cl, error)) << v;
+        EXPECT_EQ(error, std::string("option --window expects WIDTHxHEIGHT, from 320x180 to 16384x16384 (such as "
+                                     "1280x720), not '") + v + "'");
+    }
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(parse({"--window", "320x180"}, cl, error)) << error;
+    EXPECT_EQ(cl.windowW, 320);
+    EXPECT_EQ(cl.windowH, 180);
+}

@@ -164,6 +164,7 @@ TEST_F(MapPages, TheWalletBarHasRoomForTheWidestFiguresOfALongGame) {
     } figures[] = {{"CoinsContainer/CoinsText", "2147M"},
                    {"GemsContainer/GemsText", "2147M"},
                    {"PinkGemsContainer/PinkGemsText", "2147M"},
+                   {"LivesContainer/LivesTimer", "59:59"},
                    {"XpContainer/XpText", "123456/420500"}};
     std::vector<Box> boxes;
     for (const auto& f : figures) {
@@ -173,7 +174,7 @@ TEST_F(MapPages, TheWalletBarHasRoomForTheWidestFiguresOfALongGame) {
         boxes.push_back(boxOf(canvas, n, f.path));
     }
     for (const char* icon : {"CoinsContainer/CoinsImg", "GemsContainer/GemsImg",
-                             "PinkGemsContainer/PinkGemsImg", "XpContainer/XpImg"})
+                             "PinkGemsContainer/PinkGemsImg", "LivesContainer/LivesImg", "XpContainer/XpImg"})
         boxes.push_back(boxOf(canvas, bar->node()->find(icon), icon));
     boxes.push_back(boxOf(canvas, canvas->find("LevelsBtn"), "LevelsBtn"));
     for (const Box& b : boxes)

@@ -4,7 +4,10 @@
 #include "MapFixture.h"
 
 #include "level/customers/StarEffect.h"
+#include "platform/Localisation.h"
+#include "platform/Services.h"
 #include "profile/GlobalFunctions.h"
+#include "profile/LivesCounter.h"
 
 #include <functional>
 
@@ -164,6 +167,59 @@ TEST_F(MapTopBar, TheRewardsOfTheLevelUpFlyFromThePopupToTheWalletOfTheBar) {
     frames(90);
     EXPECT_EQ(shownCount("CoinEffect"), 0) << "a flight ends at its target";
     EXPECT_EQ(shownCount("GemsEffect"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LivesCounterClock, ShowsMinutesAndSecondsRoundedUpAndHoursShort) {
+    const struct {
+        double seconds;
+        const char* shown;
+    } cases[] = {{0, "0:00"}, {-5, "0:00"}, {0.2, "0:01"}, {59.5, "1:00"}, {1800, "30:00"},
+                 {3599, "59:59"}, {3600, "1h00"}, {7500, "2h05"}};
+    for (const auto& c : cases) EXPECT_EQ(LivesCounter::clockText(c.seconds), c.shown) << c.seconds;
+}
+
+TEST_F(MapTopBar, TheBarShowsTheLivesAndTheTimeToTheNextOne) {
+    engine::Services::reset(std::make_unique<engine::ManualClock>());
+    auto& clock = dynamic_cast<engine::ManualClock&>(engine::Services::clock());
+    loadMap();
+    engine::LivesService& lives = engine::Services::lives();
+    clock.advance(lives.infiniteSecondsLeft() + 1); // the first start's free lives are over
+    frames(31);
+    EXPECT_EQ(barText("LivesContainer/LivesText"), "5");
+    EXPECT_EQ(barText("LivesContainer/LivesTimer"), engine::Localisation::translate("LivesFull"));
+
+    lives.setLives(2);
+    clock.advance(engine::LivesService::lifeRecoverySeconds - 90);
+    frames(31);
+    EXPECT_EQ(barText("LivesContainer/LivesText"), "2");
+    EXPECT_EQ(barText("LivesContainer/LivesTimer"), "1:30") << "it follows the clock by itself";
+    clock.advance(91);
+    frames(31);
+    EXPECT_EQ(barText("LivesContainer/LivesText"), "3");
+
+    lives.giveInfiniteLives(90);
+    frames(31);
+    EXPECT_EQ(barText("LivesContainer/LivesText"), "\u221E");
+    EXPECT_EQ(barText("LivesContainer/LivesTimer"), "1h30");
+}
+
+TEST_F(MapTopBar, WithNoLivesLeftPlayTellsWhenTheNextOneComes) {
+    engine::Services::reset(std::make_unique<engine::ManualClock>());
+    auto& clock = dynamic_cast<engine::ManualClock&>(engine::Services::clock());
+    loadMap();
+    clock.advance(engine::Services::lives().infiniteSecondsLeft() + 1);
+    engine::Services::lives().setLives(0);
+    engine::Node* refill = world.instantiate("Game/LifeRefillMap", canvas);
+    refill->setActive(true);
+    frames(1);
+    EXPECT_EQ(textAt(refill, "Panel/NextLife"), engine::Localisation::format("LivesNextIn", {"30:00"}));
+    clock.advance(60);
+    frames(31);
+    EXPECT_EQ(textAt(refill, "Panel/NextLife"), engine::Localisation::format("LivesNextIn", {"29:00"}));
 }
 
 } // namespace

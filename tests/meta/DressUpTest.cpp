@@ -3,6 +3,8 @@
 #include "meta/GiftsFixture.h"
 
 #include "meta/DressUp.h"
+#include "meta/GiftSkin.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 #include "platform/SkeletonAnimation.h"
 
@@ -23,11 +25,6 @@ struct DressUp : GiftsFixture {
         if (use + cur + buy != 1) return "";
         return use ? "use" : cur ? "current" : "buy";
     }
-    static void won(int r, int levels) {
-        for (int l = 1; l <= levels; ++l)
-            engine::Prefs::SetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l),
-                                       {1, 1, 1, 1, 1, 1, 1});
-    }
 };
 
 TEST_F(DressUp, AFreshProfileWearsTheFirstOutfitOwnsTheSecondAndOffersTheThirdForGems) {
@@ -43,6 +40,13 @@ TEST_F(DressUp, AFreshProfileWearsTheFirstOutfitOwnsTheSecondAndOffersTheThirdFo
     auto* preview = world->find(card(3, "Character"))->getComponent<engine::SkeletonAnimation>();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->skin(), "skin3") << "each card shows its own outfit";
+
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    EXPECT_EQ(text(card(3, "Title")), engine::Localisation::translate("Unlock at Level") + "20" +
+                                          engine::Localisation::translate("DressUpRestaurant") + "1")
+        << "an open popup follows a language switch";
+    EXPECT_NE(text(card(3, "Title")), title);
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
 }
 
 TEST_F(DressUp, BuyingTakesExactlyThePriceOwnsAndWearsInOneCommitAndAShortPurseChangesNothing) {
@@ -122,7 +126,7 @@ TEST_F(DressUp, AnUnlockPointIsReachedByTheFurthestProgressNotTheRestaurantSelec
         engine::Prefs::SetInt("UnlockedRestaurant", c.unlocked);
         won(1, c.won1);
         won(2, c.won2);
-        EXPECT_EQ(CardSetPlayerSkin::unlockReached(c.T, c.L), c.reached);
+        EXPECT_EQ(GiftSkin::targetPassed(c.T, c.L), c.reached);
     }
 }
 

@@ -45,6 +45,12 @@ struct GiftsFixture : ::testing::Test {
         world->loadScene("Map");
         frame();
     }
+    /// Levels 1..levels of restaurant r stored as won.
+    static void won(int r, int levels) {
+        for (int l = 1; l <= levels; ++l)
+            engine::Prefs::SetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(l),
+                                       {1, 1, 1, 1, 1, 1, 1});
+    }
     /// Moves the profile to a file (what was stored so far comes along).
     void useProfileFile() {
         std::filesystem::create_directories(dir);

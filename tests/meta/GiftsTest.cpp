@@ -116,18 +116,24 @@ TEST_F(Gifts, ABagTappedBeforeItsLevelSaysWhichLevelToWin) {
 
 TEST_F(Gifts, ASkinIsAnnouncedOnceWhenItsLevelIsPassedAndNeverWhenOwned) {
     const struct {
-        int R, C;
+        int R, C, won;
         bool owned, announced;
-    } cases[] = {{1, 20, false, false},
-                 {2, 1, false, false},
-                 {1, 21, false, true},
-                 {3, 22, false, true},
-                 {1, 21, true, false}};
+    } cases[] = {{1, 20, 0, false, false},
+                 {2, 1, 0, false, false},
+                 {1, 21, 0, false, true},
+                 {3, 22, 0, false, true},
+                 {1, 21, 0, true, false},
+                 {1, 3, 21, false, true}}; // passed before, an earlier level selected now
     for (const auto& c : cases) {
-        SCOPED_TRACE("R=" + std::to_string(c.R) + " C=" + std::to_string(c.C) + (c.owned ? " owned" : ""));
+        SCOPED_TRACE("R=" + std::to_string(c.R) + " C=" + std::to_string(c.C) + " won=" + std::to_string(c.won) +
+                     (c.owned ? " owned" : ""));
         freshRun(world, 1);
         if (c.owned) engine::Prefs::SetInt("PlayerSkinUnlocked3", 1);
         mapAt(c.R, c.C);
+        if (c.won) {
+            won(1, c.won);
+            mapAt(c.R, c.C);
+        }
         EXPECT_EQ(shown("Canvas/GiftSkin"), c.announced);
         EXPECT_EQ(engine::Prefs::GetInt("PlayerSkinUnlockedGift3"), c.announced ? 1 : 0);
         EXPECT_EQ(world->find("Canvas/SkinGift3"), nullptr) << "the skin object goes in every case";

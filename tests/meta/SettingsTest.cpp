@@ -267,6 +267,10 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     openMap();
     EXPECT_EQ(engine::Localisation::language(), "Spanish");
     EXPECT_EQ(text(name), "RESTAURANTE DE FIDEOS");
+    const auto reminders = engine::Services::notifications().scheduled();
+    ASSERT_EQ(reminders.size(), 3u);
+    EXPECT_EQ(reminders[0].text, engine::Localisation::translateIn("Spanish", "ReminderDailyReward"))
+        << "reminders are written in the player's language";
 
     // A language the content no longer ships is ignored.
     engine::Prefs::SetString("Language", "Klingon");

@@ -3,6 +3,7 @@
 #include "meta/GiftsFixture.h"
 
 #include "data/DeploymentSettings.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -135,4 +136,16 @@ TEST_F(SocialRewards, ARewardAndItsFlagSurviveAKillTogether) {
     killAndReopen();
     EXPECT_EQ(engine::Prefs::GetInt("FB_ALREADY_SHARED"), 1);
     EXPECT_EQ(paid(), 1);
+}
+
+TEST_F(SocialRewards, TheLoginLabelFollowsALanguageSwitchAndALongerTranslationIsNarrowed) {
+    const std::string label = "Canvas/FBFree/Panel/Login/LoginBtn/Text";
+    auto* text0 = world->find(label)->getComponent<engine::Text>();
+    const float englishSize = text0->fontSize;
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    EXPECT_EQ(text(label), engine::Localisation::translate("SocialLogIn"));
+    EXPECT_LT(world->find(label)->getComponent<engine::Text>()->fontSize, englishSize)
+        << "\"" << text(label) << "\" is longer than the English label and would overflow its button";
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
+    EXPECT_EQ(text(label), engine::Localisation::translate("SocialLogIn"));
 }

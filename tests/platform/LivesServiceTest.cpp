@@ -118,3 +118,22 @@ TEST_F(Lives, StateIsKeptInTheProfileAcrossRestarts) {
     EXPECT_EQ(restartedEarlier.lives(), 2);
     EXPECT_DOUBLE_EQ(restartedEarlier.secondsToNextLife(), life - 100);
 }
+
+TEST_F(Lives, TheStatusForADisplayAgreesWithTheSettlingReadsAndWritesNothing) {
+    lives.setLives(1);
+    lives.giveInfiniteLives(1);
+    for (double step : {30.0, 60.0, life - 50, 100.0}) {
+        clock.advance(step);
+        const std::vector<std::string> keys = store->keys();
+        std::vector<std::string> before;
+        for (const std::string& k : keys) before.push_back(store->getString(k) + "|" + std::to_string(store->getInt(k)));
+        const LivesService::Status s = lives.status();
+        std::vector<std::string> after;
+        for (const std::string& k : store->keys()) after.push_back(store->getString(k) + "|" + std::to_string(store->getInt(k)));
+        EXPECT_EQ(after, before) << "after " << step << " s";
+        EXPECT_EQ(s.lives, lives.lives());
+        EXPECT_EQ(s.infinite, lives.hasInfiniteLives());
+        EXPECT_DOUBLE_EQ(s.infiniteLeft, lives.infiniteSecondsLeft());
+        EXPECT_DOUBLE_EQ(s.toNextLife, lives.secondsToNextLife());
+    }
+}

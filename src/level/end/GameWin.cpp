@@ -42,9 +42,10 @@ void GameWin::start() {
     show(txtXP, std::to_string(GS.Current_XP));
     show(clientServed, std::to_string(GS.customersServed));
     show(coinsLevel, std::to_string(GS.Current_Coins));
-    show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins()));
     show(txtPinkGems, LevelsSet::getCurrentLevelRestaurantArray().empty() ? "1" : "0");
     settle();
+    storePending();
+    showWallet();
     SoundManager::PlaySound(node(), "Sound/level_win");
     startRoutine(countUp(txtCoins, GS.Current_Coins, 2));
     startRoutine(countUp(txtGems, GS.Current_Gems, 1));
@@ -102,6 +103,8 @@ void GameWin::DoubleCoins() {
     if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
     if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
     if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
+    storePending();
+    showWallet();
     LevelEnd::openPopup(world(), "Game/RewardedCongrats");
 }
 
@@ -114,52 +117,103 @@ void GameWin::GoNext() {
     moveOn();
 }
 
-void GameWin::recordWin() {
+GameWin::Credit GameWin::credit() {
     const std::vector<int> old = LevelsSet::getCurrentLevelRestaurantArray();
-    if (old.empty()) {
+    Credit c;
+    c.first = old.empty();
+    c.record = c.first || element(old, 1) < GS.Current_Stars;
+    if (!c.record) return c;
+    c.coins = GS.Current_Coins - element(old, 2);
+    c.xp = GS.Current_XP - element(old, 3);
+    c.gems = GS.Current_Gems - element(old, 4);
+    c.customers = GS.customersServed - element(old, 5);
+    c.dishes = GS.dishesServed - element(old, 6);
+    return c;
+}
+
+void GameWin::recordWin() {
+    const Credit c = credit();
+    if (c.record) {
         LevelsSet::setCurrentLevelRestaurantArray();
-        LevelsSet::setStarsNbrLevels(GS.Current_Stars);
-        LevelsSet::setNbrCompletedLevelsPerRestaurant();
-        GlobalFunctions::AddGameXP(GS.Current_XP);
-        GlobalFunctions::AddGems(GS.Current_Gems);
-        GlobalFunctions::AddCoins(GS.Current_Coins);
-        GlobalFunctions::AddPinkGems(1);
-        LevelsSet::setTotalCustomersServed(GS.customersServed);
-        LevelsSet::setTotalDishesServed(GS.dishesServed);
-        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems);
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins);
-    } else if (element(old, 1) < GS.Current_Stars) {
-        LevelsSet::setCurrentLevelRestaurantArray();
-        GlobalFunctions::AddGameXP(GS.Current_XP - element(old, 3));
-        GlobalFunctions::AddGems(GS.Current_Gems - element(old, 4));
-        GlobalFunctions::AddCoins(GS.Current_Coins - element(old, 2));
-        LevelsSet::setTotalCustomersServed(GS.customersServed - element(old, 5));
-        LevelsSet::setTotalDishesServed(GS.dishesServed - element(old, 6));
-        GlobalFunctions::setTotalGemsPerRestaurant(GS.Current_Gems - element(old, 4));
-        GlobalFunctions::setTotalCoinsPerRestaurant(GS.Current_Coins - element(old, 2));
+        if (c.first) {
+            LevelsSet::setStarsNbrLevels(GS.Current_Stars);
+            LevelsSet::setNbrCompletedLevelsPerRestaurant();
+            GlobalFunctions::AddPinkGems(1);
+        }
+        GlobalFunctions::AddGameXP(c.xp);
+        GlobalFunctions::AddGems(c.gems);
+        GlobalFunctions::AddCoins(c.coins);
+        LevelsSet::setTotalCustomersServed(c.customers);
+        LevelsSet::setTotalDishesServed(c.dishes);
+        GlobalFunctions::setTotalGemsPerRestaurant(c.gems);
+        GlobalFunctions::setTotalCoinsPerRestaurant(c.coins);
     }
+    engine::Prefs::DeleteKey(kPendingWin);
     engine::Prefs::Save();
+}
+
+void GameWin::storePending() {
+    engine::Prefs::SetIntArray(kPendingWin, {LevelsSet::getCurrentRestaurant(), LevelsSet::getCurrentLevelRestaurant(),
+                                             GS.Current_Stars, GS.Current_Coins, GS.Current_XP, GS.Current_Gems,
+                                             GS.customersServed, GS.dishesServed});
+    engine::Prefs::Save();
+}
+
+bool GameWin::settlePendingWin() {
+    const std::vector<int> p = engine::Prefs::GetIntArray(kPendingWin);
+    if (p.empty()) return false;
+    const bool valid = p.size() == 8 && p[0] >= 1 && p[0] <= GameConstant::RestaurantsNumber && p[1] >= 1 &&
+                       p[1] <= GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(p[0] - 1)];
+    if (!valid) {
+        engine::Log::write("A stored win left on its screen names no level; it is dropped");
+        engine::Prefs::DeleteKey(kPendingWin);
+        engine::Prefs::Save();
+        return false;
+    }
+    engine::Prefs::SetInt("currentRestaurant", p[0]);
+    engine::Prefs::SetInt("currentRestaurantLevel", p[1]);
+    GS.Current_Stars = p[2];
+    GS.Current_Coins = p[3];
+    GS.Current_XP = p[4];
+    GS.Current_Gems = p[5];
+    GS.customersServed = p[6];
+    GS.dishesServed = p[7];
+    GS.currentLevel = p[1];
+    recordWin();
+    advance(p[0], p[1]);
+    engine::Prefs::Save();
+    engine::Log::write("The win of restaurant " + std::to_string(p[0]) + " level " + std::to_string(p[1]) +
+                       ", left on its screen, is recorded");
+    return true;
+}
+
+void GameWin::showWallet() {
+    show(coinsGlobal, GlobalFunctions::FormatAmount(GlobalFunctions::GetCoins() + credit().coins));
+}
+
+bool GameWin::advance(int r, int l) {
+    if (l == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(r - 1)]) {
+        engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
+        engine::Prefs::Save();
+        return false;
+    }
+    const bool straightOn = GS.currentLevel <= 1 && r == 1;
+    if (!straightOn && l % 2 == 0 && l >= 4) engine::Prefs::SetInt("showKitchenUpgrade", 1);
+    LevelsSet::SetCurrentRestaurantLevel(l + 1);
+    return straightOn;
 }
 
 void GameWin::moveOn() {
     const int r = std::clamp(LevelsSet::getCurrentRestaurant(), 1, GameConstant::RestaurantsNumber);
-    const int l = LevelsSet::getCurrentLevelRestaurant();
-    if (l == GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(r - 1)]) {
-        engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
-        engine::Prefs::Save();
-    } else if (GS.currentLevel <= 1 && r == 1) {
-        LevelsSet::SetCurrentRestaurantLevel(l + 1);
-        OnNextBtnClick();
-        return;
-    } else {
-        if (l % 2 == 0 && l >= 4) engine::Prefs::SetInt("showKitchenUpgrade", 1);
-        LevelsSet::SetCurrentRestaurantLevel(l + 1);
-    }
-    LevelEnd::loadScene(this, "Map");
+    if (advance(r, LevelsSet::getCurrentLevelRestaurant())) OnNextBtnClick();
+    else LevelEnd::loadScene(this, "Map");
 }
 
 void GameWin::Replay() {
     LevelEnd::buttonClick();
+    // Replaying forfeits this win, as the button says.
+    engine::Prefs::DeleteKey(kPendingWin);
+    engine::Prefs::Save();
     LevelEnd::loadScene(this, world().sceneName());
 }
 

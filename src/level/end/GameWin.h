@@ -1,7 +1,8 @@
 #pragma once
 // The win screen: rates the level with stars from the coins earned, settles the level's gem reward,
 // counts the rewards up, lights the stars, offers to double coins and gems for an advert and asks for a
-// rating every fifth level. Nothing is credited until Next, which records the level once and moves on.
+// rating every fifth level. Nothing is credited until Next, which records the level once and moves on;
+// the wallet shown is the one the player will have then. A game closed on this screen keeps its win.
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Routine.h"
@@ -25,6 +26,12 @@ public:
 
     void start() override;
 
+    /// The win of a game closed on its win screen: the screen stores it as it opens, Next and Replay
+    /// settle it, and the next start records it as Next would have ("PendingWin": restaurant, level,
+    /// stars, coins, experience, gems, customers, dishes). False when none was left.
+    static constexpr const char* kPendingWin = "PendingWin";
+    static bool settlePendingWin();
+
     void GoNext();
     void Replay();
     void DoubleCoins();
@@ -33,7 +40,20 @@ public:
 private:
     /// Rates the level once, on the first frame or on a press that comes before it.
     void settle();
-    void recordWin();
+    /// What recording this play adds: all of it on a first win, the differences on a better replay, nothing
+    /// on one with no more stars.
+    struct Credit {
+        bool record = false, first = false;
+        int coins = 0, gems = 0, xp = 0, customers = 0, dishes = 0;
+    };
+    static Credit credit();
+    static void recordWin();
+    /// The level after the win is the one to play next (or the new restaurant is announced); true when
+    /// the next level opens straight away rather than the map.
+    static bool advance(int r, int l);
+    void storePending();
+    /// The wallet as it will be once this win is paid (the win is credited on Next).
+    void showWallet();
     void moveOn();
     engine::Routine countUp(engine::Handle<engine::Text> text, int target, float duration);
     engine::Routine lightStars(int stars);

@@ -44,6 +44,9 @@ void GameTopBar::onEnable() {
 }
 
 void GameTopBar::start() {
+    engine::Image* stars[3] = {imgStar1.get(), imgStar2.get(), imgStar3.get()};
+    for (int i = 0; i < 3; ++i)
+        if (stars[i]) unlitStar_[i] = stars[i]->picture;
     GS.currentTimeLevel = GS.TIME_LEVEL;
     bool timed = GS.TIME_LEVEL > 0;
     // The icon beside the number says whether it counts seconds or customers.
@@ -86,8 +89,10 @@ void GameTopBar::updateProgressCoin() {
         target = s3;
         amount = share(c, s3);
     }
-    for (int i = 0; i < earned; ++i)
-        if (stars[i]) stars[i]->picture = imgStarReplacer;
+    // A burn penalty can take the coins back under a target: that star goes out again, as the win screen
+    // rates by the coins alone.
+    for (int i = 0; i < 3; ++i)
+        if (stars[i]) stars[i]->picture = i < earned ? imgStarReplacer : unlitStar_[i];
     if (earned > 0) showStarParticles(stars[earned - 1]);
     fill(CoinBar, amount);
     show(txtCoins, std::to_string(c) + "/" + std::to_string(target));

@@ -44,4 +44,6 @@ public:
 
 private:
     void showStarParticles(engine::Image* star);
+
+    std::string unlitStar_[3]; ///< each star's picture before it was earned
 };

@@ -34,8 +34,24 @@ bool videoHeld = false;
 
 bool displayAvailable(std::string* reason) {
     if (videoHeld) return true;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // No X11 or Wayland display named and no driver asked for: say so before SDL probes (and prints).
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        if (reason) *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (reason) *reason = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL may fall back to a driver that draws nowhere: the game would run unseen. Such
+    // a driver counts only when it was asked for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (reason) *reason = "only SDL's " + name + " video driver started, which draws nowhere";
         return false;
     }
     videoHeld = true;

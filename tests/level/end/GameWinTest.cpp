@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/Services.h"
+#include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(GameWinTest, WinningLevelOneOfRestaurantTwoRecordsItCreditsTheWalletAndGo
     GS.Current_Gems = 2;
     GS.Current_Bonus = 30;
     winWith(320, 40, 5, 7);
-    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), "1000") << "the wallet before this win";
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), "1320") << "the wallet once this win is paid";
     EXPECT_EQ(text("Canvas/GameWin/Panel/Rewards/PinkGems/TxtPinkGems"), "1");
 
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
@@ -136,6 +137,8 @@ TEST_F(GameWinTest, ABetterReplayCreditsOnlyTheDifferencesAndAnEqualOneNothing) 
     playLevel(2, 3);
     targets(200, 400, 800);
     winWith(700, 90, 9, 12);
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), GlobalFunctions::FormatAmount(wallet().coins))
+        << "a replay with no more stars pays nothing";
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
     EXPECT_EQ(record(2, 3)[2], 450) << "as many stars as before: the record stays";
     EXPECT_EQ(wallet() - afterFirst, (Wallet{150, 1, 0, 30}));
@@ -217,6 +220,7 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
     EXPECT_TRUE(shown("Canvas/RewardedCongrats"));
     EXPECT_FALSE(world->find("Canvas/GameWin/Panel/DoubleCoinsBtn")->getComponent<engine::Button>()->interactable);
     EXPECT_EQ(wallet().coins, before.coins) << "credited only on Next";
+    EXPECT_EQ(text("Canvas/GameWin/Panel/Stats/Wallet/CoinsGlobal"), GlobalFunctions::FormatAmount(before.coins + 240));
 
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/GoNext"));
     EXPECT_EQ(wallet().coins - before.coins, 240);
@@ -247,6 +251,56 @@ TEST_F(GameWinTest, ReplayAfterAWinForfeitsItsRewards) {
     EXPECT_EQ(wallet() - before, (Wallet{}));
     EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 3);
     EXPECT_EQ(engine::Services::lives().lives(), engine::Services::lives().maxLives());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameWinTest, AGameClosedOnTheWinScreenKeepsItsWinAndTheNextStartPaysItOnce) {
+    playLevel(2, 4);
+    const Wallet before = wallet();
+    targets(100, 200, 300);
+    GS.Current_Gems = 2;
+    winWith(320, 40, 5, 7);
+    ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    // The game is closed here: the next start finds the win the screen stored.
+    world->loadScene("Map");
+    LevelsSet::SetCurrentRestaurantLevel(1);
+    ASSERT_TRUE(GameWin::settlePendingWin());
+    EXPECT_EQ(record(2, 4), (std::vector<int>{1, 3, 640, 40, 4, 5, 7})) << "doubled before the close";
+    EXPECT_EQ(wallet() - before, (Wallet{640, 4, 1, 40}));
+    EXPECT_EQ(pref("Restaurant2_NbrLevelsCompleted"), 1);
+    EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 2);
+    EXPECT_EQ(LevelsSet::getCurrentLevelRestaurant(), 5) << "the next level, as Next would have chosen";
+    EXPECT_EQ(pref("showKitchenUpgrade"), 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(GameWin::kPendingWin));
+    EXPECT_FALSE(GameWin::settlePendingWin()) << "paid once";
+    EXPECT_EQ(wallet() - before, (Wallet{640, 4, 1, 40}));
+}
+
+TEST_F(GameWinTest, NextAndReplayLeaveNoWinForTheNextStart) {
+    for (const char* button : {"GoNext", "Replay"}) {
+        SCOPED_TRACE(button);
+        playLevel(2, 3);
+        winWith(GS.STAR3);
+        EXPECT_TRUE(engine::Prefs::HasKey(GameWin::kPendingWin));
+        const Wallet after = (tap(std::string("Canvas/GameWin/Panel/") + button), wallet());
+        EXPECT_FALSE(GameWin::settlePendingWin());
+        EXPECT_EQ(wallet() - after, (Wallet{}));
+        ASSERT_TRUE(leftFor(std::string(button) == "Replay" ? "Restaurant2" : "Map"));
+    }
+}
+
+TEST_F(GameWinTest, AStoredWinNamingNoLevelIsDroppedAndPaysNothing) {
+    const Wallet before = wallet();
+    for (const std::vector<int>& bad : {std::vector<int>{9, 1, 3, 100, 10, 1, 5, 5}, std::vector<int>{1, 26, 3, 100, 10, 1, 5, 5},
+                                        std::vector<int>{1, 2, 3}}) {
+        engine::Prefs::SetIntArray(GameWin::kPendingWin, bad);
+        EXPECT_FALSE(GameWin::settlePendingWin());
+        EXPECT_FALSE(engine::Prefs::HasKey(GameWin::kPendingWin));
+    }
+    EXPECT_EQ(wallet() - before, (Wallet{}));
 }
 
 } // namespace

@@ -123,10 +123,13 @@ TEST_F(Hud, TheCoinBarFillsToEachStarAndTheLabelNamesTheTargetBeingPassed) {
         const char* label;
         int earned;
     };
-    // In rising order, as a level earns them: an earned star keeps its picture.
+    // Rising as a level earns them, then falling as burn penalties take coins back: a star shows earned
+    // exactly while the coins reach its target.
     for (const Case& c :
          {Case{50, 0.3f, "50/100", 0}, Case{150, 0.675f, "150/100", 1}, Case{250, 0.825f, "250/200", 2},
-          Case{299, 0.8985f, "299/200", 2}, Case{300, 1.f, "300/300", 3}, Case{420, 1.f, "420/300", 3}}) {
+          Case{299, 0.8985f, "299/200", 2}, Case{300, 1.f, "300/300", 3}, Case{420, 1.f, "420/300", 3},
+          Case{290, 0.885f, "290/200", 2}, Case{199, 0.6f + 0.15f * 0.99f, "199/100", 1},
+          Case{29, 0.6f * 0.29f, "29/100", 0}}) {
         SCOPED_TRACE(c.coins);
         GS.Current_Coins = c.coins; // no refresh call: the bar hears every change of the coins
         EXPECT_NEAR(bar().CoinBar->fillAmount, c.fill, 1e-4f);

@@ -38,6 +38,26 @@ TEST_F(WindowTest, NoDisplayIsReportedWithAReason) {
     EXPECT_EQ(SdlWindow::open({}, &reason), nullptr);
 }
 
+TEST_F(WindowTest, WithoutADisplayNoDriverThatDrawsNowhereCountsAsOne) {
+    // Neither display named: said before SDL probes. A display named but absent: SDL may fall back to its
+    // offscreen driver, which must not pass for a window either. Only a driver asked for by name does.
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("DISPLAY");
+    std::string reason;
+    EXPECT_FALSE(displayAvailable(&reason));
+    EXPECT_NE(reason.find("DISPLAY"), std::string::npos) << reason;
+    ::setenv("DISPLAY", ":4711", 1);
+    reason.clear();
+    EXPECT_FALSE(displayAvailable(&reason));
+    EXPECT_FALSE(reason.empty());
+    if (display.empty()) ::unsetenv("DISPLAY");
+    else ::setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+}
+
 TEST_F(WindowTest, TheWindowKeepsItsLastFrameForAScreenshot) {
     std::string error;
     ASSERT_TRUE(displayAvailable(&error)) << error;
