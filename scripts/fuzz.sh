@@ -49,9 +49,11 @@ for t in "${targets[@]}"; do
   dir="$work/$t"
   mkdir -p "$dir/corpus" "$dir/crashes"
   cp -n "$root/fuzz/corpus/$t/"* "$dir/corpus/" 2>/dev/null || true
+  dict=()
+  [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict") # the words of its language
   echo "fuzz_$t: ${seconds} s, $jobs processes, corpus $dir/corpus, log $dir/fuzz.log"
   # Scratch files of the targets (content copies, profiles) go to the fastest temporary folder.
-  (cd "$dir" && TMPDIR=${TMPDIR:-/dev/shm} "$build/fuzz_$t" corpus -fork="$jobs" -ignore_crashes=1 \
+  (cd "$dir" && TMPDIR=${TMPDIR:-/dev/shm} "$build/fuzz_$t" corpus "${dict[@]}" -fork="$jobs" -ignore_crashes=1 \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -artifact_prefix=crashes/ \
     >fuzz.log 2>&1) || true
   grep -E '^#[0-9]+: cov:' "$dir/fuzz.log" | tail -n 1 || tail -n 3 "$dir/fuzz.log"
