@@ -6,12 +6,21 @@
 // optionally followed by the restaurant to play ("levels.json 3"); the rest is the file's new text.
 // Without a restaurant, the file's place in name order picks it: so the shipped files, which load alike,
 // play different kitchens and the fuzzer keeps the seed of each.
+//
+// Byte changes nearly always break the JSON, so the fuzz build also mutates an input as a document (a
+// number set to a bound, a string, a record or a field dropped or doubled, a value of another type):
+// that reaches the checks of the whole and the play.
 #include "FuzzRun.h"
 
 #include "app/HeadlessDriver.h"
 #include "data/Content.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <random>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -103,3 +112,78 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeAll(copy.dir / file, copy.files.at(file));
     return 0;
 }
+
+#ifdef SIZZLEMOOR_FUZZING
+namespace {
+
+using Doc = nlohmann::ordered_json;
+
+void collect(Doc& v, std::vector<Doc*>& out) {
+    out.push_back(&v);
+    if (v.is_structured())
+        for (auto& child : v) collect(child, out);
+}
+
+template <typename T> const T& pick(const std::vector<T>& from, std::mt19937& rng) {
+    return from[rng() % from.size()];
+}
+
+void mutateValue(Doc& v, const std::vector<Doc*>& all, std::mt19937& rng) {
+    if (rng() % 8 == 0) { // another type
+        v = pick(std::vector<Doc>{Doc(), Doc(0), Doc(-1), Doc("x"), Doc::array(), Doc::object(), Doc(true)}, rng);
+        return;
+    }
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+        long long n = v.get<long long>();
+        if (n > 1000000000000LL || n < -1000000000000LL) n = 0; // so that the sums below cannot overflow
+        v = pick(std::vector<long long>{0, 1, -1, n + 1, n - 1, n * 2, -n, n * 1000, INT_MAX, INT_MIN,
+                                        static_cast<long long>(INT_MAX) + 1, 1000000000, LLONG_MAX},
+                 rng);
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        v = pick(std::vector<double>{0.0, -d, d * 10, d / 10, 1e-9, 1e9, 3e38, -3e38, 1e308, 2147483648.0}, rng);
+    } else if (v.is_string()) {
+        std::vector<Doc*> strings;
+        for (Doc* o : all)
+            if (o->is_string()) strings.push_back(o);
+        std::string s = v.get<std::string>();
+        switch (rng() % 4) {
+        case 0: v = ""; break;
+        case 1: v = *pick(strings, rng); break;
+        case 2: v = s + s; break;
+        default: v = s.substr(0, s.size() / 2); break;
+        }
+    } else if (v.is_boolean()) {
+        v = !v.get<bool>();
+    } else if (v.is_array() && !v.empty()) {
+        size_t i = rng() % v.size();
+        if (rng() % 2) v.erase(i);
+        else v.insert(v.begin() + static_cast<long>(i), v[i]);
+    } else if (v.is_object() && !v.empty()) {
+        v.erase(std::next(v.begin(), static_cast<long>(rng() % v.size())).key());
+    }
+}
+
+} // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    std::mt19937 rng(seed);
+    std::string input(reinterpret_cast<const char*>(data), size);
+    size_t eol = input.find('\n');
+    // Now and then bytes, for the parsers' own errors.
+    if (eol == std::string::npos || rng() % 5 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    Doc doc = Doc::parse(input.substr(eol + 1), nullptr, false);
+    if (doc.is_discarded()) return LLVMFuzzerMutate(data, size, maxSize);
+    std::vector<Doc*> all;
+    collect(doc, all);
+    for (unsigned n = 1 + rng() % 3; n > 0; --n) mutateValue(*pick(all, rng), all, rng);
+    std::string head = input.substr(0, eol);
+    if (rng() % 10 == 0) head = head.substr(0, head.find(' ')) + " " + std::to_string(1 + rng() % 8);
+    std::string out = head + "\n" + doc.dump(1, ' ', false, Doc::error_handler_t::replace);
+    if (out.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, out.data(), out.size());
+    return out.size();
+}
+#endif
