@@ -176,9 +176,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     if (eol == std::string::npos || rng() % 5 == 0) return LLVMFuzzerMutate(data, size, maxSize);
     Doc doc = Doc::parse(input.substr(eol + 1), nullptr, false);
     if (doc.is_discarded()) return LLVMFuzzerMutate(data, size, maxSize);
-    std::vector<Doc*> all;
-    collect(doc, all);
-    for (unsigned n = 1 + rng() % 3; n > 0; --n) mutateValue(*pick(all, rng), all, rng);
+    for (unsigned n = 1 + rng() % 3; n > 0; --n) {
+        std::vector<Doc*> all; // anew each time: a change may free what the last one collected
+        collect(doc, all);
+        mutateValue(*pick(all, rng), all, rng);
+    }
     std::string head = input.substr(0, eol);
     if (rng() % 10 == 0) head = head.substr(0, head.find(' ')) + " " + std::to_string(1 + rng() % 8);
     std::string out = head + "\n" + doc.dump(1, ' ', false, Doc::error_handler_t::replace);
