@@ -1,5 +1,5 @@
-"""Pictures of the map's rewards: the gift bag, the icons of the daily-reward, social and warning badges,
-and the tiles of the daily-reward calendar."""
+"""Pictures of the map's rewards: the gift bag, the icons of the daily-reward and social buttons,
+and the tiles of the daily-reward calendar. The waiting badge is the map's (art_achievements.py)."""
 
 from svgart import OUT, Pic, dark, light, star_points
 
@@ -50,15 +50,6 @@ def social():
     return p
 
 
-def warning():
-    """A red badge with a white exclamation mark (34x34): something waits behind the button."""
-    p = Pic(34, 34)
-    p.circle(17, 17, 14.5, fill=p.vgrad("#ff6a55", "#d6281c"), stroke=OUT, stroke_width=3)
-    p.rect(14.5, 7.5, 5, 12, 2.5, fill="#ffffff")
-    p.circle(17, 24.5, 2.8, fill="#ffffff")
-    return p
-
-
 def tick():
     """A green round badge with a white tick (64x64): a day already taken."""
     p = Pic(64, 64)
@@ -103,7 +94,6 @@ def build(root):
     gift_bag().save(root, "Gifts/Bag")
     calendar().save(root, "Gifts/Calendar")
     social().save(root, "Gifts/Social")
-    warning().save(root, "Gifts/Warning")
     tick().save(root, "Gifts/Tick")
     day_tile().save(root, "Gifts/DayTile")
     today().save(root, "Gifts/Today")

@@ -133,14 +133,13 @@ std::vector<std::string> missingPictures(const std::string& assetsDir) {
             if (root) collectPictures(root, "template " + path, used);
         }
     }
-    for (const Restaurant& r : Content::dishes())
-        for (const Dish& d : r.dish)
-            for (const Levels& l : d.LevelsNumber)
-                for (const ItemStage& st : l.FoodStages)
-                    used.insert({st.stageImage, "dish " + r.RestaurantName + "/" + d.DishName});
     std::vector<std::string> missing;
     for (auto& [picture, where] : used)
         if (!pictureExists(assetsDir, picture)) missing.push_back(where + ": no picture file for '" + picture + "'");
+    // A picture of the content is named by its file and field, so the author knows what to mend.
+    for (const NamedPicture& p : Content::pictures())
+        if (!pictureExists(assetsDir, p.picture))
+            missing.push_back(p.field + " '" + p.picture + "' has no picture file (.svg or .png)");
     return missing;
 }
 

@@ -247,6 +247,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
         if (cmd == "scene") {
             need(1, "scene NAME");
             if (!w.hasScene(words[1])) fail("no scene named '" + words[1] + "'");
+            // A restaurant scene is that restaurant chosen, as on the map (the stored level stays).
+            const std::string stem = "Restaurant";
+            if (words[1].rfind(stem, 0) == 0 && words[1].size() > stem.size())
+                engine::Prefs::SetInt("currentRestaurant", integer(words[1].substr(stem.size()), "the restaurant"));
             scenes::ensurePersistentObjects(w);
             w.loadScene(words[1]);
             runFrames(w, 1);

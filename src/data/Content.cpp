@@ -1,10 +1,15 @@
 #include "data/Content.h"
 
+#include "data/ContentCheck.h"
 #include "data/DeploymentSettings.h"
 #include "data/InteriorDatabase.h"
 #include "data/KitchenPriceDatabase.h"
+#include "data/LevelReach.h"
 #include "platform/DailyRewards.h"
 #include "platform/Localisation.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // The shortest cooking time of any station; stands in for the stations' own times until the kitchen
@@ -24,6 +29,30 @@ State& state() {
     static State s;
     return s;
 }
+
+/// Every language must have the terms of the first, and no other: a term one lacks would show its raw name.
+bool checkEveryLanguageHasEveryTerm(const std::string& path, std::string& error) {
+    using L = engine::Localisation;
+    const std::vector<std::string> languages = L::languages();
+    const std::vector<std::string> first = L::terms(languages.front());
+    for (std::size_t i = 1; i < languages.size(); ++i) {
+        const std::vector<std::string> terms = L::terms(languages[i]);
+        std::vector<std::string> missing;
+        std::set_difference(first.begin(), first.end(), terms.begin(), terms.end(), std::back_inserter(missing));
+        if (!missing.empty()) {
+            error = path + ": language " + languages[i] + " has no term " + missing.front() + " (" +
+                    languages.front() + " has it)";
+            return false;
+        }
+        std::set_difference(terms.begin(), terms.end(), first.begin(), first.end(), std::back_inserter(missing));
+        if (!missing.empty()) {
+            error = path + ": language " + languages.front() + " has no term " + missing.front() + " (" +
+                    languages[i] + " has it)";
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool Content::load(const std::string& dir, std::string& error) {
@@ -32,7 +61,9 @@ bool Content::load(const std::string& dir, std::string& error) {
     std::vector<KitchenUpgradeDB> kitchen;
     std::vector<Restaurant> dishes;
     std::vector<KitchenTutorial> tutorials;
-    if (!engine::Localisation::load(dir + "/localisation.json", error)) return false;
+    const std::string localisationPath = dir + "/localisation.json";
+    if (!engine::Localisation::load(localisationPath, error)) return false;
+    if (!checkEveryLanguageHasEveryTerm(localisationPath, error)) return false;
     if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
     const std::string levelsPath = dir + "/levels.json";
     const std::string dishesPath = dir + "/dishes.json";
@@ -42,6 +73,7 @@ bool Content::load(const std::string& dir, std::string& error) {
     if (!checkDishesFitLevels(dishes, dishesPath, levels, levelsPath, error)) return false;
     if (!loadInteriorDatabase(interiorPath, interior, error)) return false;
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
+    if (!checkStarTargets(levels, levelsPath, dishes, interior, error)) return false;
     if (!loadKitchenPriceDatabase(dir + "/kitchen_upgrades.json", kitchen, error)) return false;
     if (!loadTutorialSteps(dir + "/tutorials.json", tutorials, error)) return false;
     if (!engine::DailyRewards::loadPrizes(dir + "/daily_rewards.json", error)) return false;
@@ -63,3 +95,22 @@ const std::vector<InteriorUpgrade>& Content::interiorUpgrades() { return state()
 const std::vector<KitchenUpgradeDB>& Content::kitchenPrices() { return state().kitchen; }
 const std::vector<Restaurant>& Content::dishes() { return state().dishes; }
 const std::vector<KitchenTutorial>& Content::tutorials() { return state().tutorials; }
+
+std::vector<NamedPicture> Content::pictures() {
+    std::vector<NamedPicture> out;
+    const State& s = state();
+    const std::string dishesPath = s.dir + "/dishes.json";
+    for (std::size_t r = 0; r < s.dishes.size(); ++r)
+        for (const Dish& d : s.dishes[r].dish)
+            for (std::size_t k = 0; k < d.LevelsNumber.size(); ++k)
+                for (std::size_t i = 0; i < d.LevelsNumber[k].FoodStages.size(); ++i) {
+                    const check::Place at(dishesPath, "restaurant " + std::to_string(r + 1) + " " + d.DishName +
+                                                          " dish level " + std::to_string(k + 1) + " stage " +
+                                                          std::to_string(i + 1));
+                    out.push_back({d.LevelsNumber[k].FoodStages[i].stageImage, at.line("stageImage")});
+                }
+    const auto& prizes = engine::DailyRewards::prizes();
+    for (std::size_t i = 0; i < prizes.size(); ++i)
+        out.push_back({prizes[i].picture, s.dir + "/daily_rewards.json: prize " + std::to_string(i + 1) + ": picture"});
+    return out;
+}

@@ -11,6 +11,12 @@
 struct InteriorUpgrade;
 struct KitchenUpgradeDB;
 
+/// A picture a content file names, and the field that names it.
+struct NamedPicture {
+    std::string picture; ///< path under the assets, without its extension
+    std::string field;   ///< "PATH: restaurant 1 burgerDish dish level 2 stage 1: stageImage"
+};
+
 class Content {
 public:
     /// Loads and checks every content file of dir; false with one line in error when any is broken.
@@ -26,4 +32,6 @@ public:
     static const std::vector<Restaurant>& dishes();
     /// The authored level tutorial steps, per kitchen.
     static const std::vector<KitchenTutorial>& tutorials();
+    /// Every picture the loaded content names (dish stages, daily prizes), each with its field.
+    static std::vector<NamedPicture> pictures();
 };

@@ -51,6 +51,17 @@ int count(const json& object, const char* field, const Place& at) {
     return static_cast<int>(n);
 }
 
+void requireAtMost(int value, const char* field, int limit, const char* unit, const Place& at) {
+    at.require(value <= limit,
+               valueOf(field, value) + " is above the limit of " + std::to_string(limit) + " " + unit);
+}
+
+int countUpTo(const json& object, const char* field, int limit, const char* unit, const Place& at) {
+    const int n = count(object, field, at);
+    requireAtMost(n, field, limit, unit, at);
+    return n;
+}
+
 float amount(const json& object, const char* field, const Place& at) {
     const json& value = member(object, field, at);
     at.require(value.is_number(), std::string(field) + " must be a number");

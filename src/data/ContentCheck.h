@@ -46,6 +46,15 @@ private:
 
 using nlohmann::json;
 
+/// Ceilings of what content may ask for: far above anything the game is balanced for, low enough that
+/// the sums of a level (prices of a whole order, patience plus bonus, a level's coins) stay in 32 bits.
+namespace limit {
+inline constexpr int coins = 10000;    ///< a dish's price, an interior item's coins and tip per order
+inline constexpr int seconds = 3600;   ///< a level's time, a customer's patience and the plants' bonus
+inline constexpr int customers = 1000; ///< customers of one level
+inline constexpr int gems = 10000;     ///< gems a level pays
+} // namespace limit
+
 /// field of object; "missing field F" when it has none.
 const json& member(const json& object, const char* field, const Place& at);
 /// "must be an object", then "unknown field F" for the first field not in known.
@@ -54,6 +63,10 @@ void onlyFields(const json& object, const std::set<std::string>& known, const Pl
 int integer(const json& object, const char* field, const Place& at);
 /// A non-negative 32-bit integer: as integer, and "F (n) is negative".
 int count(const json& object, const char* field, const Place& at);
+/// "F (n) is above the limit of L UNIT" unless value is at most limit.
+void requireAtMost(int value, const char* field, int limit, const char* unit, const Place& at);
+/// A count of at most limit UNIT: as count and requireAtMost.
+int countUpTo(const json& object, const char* field, int limit, const char* unit, const Place& at);
 /// A non-negative real below a million: "F must be a number", "F (x) is negative", "F is out of range".
 float amount(const json& object, const char* field, const Place& at);
 /// A text: "F must be a text".

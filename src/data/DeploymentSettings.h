@@ -16,8 +16,9 @@ struct DeploymentSettings {
     std::string LowEcpmAdId;
     std::string BannerAdId;     ///< the bottom banner's unit
 
-    /// Reads every setting (each a non-empty text); other keys are left to other readers. On failure keeps
-    /// the current settings and sets a one-line error naming the file and the key.
+    /// Reads every setting (each a non-empty text, the pages http or https addresses with a host, the
+    /// support mail name@host); other keys are left to other readers. On failure keeps the current
+    /// settings and sets a one-line error naming the file and the key.
     static bool load(const std::string& path, std::string& error);
 
     /// The settings of the last successful load (empty texts before it).

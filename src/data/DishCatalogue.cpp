@@ -42,6 +42,7 @@ Levels readLevel(const json& entry, int position, const Place& at) {
     l.levelComplete = check::optionalFlag(entry, "levelComplete", at);
     l.levelCoins = integer(entry, "levelCoins", at);
     at.require(l.levelCoins > 0, check::valueOf("levelCoins", l.levelCoins) + " must be above 0");
+    check::requireAtMost(l.levelCoins, "levelCoins", check::limit::coins, "coins", at);
     const json& stages = check::filledList(entry, "FoodStages", at);
     std::map<std::string, std::size_t> combos;
     for (std::size_t i = 0; i < stages.size(); ++i) {

@@ -28,10 +28,10 @@ InteriorUpgradeInfo readRecord(const json& record, int level, const Place& at) {
     info.coins = count(record, "coins", at);
     info.gems = count(record, "gems", at);
     info.xp = count(record, "xp", at);
-    info.extracoins = count(record, "extracoins", at);
+    info.extracoins = check::countUpTo(record, "extracoins", check::limit::coins, "coins", at);
     info.extratime = check::amount(record, "extratime", at);
-    info.tipamount = count(record, "tipamount", at);
-    info.waitingtime = count(record, "waitingtime", at);
+    info.tipamount = check::countUpTo(record, "tipamount", check::limit::coins, "coins", at);
+    info.waitingtime = check::countUpTo(record, "waitingtime", check::limit::seconds, "s", at);
     return info;
 }
 

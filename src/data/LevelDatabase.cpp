@@ -44,16 +44,19 @@ LevelDB readLevel(const json& record, int level, const Place& at) {
 
     check::requirePosition(l.LevelNumber, "LevelNumber", level, at);
     at.require(l.gems >= 0, valueOf("gems", l.gems) + " is negative");
+    check::requireAtMost(l.gems, "gems", check::limit::gems, "gems", at);
     at.require(l.levelType >= 1 && l.levelType <= 4, valueOf("levelType", l.levelType) + " is not 1 to 4");
     at.require(l.levelTime >= 0, valueOf("levelTime", l.levelTime) + " is negative");
+    check::requireAtMost(l.levelTime, "levelTime", check::limit::seconds, "s", at);
     at.require(l.levelType != 2 || l.levelTime > 0,
                "levelTime (0) must be above 0 on a timed level (levelType 2)");
-    if (l.levelTime == 0)
-        at.require(l.customerNbr >= 1, valueOf("customerNbr", l.customerNbr) + " must be at least 1");
-    else
-        at.require(l.customerNbr >= 0, valueOf("customerNbr", l.customerNbr) + " is negative");
+    // A timed level needs customers too: with none, any check of its end (a burned item before anyone came)
+    // finds every customer come and gone and ends it.
+    at.require(l.customerNbr >= 1, valueOf("customerNbr", l.customerNbr) + " must be at least 1");
+    check::requireAtMost(l.customerNbr, "customerNbr", check::limit::customers, "customers", at);
     at.require(l.customerWaitingTime > 0,
                valueOf("customerWaitingTime", l.customerWaitingTime) + " must be above 0");
+    check::requireAtMost(l.customerWaitingTime, "customerWaitingTime", check::limit::seconds, "s", at);
     at.require(l.maxFoodId >= 1, valueOf("maxFoodId", l.maxFoodId) + " must be at least 1");
     at.require(l.maxDishesPerCustomer >= 1 && l.maxDishesPerCustomer <= 3,
                valueOf("maxDishesPerCustomer", l.maxDishesPerCustomer) + " is not 1 to 3");

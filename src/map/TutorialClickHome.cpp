@@ -1,6 +1,5 @@
 #include "map/TutorialClickHome.h"
 
-#include "level/kitchen/TappableDish.h"
 #include "map/TutorialControllerHome.h"
 #include "platform/World.h"
 
@@ -16,11 +15,7 @@ void TutorialClickHome::start() {
 }
 
 void TutorialClickHome::onTap() {
-    if (DoubleTap) {
-        const double now = world().time().realTime;
-        if (lastTap_ >= 0 && now - lastTap_ <= TappableDish::doubleTapWindow) DoubleTapActivated = true;
-        lastTap_ = now;
-    }
+    if (DoubleTap && doubleTaps_.tap(world().time().realTime)) DoubleTapActivated = true;
     ShowHideTutorial();
 }
 

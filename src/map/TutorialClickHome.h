@@ -2,6 +2,7 @@
 // A tap target of a map tutorial step: a tap on its object shows the step it names, or ends the
 // tutorial. Once it has stepped the tutorial on it ignores further taps until the next step shows, so
 // a quick second tap cannot skip a step.
+#include "level/kitchen/TutorialClick.h"
 #include "platform/Component.h"
 
 #include <string>
@@ -29,5 +30,5 @@ public:
     bool current() const;
 
 private:
-    double lastTap_ = -1; ///< real time of the last tap, for double taps
+    DoubleTapWatch doubleTaps_;
 };

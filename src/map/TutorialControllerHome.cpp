@@ -1,40 +1,23 @@
 #include "map/TutorialControllerHome.h"
 
 #include "level/kitchen/TutorialChild.h"
+#include "level/kitchen/TutorialOverlay.h"
 #include "map/TutorialClickHome.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
 
 #include <algorithm>
-#include <cmath>
 
 using engine::Node;
 using engine::Prefs;
 using engine::Vec2;
+using tutorialOverlay::rectIn;
+using tutorialOverlay::shown;
 
 engine::Handle<TutorialControllerHome> TutorialControllerHome::instance;
 int TutorialControllerHome::CurrentStep = 0;
 bool TutorialControllerHome::isTutorial = false;
-
-namespace {
-
-bool shown(const Node* n) {
-    return n && n->alive() && n->activeInHierarchy();
-}
-
-/// The centre and size of n in the local units of frame.
-void rectIn(const Node* n, const Node* frame, Vec2& centre, Vec2& size) {
-    const engine::Affine toFrame = frame->worldMatrix().inverse();
-    centre = toFrame.apply(n->worldPosition().xy());
-    const Vec2 s = n->worldScale(), f = frame->worldScale();
-    size = {n->size.x * s.x / std::max(f.x, 1e-6f), n->size.y * s.y / std::max(f.y, 1e-6f)};
-}
-
-/// Half the reference screen, and the top bar's lower edge: the bubble stays inside and below it.
-constexpr float kHalfWidth = 640, kHalfHeight = 360, kBelowTopBar = 270;
-
-} // namespace
 
 std::string TutorialControllerHome::progressKey(const std::string& doneKey) { return doneKey + "_step"; }
 
@@ -95,13 +78,7 @@ void TutorialControllerHome::update() {
     placeOverlay(target);
 }
 
-void TutorialControllerHome::keepOnTop() {
-    Node* canvas = world().findWithTag("Canvas");
-    if (!canvas || canvas == node()) return;
-    if (node()->parent() != canvas) node()->setParent(canvas, false);
-    const size_t last = canvas->children().size() - 1;
-    if (node()->siblingIndex() != last) node()->setSiblingIndex(last);
-}
+void TutorialControllerHome::keepOnTop() { tutorialOverlay::keepOnTop(*node()); }
 
 void TutorialControllerHome::hideSteps() {
     for (const auto& h : Tutorial) {
@@ -216,30 +193,17 @@ void TutorialControllerHome::placeOverlay(Node* target) {
     bob_ += world().time().unscaledDeltaTime;
     Vec2 at, size;
     rectIn(target, step, at, size);
-    const float bob = 10 * std::sin(bob_ * 6.f);
+    const float bob = tutorialOverlay::handBob(bob_);
     // The fingertip rests on the target's upper half, so that the hand leaves its caption readable.
     const Vec2 tip{at.x + size.x * 0.12f, at.y + size.y * 0.3f};
     float handTop = at.y + size.y / 2;
     if (Node* hand = step->childByName("Hand")) {
-        const Vec2 tipOffset{-hand->size.x * 0.22f, -hand->size.y * 0.48f}; // from the picture's centre
-        hand->localPosition = {tip.x - tipOffset.x, tip.y - tipOffset.y + bob, hand->localPosition.z};
+        const Vec2 centre = tutorialOverlay::handCentreFor(*hand, tip);
+        hand->localPosition = {centre.x, centre.y + bob, hand->localPosition.z};
         handTop = std::max(handTop, tip.y + hand->size.y + 10);
     }
-    if (Node* ring = step->childByName("Ring")) {
-        const float d = std::clamp(std::max(size.x, size.y) * 1.1f, 70.f, 300.f);
-        const float pulse = 1 + 0.05f * std::sin(bob_ * 4.f);
-        ring->size = {d, d * std::clamp(size.y / std::max(size.x, 1.f), 0.45f, 1.f)};
-        ring->localScale = {pulse, pulse};
-        ring->localPosition = {at.x, at.y, ring->localPosition.z};
-    }
-    if (Node* bubble = step->childByName("Bubble")) {
-        const Vec2 b = bubble->size;
-        const float above = handTop + 12 + b.y / 2;
-        const float below = at.y - size.y / 2 - 16 - b.y / 2;
-        // Above the hand, or below the target where it would run into the top bar.
-        const float y0 = above + b.y / 2 > kBelowTopBar ? below : above;
-        const float y = std::clamp(y0, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
-        const float x = std::clamp(at.x, -kHalfWidth + b.x / 2 + 12, kHalfWidth - b.x / 2 - 12);
-        bubble->localPosition = {x, y, bubble->localPosition.z};
-    }
+    if (Node* ring = step->childByName("Ring"))
+        tutorialOverlay::placeRing(*ring, at, size, {1.1f, 70.f, 300.f, 0.45f}, bob_);
+    if (Node* bubble = step->childByName("Bubble"))
+        tutorialOverlay::placeBubble(*bubble, at, size, handTop + 12);
 }

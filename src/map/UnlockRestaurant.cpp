@@ -89,12 +89,27 @@ void UnlockRestaurant::showRestaurantImage() {
 void UnlockRestaurant::AdsWatch() {
     click();
     if (!offerable()) return;
+    if (waiting_) return;
     AdsManager* ads = AdsManager::instance();
-    if (!ads || ads->showInterstitialFakeReward() != 1) {
+    // An advert counts once watched to its end; a closed one counts nothing and says so.
+    const bool shown = ads && ads->showRewardedAdvert(this, [this](bool completed) {
+        waiting_ = false;
+        if (!completed) {
+            engine::setTextAt(node(), "Panel/Message", engine::Localisation::translate("VideoRewardNotWatched"));
+            return;
+        }
+        advertWatched();
+    });
+    if (!shown) {
         engine::setTextAt(node(), "Panel/Message", engine::Localisation::format("UnlockNoVideo", {}, "No video ready, try again later"));
         showAds();
         return;
     }
+    waiting_ = true;
+}
+
+void UnlockRestaurant::advertWatched() {
+    if (!offerable()) return;
     int watched = Prefs::GetInt(adsKey(currentRestaurant)) + 1;
     Prefs::SetInt(adsKey(currentRestaurant), watched);
     if (watched < GameConstant::ADS_TO_WATCH_TO_UNLOCK_REST[row(currentRestaurant)]) {

@@ -31,6 +31,9 @@ private:
     bool offerable() const;
     void opened();
     void showAds();
+    /// One more advert watched to its end: counted, and the last one opens the restaurant.
+    void advertWatched();
+    bool waiting_ = false; ///< its advert is on screen
 };
 
 /// Greets the highest unlocked restaurant and makes it the current one.

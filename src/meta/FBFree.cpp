@@ -37,6 +37,7 @@ void FBFree::start() {
     setNumber(gemsLogin, GameConstant::FB_CONNECT_GEMS);
     setNumber(gemsInvite, GameConstant::FB_INVITE_GEMS);
     showLoginLabel();
+    showLikeLabel();
     say("");
 }
 
@@ -51,6 +52,14 @@ void FBFree::showLoginLabel() {
     // Through a term, so that the label follows a language switch and a long translation is narrowed.
     engine::Node* label = b->find("Text");
     LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr, in ? "SocialLogOut" : "SocialLogIn");
+}
+
+void FBFree::showLikeLabel() {
+    engine::Node* label = LikeBtn.get() ? LikeBtn.get()->find("Text") : nullptr;
+    const bool liked = Prefs::GetInt("FB_ALREADY_LIKED") == 1;
+    LocalizedText::attach(label ? label->getComponent<engine::Text>() : nullptr,
+                          liked ? "SocialLiked" : "SocialLikeBtn");
+    rewards::showSpent(LikeBtn.get(), liked);
 }
 
 bool FBFree::grant(const char* flag, int coins, int gems) {
@@ -68,6 +77,7 @@ void FBFree::fbLike() {
     }
     engine::openAddress(DeploymentSettings::current().socialPage);
     grant("FB_ALREADY_LIKED", GameConstant::FB_LIKE_COINS, GameConstant::FB_LIKE_GEMS);
+    showLikeLabel();
 }
 
 void FBFree::fbLogin() {

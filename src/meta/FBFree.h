@@ -2,7 +2,8 @@
 // The free-coins popup: one-time rewards of 100 coins and 1 gem for liking the game's social page,
 // logging in with the social network, sharing the game and inviting friends. Each reward is credited in
 // the same commit as its flag, and only for what really happened: a cancelled login, a cancelled or
-// failed share and a failed invite pay nothing, set no flag, and say so.
+// failed share and a failed invite pay nothing, set no flag, and say so. A paid like leaves its button
+// reading "LIKED", dimmed.
 #include "platform/Text.h"
 
 #include <string>
@@ -28,5 +29,7 @@ private:
     /// Pays the reward of flag once, with the flag in the same commit; false when it was already paid.
     bool grant(const char* flag, int coins, int gems);
     void showLoginLabel();
+    /// The like button reads "LIKED", dimmed, once the like was paid.
+    void showLikeLabel();
     void say(const std::string& term);
 };

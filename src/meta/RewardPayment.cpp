@@ -1,6 +1,7 @@
 #include "meta/RewardPayment.h"
 
 #include "audio/SoundManager.h"
+#include "platform/Image.h"
 #include "platform/ProfileStore.h"
 #include "profile/GlobalFunctions.h"
 
@@ -28,6 +29,13 @@ void pay(int coins, int gems, const std::function<void()>& alongside) {
 
 void click() {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+}
+
+void showSpent(engine::Node* button, bool spent) {
+    auto* img = button ? button->getComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    for (float* c : {&img->color.r, &img->color.g, &img->color.b})
+        *c = spent ? 0.55f : 1.f;
 }
 
 } // namespace rewards

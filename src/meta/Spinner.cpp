@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "services/AdsManager.h"
 
 #include <cmath>
 
@@ -85,23 +86,6 @@ void spinner::start() {
     }
 }
 
-void spinner::update() {
-    switch (advert_.poll()) {
-    case WatchedAdvert::State::Watched:
-        advert_.clear();
-        engine::Log::write("Video completed - Offer a reward to the player");
-        say("");
-        Reset();
-        break;
-    case WatchedAdvert::State::NotWatched:
-        advert_.clear();
-        say("WheelVideoNotWatched");
-        break;
-    default:
-        break;
-    }
-}
-
 void spinner::fixedUpdate() {
     if (multiplier <= 0) {
         showButtons(true);
@@ -117,11 +101,23 @@ void spinner::fixedUpdate() {
 
 void spinner::SpinWheel() {
     if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-    if (advert_.poll() == WatchedAdvert::State::Showing) return;
-    if (!advert_.show(world())) {
+    if (waiting_) return;
+    AdsManager* ads = AdsManager::instance();
+    const bool shown = ads && ads->showRewardedAdvert(this, [this](bool completed) {
+        waiting_ = false;
+        if (!completed) {
+            say("WheelVideoNotWatched");
+            return;
+        }
+        engine::Log::write("Video completed - Offer a reward to the player");
+        say("");
+        Reset();
+    });
+    if (!shown) {
         say("WheelNoVideo");
         return;
     }
+    waiting_ = true;
     say("");
 }
 

@@ -3,7 +3,6 @@
 // up to a top speed, then slows by a random amount per step; the sector under the needle then wins.
 // A spin is paid for by a watched advert, and its prize is stored as soon as the spin starts (the stop
 // follows from the start), so a kill or a close before the wheel stops pays it at the next opening.
-#include "meta/WatchedAdvert.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 
@@ -39,7 +38,6 @@ public:
     static void givePrize(const std::string& sector);
 
     void start() override;
-    void update() override;
     void fixedUpdate() override;
 
     /// The spin button: a spin for a watched advert.
@@ -52,5 +50,5 @@ public:
 private:
     void showButtons(bool shown);
     void say(const std::string& term);
-    WatchedAdvert advert_;
+    bool waiting_ = false; ///< an advert for a spin is on screen
 };

@@ -2,6 +2,7 @@
 
 #include "platform/JsonFile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -22,15 +23,31 @@ Tables& tables() {
 } // namespace
 
 bool Localisation::load(const std::string& path, std::string& error) {
-    // ordered_json keeps the file's language order, so "first language" means what the author wrote.
-    nlohmann::ordered_json doc;
-    if (!readJsonFile(path, doc, error)) return false;
+    // The file's language order is taken from the parse itself, so "first language" means what the
+    // author wrote; an order-keeping document would cost a linear search per term.
+    std::vector<std::string> order;
+    bool inLanguages = false;
+    auto noteLanguages = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1)
+            inLanguages = parsed == "languages";
+        else if (event == nlohmann::json::parse_event_t::key && depth == 2 && inLanguages &&
+                 std::find(order.begin(), order.end(), parsed) == order.end())
+            order.push_back(parsed.get<std::string>());
+        return true;
+    };
+    nlohmann::json doc;
+    if (!readJsonFile(path, doc, error, noteLanguages)) return false;
     if (!doc.is_object() || !doc.contains("languages") || !doc["languages"].is_object()) {
         error = path + ": \"languages\" must be an object of languages";
         return false;
     }
     Tables loaded;
-    for (const auto& [name, table] : doc["languages"].items()) {
+    const nlohmann::json& languages = doc["languages"];
+    for (const std::string& name : order) {
+        // A "languages" written twice keeps only the last: names of the first are not in it.
+        auto found = languages.find(name);
+        if (found == languages.end()) continue;
+        const nlohmann::json& table = *found;
         if (!table.is_object()) {
             error = path + ": language " + name + " must be an object of terms";
             return false;
@@ -41,7 +58,7 @@ bool Localisation::load(const std::string& path, std::string& error) {
                 error = path + ": language " + name + ": term " + term + " must be a text";
                 return false;
             }
-            terms[term] = text.get<std::string>();
+            terms.emplace_hint(terms.end(), term, text.get<std::string>());
         }
         loaded.order.push_back(name);
     }
@@ -99,12 +116,16 @@ bool Localisation::setLanguage(const std::string& name) {
 std::string Localisation::language() { return tables().active; }
 
 std::vector<std::string> Localisation::terms() {
+    const Tables& t = tables();
+    return t.order.empty() ? std::vector<std::string>{} : terms(t.order.front());
+}
+
+std::vector<std::string> Localisation::terms(const std::string& language) {
     std::vector<std::string> out;
     const Tables& t = tables();
-    if (t.order.empty()) return out;
-    auto first = t.terms.find(t.order.front());
-    if (first == t.terms.end()) return out;
-    for (const auto& [term, text] : first->second) out.push_back(term);
+    auto table = t.terms.find(language);
+    if (table == t.terms.end()) return out;
+    for (const auto& [term, text] : table->second) out.push_back(term);
     return out;
 }
 

@@ -34,6 +34,8 @@ public:
 
     /// Every term of the first language, in no particular order.
     static std::vector<std::string> terms();
+    /// Every term of the named language in name order; none for a language not loaded.
+    static std::vector<std::string> terms(const std::string& language);
 
     /// The loaded languages in file order.
     static std::vector<std::string> languages();

@@ -13,16 +13,35 @@ namespace {
 constexpr const char* kLevelUpPaidKey = "LevelUpPaidLevel";
 
 double exactThreshold(int level) {
-    return level * GameConstant::XPGrowthModifier * (level * GameConstant::maxXPLevel);
+    const double l = level;
+    return l * GameConstant::XPGrowthModifier * (l * GameConstant::maxXPLevel);
+}
+
+/// The first level whose threshold no 32-bit total passes: no total of experience rises above it, so a
+/// stored level beyond it (an edited profile) is read as it.
+int topLevel() {
+    static const int top = [] {
+        int level = 1;
+        while (exactThreshold(level) < INT32_MAX)
+            ++level;
+        return level;
+    }();
+    return top;
 }
 
 /// The stored level, raised through every threshold the total exceeds.
 int reachedLevel() {
-    int level = std::max(1, Prefs::GetInt("Current_Player_XP_LEVEL"));
+    int level = std::clamp(Prefs::GetInt("Current_Player_XP_LEVEL"), 1, topLevel());
     const int total = GlobalFunctions::GetGameXP();
     while (exactThreshold(level) < total)
         ++level;
     return level;
+}
+
+/// perLevel times the sum of the levels from to to, at most INT32_MAX.
+int paidFor(long long from, long long to, int perLevel) {
+    const long long levels = (to * (to + 1) - (from - 1) * from) / 2;
+    return static_cast<int>(std::min<long long>(levels * perLevel, INT32_MAX));
 }
 
 } // namespace
@@ -62,11 +81,9 @@ std::optional<GlobalFunctions::LevelUpReward> GlobalFunctions::payLevelUp() {
     LevelUpReward reward{reachedLevel(), 0, 0};
     // Every level risen since the last popup is paid, not only the one reached.
     int paid = Prefs::HasKey(kLevelUpPaidKey) ? Prefs::GetInt(kLevelUpPaidKey) : 1;
-    if (paid >= reward.level) paid = reward.level - 1;
-    for (int l = paid + 1; l <= reward.level; ++l) {
-        reward.coins += l * GameConstant::XPCoinsLevelBonus;
-        reward.gems += l * GameConstant::XPGemsLevelBonus;
-    }
+    paid = std::clamp(paid, 0, reward.level - 1);
+    reward.coins = paidFor(paid + 1, reward.level, GameConstant::XPCoinsLevelBonus);
+    reward.gems = paidFor(paid + 1, reward.level, GameConstant::XPGemsLevelBonus);
     // Settled before paying: the payment's commit then carries them, so a restart never pays again.
     Prefs::SetInt("Current_Player_XP_LEVEL", reward.level);
     Prefs::SetInt(kLevelUpPaidKey, reward.level);

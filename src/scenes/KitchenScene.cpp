@@ -263,7 +263,8 @@ Node* comboDisplay(Node* canvas) {
     auto* loading = kit::image(combo, "ComboLoadingBar", "UI/SliderFill", {0, 8}, {140, 14});
     loading->fillMethod = engine::FillMethod::Horizontal;
     loading->fillAmount = 0;
-    kit::text(combo, "ComboCount", "0", {0, 30}, {140, 34}, 26, kit::kGold, kit::kBrown);
+    kit::text(combo, "ComboCount", RestaurantManager::idleComboCaption(), {0, 30}, {140, 34}, 26, kit::kGold,
+              kit::kBrown);
     Node* gold = kit::node(combo, "ComboGold", {90, 30}, {80, 34});
     gold->addComponent<engine::Text>("", 26, kit::kGold)->outlineColor = kit::kBrown;
     gold->setActive(false);

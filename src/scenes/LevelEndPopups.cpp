@@ -92,6 +92,7 @@ void skipLevelPopup(Node& root) {
     kit::image(watch->node(), "Video", "UI/Play", {-70, 4}, {50, 50});
     if (Node* label = watch->node()->childByName("Text")) label->localPosition.x = 22;
     kit::bind(watch, popup, &SkipLevelPopup::ShowRewardedVideo);
+    popup->Message = kit::text(p, "AdvertMessage", "", {0, -72}, {520, 26}, 19, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
 }
 
 void rateUs(Node& root) {

@@ -76,6 +76,7 @@ void winScreen(Node* canvas) {
         label->getComponent<engine::Text>()->fontSize = 40;
     }
     win->DoubleCoinsBtn = kit::bind(doubleCoins, win, &GameWin::DoubleCoins);
+    win->Message = kit::text(p, "AdvertMessage", "", {0, -148}, {700, 26}, 19, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
     kit::bind(kit::button(p, "GoNext", "UI/ButtonGreen", {250, -205}, {220, 84}, "NEXT", nullptr), win,
               &GameWin::GoNext);
 

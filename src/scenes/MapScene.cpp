@@ -197,7 +197,7 @@ void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
 
     engine::Button* daily = rewardButton(canvas, "DailyRewardsBtn", {58, 330}, "Gifts/Calendar",
                                          "Game/Daily Rewards Landscape");
-    engine::Image* sign = kit::image(daily->node(), "WarningSign", "Gifts/Warning", {30, 30}, {34, 34});
+    engine::Image* sign = kit::image(daily->node(), "WarningSign", "Map/WarningBadge", {30, 30}, {34, 34});
     daily->node()->addComponent<DailyRewardWarning>()->warningSign = sign->node();
     rewardButton(canvas, "WatchVideoBtn", {58, 420}, "Unlock/Video", "Game/WatchVideo");
     rewardButton(canvas, "FBFreeBtn", {1222, 240}, "Gifts/Social", "Game/FBFree");

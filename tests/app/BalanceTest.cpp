@@ -36,7 +36,8 @@ TEST(Balance, TheFirstLevelIsWonWithEveryProfileAndSummed) {
 }
 
 TEST(Balance, ALevelTheBotCannotWinFailsTheRunByName) {
-    // The first star target out of reach: the level is played to its end and lost every time.
+    // The first star target out of the bot's reach, though within the most the level can give (the content
+    // refuses a target beyond that): the level is played to its end and lost every time.
     fs::path dir = fs::temp_directory_path() / ("sizzlemoor-balance-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(fs::path(SIZZLEMOOR_SOURCE_DIR) / "content", dir, fs::copy_options::recursive);
@@ -45,7 +46,7 @@ TEST(Balance, ALevelTheBotCannotWinFailsTheRunByName) {
     std::string text = levels.str();
     const std::string targets = "\"star1\": 20, \"star2\": 30, \"star3\": 35";
     ASSERT_NE(text.find(targets), std::string::npos);
-    text.replace(text.find(targets), targets.size(), "\"star1\": 8999, \"star2\": 9000, \"star3\": 9001");
+    text.replace(text.find(targets), targets.size(), "\"star1\": 200, \"star2\": 210, \"star3\": 220");
     std::ofstream(dir / "levels.json") << text;
 
     CommandLine cl = firstLevelOnly(1);

@@ -112,6 +112,16 @@ TEST_F(Driver, SceneFirstCreatesThePersistentObjectsOfANormalStart) {
     EXPECT_NE(failure("scene Restaurant9").find("Restaurant9"), std::string::npos);
 }
 
+TEST_F(Driver, ARestaurantSceneChoosesThatRestaurantAndKeepsTheStoredLevel) {
+    ok("scene Map");
+    ok("pref set int currentRestaurantLevel 4");
+    ok("scene Restaurant3");
+    EXPECT_EQ(ok("pref get currentRestaurant")["value"], 3);
+    json s = ok("state");
+    EXPECT_EQ(s["currentRestaurant"], 3) << "restaurant 3's orders, not restaurant 1's";
+    EXPECT_EQ(s["currentLevel"], 4);
+}
+
 TEST_F(Driver, ALevelEnteredBeforeTheStartReachedTheMapCanStillBeLeft) {
     ok("scene Start");
     ok("pref set int currentRestaurantLevel 3"); // levels 1 and 2 of restaurant 1 have no pause button

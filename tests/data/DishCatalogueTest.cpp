@@ -125,6 +125,8 @@ TEST_F(BrokenContent, ABrokenCatalogueIsRefusedWithOneLineNamingRestaurantDishAn
          "restaurant 5 ColaDish dish level 1: levelCoins (0) must be above 0"},
         {"a dish that costs the customer", [](json& d) { dishLevel(d, 6, 2, 3)["levelCoins"] = -4; },
          "restaurant 6 fishDish dish level 3: levelCoins (-4) must be above 0"},
+        {"a price that wraps the payment", [](json& d) { dishLevel(d, 1, 1, 2)["levelCoins"] = 2147483000; },
+         "restaurant 1 burgerDish dish level 2: levelCoins (2147483000) is above the limit of 10000 coins"},
         {"an unknown kind of dish", [](json& d) { dish(d, 6, 2)["foodType"] = "Snack"; },
          "restaurant 6 fishDish: foodType \"Snack\" is not Food, Drink, CompletedFood or CookieType"},
         {"a kind given by number", [](json& d) { dish(d, 6, 2)["foodType"] = 1; },

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +96,45 @@ TEST(DeploymentSettings, AMissingAddressIsNamedAndTheLoadedOnesAreKept) {
     EXPECT_FALSE(DeploymentSettings::load(path.string(), error));
     EXPECT_EQ(error, path.string() + ": shareStorePage must be a non-empty text");
     EXPECT_EQ(DeploymentSettings::current().socialPage, before);
+    std::filesystem::remove(path);
+}
+
+TEST(DeploymentSettings, AnAddressThatIsNoWebPageOrMailAddressIsRefusedBeforeAnythingOpensIt) {
+    const auto path = std::filesystem::temp_directory_path() / ("sizzlemoor-settings-" + std::to_string(::getpid()));
+    std::ifstream in(contentDir + "/settings.json");
+    const nlohmann::json shipped = nlohmann::json::parse(in);
+    const struct {
+        const char* key;
+        const char* value;
+        const char* why; // "" when the value is a good address
+    } cases[] = {
+        {"rateStorePage", "file:///etc/passwd", "is not an http or https address"},
+        {"socialPage", "javascript:alert(1)", "is not an http or https address"},
+        {"shareStorePage", "ftp://store.example/app", "is not an http or https address"},
+        {"adsTermsPage", "https://", "names no host"},
+        {"privacyPolicyPage", "https:///privacy", "names no host"},
+        {"privacyPolicyPage", "https://example.org/a page", "holds a space or a control character"},
+        {"rateStorePage", "http://store.example/rate?id=1", ""},
+        {"supportMail", "mailto:support@example.org", "is not a mail address (name@host, without mailto:)"},
+        {"supportMail", "support", "is not a mail address (name@host, without mailto:)"},
+        {"supportMail", "a@b@c", "is not a mail address (name@host, without mailto:)"},
+        {"supportMail", "support@example.org?subject=x", "is not a mail address (name@host, without mailto:)"},
+        {"supportMail", "help@studio.example", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        nlohmann::json doc = shipped;
+        doc[c.key] = c.value;
+        std::ofstream(path) << doc.dump();
+        std::string error;
+        const bool loaded = DeploymentSettings::load(path.string(), error);
+        if (*c.why == 0) {
+            EXPECT_TRUE(loaded) << error;
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(error, path.string() + ": " + c.key + " \"" + c.value + "\" " + c.why);
+    }
     std::filesystem::remove(path);
 }
 

@@ -99,6 +99,22 @@ TEST_F(BrokenLevelFile, IsRefusedWithOneLineNamingRestaurantLevelAndField) {
          "restaurant 4 level 20: maxDishesPerCustomer (4) is not 1 to 3"},
         {"nobody comes", [](json& d) { level(d, 1, 5)["customerNbr"] = 0; },
          "restaurant 1 level 5: customerNbr (0) must be at least 1"},
+        // The clock would run out on an empty restaurant: the count decides the level as well.
+        {"nobody comes to a timed level",
+         [](json& d) {
+             level(d, 1, 20)["levelTime"] = 120;
+             level(d, 1, 20)["customerNbr"] = 0;
+         },
+         "restaurant 1 level 20: customerNbr (0) must be at least 1"},
+        // Values that pass as 32-bit integers but would never end a level or would wrap its sums.
+        {"customers without end", [](json& d) { level(d, 2, 6)["customerNbr"] = 2147483647; },
+         "restaurant 2 level 6: customerNbr (2147483647) is above the limit of 1000 customers"},
+        {"a level without end", [](json& d) { level(d, 3, 17)["levelTime"] = 2147483647; },
+         "restaurant 3 level 17: levelTime (2147483647) is above the limit of 3600 s"},
+        {"patience that wraps", [](json& d) { level(d, 4, 1)["customerWaitingTime"] = 2147483600; },
+         "restaurant 4 level 1: customerWaitingTime (2147483600) is above the limit of 3600 s"},
+        {"gems beyond reason", [](json& d) { level(d, 5, 5)["gems"] = 2000000000; },
+         "restaurant 5 level 5: gems (2000000000) is above the limit of 10000 gems"},
         {"no patience", [](json& d) { level(d, 7, 9)["customerWaitingTime"] = 0; },
          "restaurant 7 level 9: customerWaitingTime (0) must be above 0"},
         {"no dish level", [](json& d) { level(d, 5, 3)["maxFoodId"] = 0; },
@@ -161,10 +177,9 @@ TEST_F(BrokenLevelFile, AMissingFileIsNamed) {
     EXPECT_EQ(error, path + ": cannot be read");
 }
 
-TEST_F(BrokenLevelFile, ATimedLevelMayHaveAnyGoalAndNeedsNoCustomerCount) {
+TEST_F(BrokenLevelFile, ATimedLevelMayHaveAnyGoal) {
     json doc = real();
     level(doc, 1, 20)["levelTime"] = 120;
-    level(doc, 1, 20)["customerNbr"] = 0;
     write(doc.dump());
     std::vector<RestaurantDB> db;
     std::string error;

@@ -2,6 +2,8 @@
 // and gem ways, and that an unlock with its payment lands in the profile file as one transaction.
 #include "MapFixture.h"
 
+#include "platform/Localisation.h"
+
 #include "map/PrePlayPopup.h"
 #include "map/UnlockRestaurant.h"
 #include "platform/Adverts.h"
@@ -39,6 +41,18 @@ struct Unlocking : MapFixture {
         return n->getComponent<UnlockRestaurant>();
     }
     /// Whether restaurant r shows its lock on its map page (the page itself may be turned away).
+    /// Asks the lock for an advert and watches it to its end (its close button shows after its full time).
+    void watchAdvert(UnlockRestaurant* lock) {
+        lock->AdsWatch();
+        for (int i = 0; i < 60 * 10 && !closeOfAdvert(); ++i) frames(1);
+        ASSERT_NE(closeOfAdvert(), nullptr) << "no advert to watch";
+        world.tapNode(closeOfAdvert());
+        frames(1);
+    }
+    engine::Node* closeOfAdvert() {
+        engine::Node* close = world.find("HouseAdvert/Close");
+        return close && close->activeInHierarchy() ? close : nullptr;
+    }
     bool mapLockShown(int r) const {
         std::string page = r <= 3 ? "World1" : "World2";
         engine::Node* n = canvas->find(page + "/Restaurants/Restaurant" + std::to_string(r) + "/Lock");
@@ -160,7 +174,13 @@ TEST_F(Unlocking, AdvertsCountAcrossVisitsAndTheLastOneOpensTheRestaurant) {
     engine::Adverts::setReady("all", true);
     UnlockRestaurant* lock = openLock(2);
     EXPECT_EQ(lockText("adsToWatchBtn/AdsLeftToWatchTxt"), "2");
-    lock->AdsWatch(); // the 19th
+    lock->AdsWatch();
+    ASSERT_NE(world.find("HouseAdvert"), nullptr);
+    world.find("HouseAdvert")->destroy(); // closed before its end: not counted, and said
+    frames(1);
+    EXPECT_EQ(Prefs::GetInt(UnlockRestaurant::adsKey(2)), 18);
+    EXPECT_EQ(lockText("Message"), engine::Localisation::translate("VideoRewardNotWatched"));
+    watchAdvert(lock); // the 19th
     EXPECT_EQ(lockText("adsToWatchBtn/AdsLeftToWatchTxt"), "1");
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 1);
 
@@ -172,8 +192,7 @@ TEST_F(Unlocking, AdvertsCountAcrossVisitsAndTheLastOneOpensTheRestaurant) {
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 1);
 
     engine::Adverts::setReady("all", true);
-    lock->AdsWatch(); // the 20th
-    frames(1);
+    watchAdvert(lock); // the 20th
     EXPECT_EQ(Prefs::GetInt(UnlockRestaurant::adsKey(2)), 20);
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 2);
     EXPECT_EQ(LevelsSet::getCurrentRestaurant(), 2);
@@ -286,7 +305,7 @@ TEST_F(UnlockingOnFile, TheLastAdvertIsStoredWithTheUnlockItBrings) {
     Prefs::SetInt(UnlockRestaurant::adsKey(4), 39);
     Prefs::Save();
     engine::Adverts::setReady("all", true);
-    openLock(4)->AdsWatch();
+    watchAdvert(openLock(4));
     reopen();
     EXPECT_EQ(Prefs::GetInt(UnlockRestaurant::adsKey(4)), 40);
     EXPECT_EQ(GlobalFunctions::getUnlockedRestaurant(), 4);

@@ -4,6 +4,9 @@
 
 #include "meta/GiftBag.h"
 #include "meta/GiftSkinPopup.h"
+#include "meta/SettingsLanguage.h"
+#include "meta/WatchVideo.h"
+#include "platform/Image.h"
 #include "platform/Localisation.h"
 #include "services/AdsManager.h"
 #include "services/HouseAdvert.h"
@@ -23,6 +26,27 @@ struct Gifts : GiftsFixture {
             b->RewardedGems = gems;
         });
         return b;
+    }
+    /// Taps the video popup's watch button and watches the advert to its end; false when none showed.
+    bool watchToEnd() {
+        if (!tap("Canvas/WatchVideo/Panel/ShowRewardedVideo")) return false;
+        auto* advert = world->findObjectOfType<HouseAdvert>();
+        if (!advert) return false;
+        run(HouseAdvert::closeDelay + 0.1);
+        world->tapNode(advert->Close.get());
+        frame();
+        if (shown("Canvas/WatchVideo/RewardedPopup")) tap("Canvas/WatchVideo/RewardedPopup/Panel/Ok");
+        return true;
+    }
+    /// The red channel of the watch button's picture: below 1 when greyed.
+    float buttonShade() const {
+        engine::Node* b = world->find("Canvas/WatchVideo/Panel/ShowRewardedVideo");
+        auto* img = b ? b->getComponent<engine::Image>() : nullptr;
+        return img ? img->color.r : -1.f;
+    }
+    void reopenVideo() {
+        tap("Canvas/WatchVideo/Panel/closePopup");
+        ASSERT_TRUE(tap("Canvas/WatchVideoBtn"));
     }
 };
 
@@ -211,4 +235,51 @@ TEST_F(Gifts, AnAdvertClosedEarlyOrMissingPaysNothingAndSaysSo) {
     EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"),
               engine::Localisation::translate("VideoRewardNoAdvert"));
     EXPECT_EQ(coins(), coins0);
+}
+
+TEST_F(Gifts, TheVideoRewardPaysItsDailyLimitAndAClockSetBackOpensNoMore) {
+    mapAt(1, 1);
+    ASSERT_TRUE(tap("Canvas/WatchVideoBtn"));
+    const std::string label = "Canvas/WatchVideo/Panel/ShowRewardedVideo/BtnTxt";
+    const std::string limitSaid =
+        engine::Localisation::format("VideoRewardLimitReached", {std::to_string(WatchVideo::dailyLimit)});
+    const int coins0 = coins();
+    for (int watch = 1; watch <= WatchVideo::dailyLimit; ++watch) {
+        EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardWatch"))
+            << "before watch " << watch;
+        ASSERT_TRUE(watchToEnd()) << "watch " << watch;
+    }
+    EXPECT_EQ(coins(), coins0 + 100 * WatchVideo::dailyLimit);
+    EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), limitSaid);
+    EXPECT_LT(buttonShade(), 1.f) << "greyed";
+    ASSERT_TRUE(LeanLocPrefab::switchTo("French"));
+    EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
+    EXPECT_EQ(
+        text("Canvas/WatchVideo/Panel/Message"),
+        engine::Localisation::format("VideoRewardLimitReached", {std::to_string(WatchVideo::dailyLimit)}));
+    ASSERT_TRUE(LeanLocPrefab::switchTo("English"));
+
+    // Past the limit the button shows no advert and pays nothing, on this opening or the next.
+    EXPECT_FALSE(watchToEnd());
+    reopenVideo();
+    EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardLimitButton"));
+    EXPECT_FALSE(watchToEnd());
+    EXPECT_EQ(text("Canvas/WatchVideo/Panel/Message"), limitSaid);
+
+    // A clock set back a few days is still today as far as the count goes.
+    clock().advance(-3 * 86400.0);
+    reopenVideo();
+    EXPECT_FALSE(watchToEnd());
+    EXPECT_EQ(coins(), coins0 + 100 * WatchVideo::dailyLimit);
+
+    // The day after the latest one seen brings a fresh count.
+    clock().advance(4 * 86400.0);
+    reopenVideo();
+    EXPECT_EQ(text(label), engine::Localisation::translate("VideoRewardWatch"));
+    EXPECT_EQ(buttonShade(), 1.f);
+    EXPECT_EQ(WatchVideo::videosLeftToday(), WatchVideo::dailyLimit);
+    ASSERT_TRUE(watchToEnd());
+    EXPECT_EQ(coins(), coins0 + 100 * (WatchVideo::dailyLimit + 1));
+    EXPECT_EQ(WatchVideo::videosLeftToday(), WatchVideo::dailyLimit - 1);
 }

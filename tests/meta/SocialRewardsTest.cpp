@@ -4,6 +4,7 @@
 
 #include "data/DeploymentSettings.h"
 #include "meta/SettingsLanguage.h"
+#include "platform/Image.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -52,14 +53,26 @@ TEST_F(SocialRewards, TheOffersShowTheirRewards) {
 }
 
 TEST_F(SocialRewards, LikingTwicePaysOnceAndOpensThePageOnce) {
+    const std::string label = "Canvas/FBFree/Panel/Like/LikeBtn/Text";
+    EXPECT_EQ(text(label), engine::Localisation::translate("SocialLikeBtn"));
     ASSERT_TRUE(press("Like", "LikeBtn"));
     EXPECT_TRUE(confirmed());
+    EXPECT_EQ(text(label), engine::Localisation::translate("SocialLiked"));
+    EXPECT_LT(world->find("Canvas/FBFree/Panel/Like/LikeBtn")->getComponent<engine::Image>()->color.r, 1.f)
+        << "dimmed";
+    EXPECT_NE(engine::Localisation::translate("SocialLiked"),
+              engine::Localisation::translate("SocialLikeBtn"));
     ASSERT_TRUE(press("Like", "LikeBtn"));
     EXPECT_FALSE(confirmed());
     EXPECT_EQ(paid(), 1);
     EXPECT_EQ(engine::UrlOpener::opened(),
               std::vector<std::string>{DeploymentSettings::current().socialPage});
     EXPECT_EQ(engine::Prefs::GetInt("FB_ALREADY_LIKED"), 1);
+
+    // The popup opened again still shows the like as done.
+    ASSERT_TRUE(tap("Canvas/FBFree/Panel/closeFbFree"));
+    ASSERT_TRUE(tap("Canvas/FBFreeBtn"));
+    EXPECT_EQ(text(label), engine::Localisation::translate("SocialLiked"));
 }
 
 TEST_F(SocialRewards, ALoginPaysOnceAndACancelledOnePaysNothing) {

@@ -81,6 +81,22 @@ TEST_F(Experience, TheTotalNeverGoesBelowZeroNorWrapsAndTheLevelNeverDrops) {
     EXPECT_EQ(GlobalFunctions::GetGameXpText(), std::to_string(INT_MAX) + "/" + std::to_string(INT_MAX));
 }
 
+TEST_F(Experience, AnEditedLevelNear2To31ReadsAsTheTopOfTheCurveAndPaysABoundedReward) {
+    setExperience(0, INT_MAX);
+    EXPECT_EQ(GlobalFunctions::GetGameXpLvl(), 4145);
+    EXPECT_EQ(GlobalFunctions::ComputeExperiencePoints(), INT_MAX);
+
+    Prefs::SetInt("GlobalCoins", 0);
+    Prefs::SetInt("ShowLevelUp", 1);
+    const auto reward = GlobalFunctions::payLevelUp();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->level, 4145);
+    // Levels 2 to 4145 at 100 coins and 1 gem each level number.
+    EXPECT_EQ(reward->coins, 859258400);
+    EXPECT_EQ(reward->gems, 8592584);
+    EXPECT_EQ(GlobalFunctions::GetCoins(), 859258400);
+}
+
 TEST_F(Experience, AddingExperienceIsNewsHeardOnceTheLevelIsStored) {
     std::vector<std::pair<int, int>> heard; // total and stored level at each emit
     GlobalFunctions::experienceChanged.connect(nullptr, [&] {

@@ -169,4 +169,57 @@ TEST_F(Ads, AHouseAdvertCanBeClosedAfterThreeRealSecondsOfAPausedGame) {
               "Try the Shrimps Restaurant!");
 }
 
+// The one way a reward screen learns how its advert went: a single report, true only for an advert shown
+// its full time and then closed by the player, and nothing for a listener gone before it.
+TEST_F(Ads, ARewardedAdvertReportsOnceWhetherItWasWatchedToTheEnd) {
+    enum class End { CloseBtn, CloseEarly, Destroy, DestroyEarly, OwnerGone };
+    const struct {
+        const char* name;
+        End end;
+        std::vector<bool> heard;
+    } rows[] = {
+        {"closed after its full time", End::CloseBtn, {true}},
+        {"closed before its full time", End::CloseEarly, {false}},
+        {"taken off after its full time without a close", End::Destroy, {false}},
+        {"taken off at once", End::DestroyEarly, {false}},
+        {"the listener's owner went first", End::OwnerGone, {}},
+    };
+    AdsManager& m = ads();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Node* ownerNode = world->createNode("Owner");
+        const engine::Handle<engine::Node> ownerLives(ownerNode);
+        auto* owner = ownerNode->addComponent<engine::Text>();
+        std::vector<bool> heard;
+        ASSERT_TRUE(m.showRewardedAdvert(owner, [&heard](bool completed) { heard.push_back(completed); }));
+        auto* advert = world->findObjectOfType<HouseAdvert>();
+        ASSERT_NE(advert, nullptr);
+        const bool early = row.end == End::CloseEarly || row.end == End::DestroyEarly;
+        run(early ? 1 : HouseAdvert::closeDelay + 0.1);
+        EXPECT_TRUE(heard.empty()) << "shown is not watched";
+        if (row.end == End::OwnerGone) {
+            ownerNode->destroy();
+            frame();
+        }
+        if (row.end == End::CloseBtn || row.end == End::CloseEarly || row.end == End::OwnerGone)
+            advert->close();
+        else
+            advert->node()->destroy();
+        frame();
+        EXPECT_EQ(heard, row.heard);
+        EXPECT_EQ(world->findObjectOfType<HouseAdvert>(), nullptr);
+        if (engine::Node* n = ownerLives.get()) n->destroy();
+        frame();
+    }
+
+    onlyReady({});
+    m.RequestInterstitial();
+    bool called = false;
+    engine::Node* ownerNode = world->createNode("Owner");
+    EXPECT_FALSE(
+        m.showRewardedAdvert(ownerNode->addComponent<engine::Text>(), [&called](bool) { called = true; }));
+    run(HouseAdvert::closeDelay + 0.1);
+    EXPECT_FALSE(called) << "no advert, no report";
+}
+
 } // namespace

@@ -24,6 +24,9 @@
 #include "platform/World.h"
 #include "platform/Localisation.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr float kArrivalDistance = 0.096f; ///< scene units
@@ -51,6 +54,10 @@ engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
 
 float planarDistance(engine::Vec3 a, engine::Vec3 b) {
     return engine::Vec2{a.x - b.x, a.y - b.y}.length();
+}
+
+int clampedCoins(long long coins) {
+    return static_cast<int>(std::clamp<long long>(coins, 0, INT32_MAX));
 }
 
 engine::Color comboColour(int count) {
@@ -244,12 +251,13 @@ void PlayerController::pay() {
     engine::Node* pileNode = place ? place->Coins.get() : nullptr;
     CoinsEffect* pile = pileNode ? pileNode->getComponent<CoinsEffect>() : nullptr;
 
-    int total = dishesTotalCoins;
-    if (GS.profitBoostActive) BoostCoins = GameConstant::profitBoostMultiplier * total;
+    // Summed wide and held to 32 bits: the content's prices are bounded, but a payment must never wrap.
+    long long total = dishesTotalCoins;
+    if (GS.profitBoostActive) BoostCoins = clampedCoins(GameConstant::profitBoostMultiplier * total);
     int tip = 0;
     CountTimeOrder* bar = orderTimer();
     if (!bar || !bar->state50) {
-        tip = bonusInfo.tipamount + GameConstant::standardTipBonus;
+        tip = clampedCoins(0LL + bonusInfo.tipamount + GameConstant::standardTipBonus);
         total += tip;
         engine::World& w = world();
         ExpressionsInstance = w.instantiate(Expressions, w.findWithTag("Canvas"));
@@ -269,7 +277,7 @@ void PlayerController::pay() {
     if (pile) {
         // The pile is the table's for good: a customer without a tip must not pay the last one's again.
         pile->bonusValue = tip;
-        pile->coinValue = total;
+        pile->coinValue = clampedCoins(total);
     }
     if (pileNode) pileNode->setActive(true);
     ++GS.customersServed;
@@ -345,7 +353,7 @@ void PlayerController::applyOrder(const Order& order) {
     for (const OrderedDish& d : order.dishes) {
         randomDish.push_back(d.dish);
         randomFoodStage.push_back(d.stage);
-        dishesTotalCoins += d.coins;
+        dishesTotalCoins = clampedCoins(0LL + dishesTotalCoins + d.coins);
         ++dishesNbr;
         showIcon(banner, order.size, d.slot, d.stage);
     }

@@ -8,6 +8,7 @@
 #include "level/customers/OrderPlace.h"
 #include "level/customers/PlayerController.h"
 #include "level/customers/SparkleBurst.h"
+#include "platform/Localisation.h"
 #include "platform/Image.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
@@ -16,6 +17,9 @@
 #include "profile/LevelsSet.h"
 #include "services/AdsManager.h"
 #include "services/FireAnalyticsRestaurant.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -47,7 +51,9 @@ void RestaurantManager::start() {
     firstCusHasMoved = false;
     const int plants = engine::Prefs::GetInt("Plants_" + std::to_string(GS.currentRestaurant));
     customerWaitTimeInfo = InteriorUpgradeDB::findOrCreate(world()).getInteriorUpgrade("Plants", plants);
-    GS.TIME_CUS += customerWaitTimeInfo.waitingtime;
+    // Held to 32 bits whatever the content says: a wrapped patience would send every customer away at once.
+    GS.TIME_CUS = static_cast<int>(
+        std::min<long long>(0LL + GS.TIME_CUS + customerWaitTimeInfo.waitingtime, INT32_MAX));
     InitChar();
 }
 
@@ -134,11 +140,16 @@ int RestaurantManager::customersToCome() const {
     return GS.CUS_NUM - CountCus;
 }
 
+std::string RestaurantManager::idleComboCaption() {
+    // At rest the meter says what it measures rather than showing a bare 0.
+    return engine::Localisation::format("ComboIdle", {}, "COMBO");
+}
+
 void RestaurantManager::resetComboDisplay() {
     engine::Node* c = ComboTimerContainer.get();
     if (!c) return;
     if (engine::Node* t = c->find("ComboCount"))
-        if (auto* text = t->getComponent<engine::Text>()) text->text = std::to_string(0);
+        if (auto* text = t->getComponent<engine::Text>()) text->text = idleComboCaption();
     for (const char* name : {"ComboLoadingBar", "timerFull"})
         if (engine::Node* n = c->find(name))
             if (auto* img = n->getComponent<engine::Image>()) img->fillAmount = 0;

@@ -33,6 +33,8 @@ public:
     engine::Handle<engine::Node> _gameWin, _gameLose, _gameMission, _CusBuyTime, popupPause;
     engine::Handle<engine::Node> PreWin, PreLose;
     std::vector<engine::Handle<engine::Node>> Coins;
+    /// What the combo meter's count shows while no combo runs.
+    static std::string idleComboCaption();
     engine::Handle<engine::Node> ComboTimerContainer;
     InteriorUpgradeInfo customerWaitTimeInfo; ///< the plants record applied at start
 

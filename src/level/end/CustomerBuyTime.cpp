@@ -10,11 +10,9 @@
 #include "level/kitchen/GameTopBar.h"
 #include "level/kitchen/TappableCookedItem.h"
 #include "platform/Localisation.h"
-#include "platform/Routine.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "services/AdsManager.h"
-#include "services/HouseAdvert.h"
 
 #include <algorithm>
 
@@ -56,15 +54,6 @@ void showSecondsLeft(GameTopBar* bar, float fillAmount) {
     if (!bar) return;
     setText(bar->txtCUS_NUM, std::to_string(GS.currentTimeLevel));
     fill(bar->imgTimeProccess, fillAmount);
-}
-
-/// Holds the resumed level while the advert covers it, so that the bought time is not spent behind it.
-engine::Routine holdWhileShown(engine::Handle<engine::Node> advert) {
-    while (engine::Node* a = advert.get()) {
-        if (!a->activeInHierarchy()) break;
-        co_await engine::NextFrame{};
-    }
-    if (GS._gameState == GameSetting::isPause) GS._gameState = GameSetting::isPlaying;
 }
 
 void releaseCustomers() {
@@ -137,14 +126,17 @@ void CustomerBuyTime::BuyGemAndContinue() {
 void CustomerBuyTime::ShowRewardedVideo() {
     LevelEnd::buttonClick();
     AdsManager* ads = AdsManager::instance();
-    if (!ads || ads->showInterstitialFakeReward() != 1) return;
-    continueGame();
-    HouseAdvert* advert = world().findObjectOfType<HouseAdvert>();
     RestaurantManager* manager = RestaurantManager::instance.get();
-    if (advert && advert->node()->activeInHierarchy() && manager) {
-        GS._gameState = GameSetting::isPause;
-        manager->startRoutine(holdWhileShown(engine::Handle<engine::Node>(advert->node())));
-    }
+    // The extra time is given as the advert goes up, like the level's other video offers (it cannot be closed
+    // before its full time). The level is held behind it until the level's controller hears it go, so that
+    // the bought time is not spent while it covers the level.
+    engine::Component* owner = manager ? static_cast<engine::Component*>(manager) : this;
+    if (!ads || !ads->showRewardedAdvert(owner, [](bool) {
+            if (GS._gameState == GameSetting::isPause) GS._gameState = GameSetting::isPlaying;
+        }))
+        return;
+    continueGame();
+    if (manager) GS._gameState = GameSetting::isPause;
 }
 
 void CustomerBuyTime::LoseAndHide() {

@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "data/GameSetting.h"
 #include "level/end/LevelEnd.h"
+#include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
@@ -95,17 +96,31 @@ void GameWin::lightStar(size_t i) {
 void GameWin::DoubleCoins() {
     LevelEnd::buttonClick();
     settle();
+    if (doubling_ || nextPressed_) return;
     AdsManager* ads = AdsManager::instance();
-    if (!ads || ads->showInterstitialFakeReward() != 1) return;
-    engine::Log::write("Video completed - Offer a reward to the player");
-    GS.Current_Coins *= 2;
-    GS.Current_Gems *= 2;
-    if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
-    if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
-    if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
-    storePending();
-    showWallet();
-    LevelEnd::openPopup(world(), "Game/RewardedCongrats");
+    // Doubled only for an advert watched to its end; a closed one pays nothing and says so.
+    const bool shown = ads && ads->showRewardedAdvert(this, [this](bool completed) {
+        doubling_ = false;
+        if (!completed) return say("VideoRewardNotWatched");
+        if (nextPressed_) return;
+        engine::Log::write("Video completed - Offer a reward to the player");
+        say("");
+        GS.Current_Coins *= 2;
+        GS.Current_Gems *= 2;
+        if (SoundManager* s = SoundManager::instance()) s->Sound_CollectGem();
+        if (FireAnalyticsRestaurant* a = FireAnalyticsRestaurant::instance.get()) a->LogRewardedAds();
+        if (engine::Button* b = DoubleCoinsBtn.get()) b->interactable = false;
+        storePending();
+        showWallet();
+        LevelEnd::openPopup(world(), "Game/RewardedCongrats");
+    });
+    if (!shown) return say("WheelNoVideo");
+    doubling_ = true;
+    say("");
+}
+
+void GameWin::say(const std::string& term) {
+    show(Message, term.empty() ? "" : engine::Localisation::translate(term));
 }
 
 void GameWin::GoNext() {

@@ -15,6 +15,7 @@ public:
     std::vector<engine::Handle<engine::Image>> Star; ///< the three stars, lit in order
     engine::Handle<engine::Text> txtCoins, txtGems, txtXP, coinTips, clientServed, coinsLevel, coinsGlobal;
     engine::Handle<engine::Text> txtPinkGems; ///< the pink gem a first win brings: 1, or 0 on a replay
+    engine::Handle<engine::Text> Message;     ///< why doubling paid nothing (no advert, or one not watched)
     engine::Handle<engine::Node> LevelType;
     engine::Handle<engine::Button> DoubleCoinsBtn;
     std::string litStarPicture = "UI/Star";
@@ -59,5 +60,7 @@ private:
     engine::Routine lightStars(int stars);
     void lightStar(size_t i);
     bool settled_ = false;
+    void say(const std::string& term);
+    bool doubling_ = false; ///< an advert for doubling is on screen
     bool nextPressed_ = false; ///< Next acts once: a second press while the map loads changes nothing
 };

@@ -42,12 +42,14 @@ void TutorialClick::update() {
     ShowHideTutorial();
 }
 
+bool DoubleTapWatch::tap(double now) {
+    const bool second = lastTap >= 0 && now - lastTap <= TappableDish::doubleTapWindow;
+    lastTap = now;
+    return second;
+}
+
 void TutorialClick::onTap() {
-    if (DoubleTap) {
-        const double now = world().time().realTime;
-        if (lastTap_ >= 0 && now - lastTap_ <= TappableDish::doubleTapWindow) DoubleTapActivated = true;
-        lastTap_ = now;
-    }
+    if (DoubleTap && doubleTaps_.tap(world().time().realTime)) DoubleTapActivated = true;
     ShowHideTutorial();
 }
 

@@ -6,6 +6,13 @@
 
 #include <string>
 
+/// Notices a tap that follows the one before within the double-tap window of a carried dish.
+struct DoubleTapWatch {
+    double lastTap = -1; ///< real time of the last tap
+    /// Records a tap at now (real seconds); true when it came within the window of the one before.
+    bool tap(double now);
+};
+
 class TutorialClick : public engine::Component {
 public:
     static constexpr float autoHideSeconds = 3; ///< an AutoHide target reacts by itself after this
@@ -35,7 +42,7 @@ public:
     bool current() const;
 
 private:
-    double lastTap_ = -1; ///< real time of the last tap, for double taps
-    float shownFor_ = 0;  ///< seconds its step has been shown, for AutoHide
+    DoubleTapWatch doubleTaps_;
+    float shownFor_ = 0; ///< seconds its step has been shown, for AutoHide
     bool autoHidden_ = false;
 };

@@ -7,6 +7,7 @@
 #include "level/customers/PlayerController.h"
 #include "level/customers/RestaurantManager.h"
 #include "level/kitchen/TutorialClick.h"
+#include "level/kitchen/TutorialOverlay.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
@@ -14,29 +15,14 @@
 #include "upgrades/KitchenUpgrades.h"
 
 #include <algorithm>
-#include <cmath>
 
 using engine::Node;
 using engine::Prefs;
 using engine::Vec2;
+using tutorialOverlay::rectIn;
+using tutorialOverlay::shown;
 
 namespace {
-
-bool shown(const Node* n) {
-    return n && n->alive() && n->activeInHierarchy();
-}
-
-/// The centre and size of n in the local units of frame.
-void rectIn(const Node* n, const Node* frame, Vec2& centre, Vec2& size) {
-    const engine::Affine toFrame = frame->worldMatrix().inverse();
-    centre = toFrame.apply(n->worldPosition().xy());
-    const Vec2 s = n->worldScale(), f = frame->worldScale();
-    size = {n->size.x * s.x / std::max(f.x, 1e-6f), n->size.y * s.y / std::max(f.y, 1e-6f)};
-}
-
-/// Half the reference screen, and the top bar's lower edge: the bubble stays inside and below it.
-constexpr float kHalfWidth = 640, kHalfHeight = 360, kBelowTopBar = 270;
-
 
 /// The first shown child of n (name empty), or the first shown descendant of n with that name, in
 /// drawing order.
@@ -108,13 +94,7 @@ void TutorialController::letInAwaitedCustomer() {
         if (tap.target == "@customer") RestaurantManager::firstCusHasMoved = false;
 }
 
-void TutorialController::keepOnTop() {
-    Node* canvas = world().findWithTag("Canvas");
-    if (!canvas || canvas == node()) return;
-    if (node()->parent() != canvas) node()->setParent(canvas, false);
-    const size_t last = canvas->children().size() - 1;
-    if (node()->siblingIndex() != last) node()->setSiblingIndex(last);
-}
+void TutorialController::keepOnTop() { tutorialOverlay::keepOnTop(*node()); }
 
 void TutorialController::showOnly(int step) {
     for (size_t i = 0; i < Tutorial.size(); ++i)
@@ -136,36 +116,32 @@ void TutorialController::ActiveTutorial(int numberTut, bool newCustomerRelease) 
     if (MapTutorial) processMapActiveTutorial(CurrentStep);
 }
 
-void TutorialController::hideTutorial() {
-    engine::Log::write("hidden tutorial");
+void TutorialController::endLesson(const char* line, const char* doneKey) {
+    engine::Log::write(line);
     isTutorial = false;
-    RestaurantManager::firstCusHasMoved = false;
-    Prefs::SetInt(doneFlag(GS.currentRestaurant, GS.currentLevel), 1);
+    if (doneKey) Prefs::SetInt(doneKey, 1);
     // A key left by an abandoned tutorial would end a later one early.
     Prefs::DeleteKey(autoHideKey);
     Prefs::Save();
     hideController();
 }
 
+void TutorialController::hideTutorial() {
+    RestaurantManager::firstCusHasMoved = false;
+    endLesson("hidden tutorial", doneFlag(GS.currentRestaurant, GS.currentLevel).c_str());
+}
+
 void TutorialController::hideMapTutorial() {
-    engine::Log::write("hidden Map tutorial");
-    isTutorial = false;
+    const char* done = nullptr;
     if (!Prefs::HasKey("TutMap1"))
-        Prefs::SetInt("TutMap1", 1);
+        done = "TutMap1";
     else if (!Prefs::HasKey("TutMap2"))
-        Prefs::SetInt("TutMap2", 1);
-    Prefs::DeleteKey(autoHideKey);
-    Prefs::Save();
-    hideController();
+        done = "TutMap2";
+    endLesson("hidden Map tutorial", done);
 }
 
 void TutorialController::hideInteriorTutorial() {
-    engine::Log::write("hidden Interior tutorial");
-    isTutorial = false;
-    Prefs::SetInt("TutInteriorUpgrade", 1);
-    Prefs::DeleteKey(autoHideKey);
-    Prefs::Save();
-    hideController();
+    endLesson("hidden Interior tutorial", "TutInteriorUpgrade");
 }
 
 void TutorialController::hideForMode() {
@@ -306,7 +282,7 @@ void TutorialController::placeOverlay() {
     }
     Vec2 at, size;
     rectIn(target, step, at, size);
-    const float bob = 10 * std::sin(bob_ * 6.f);
+    const float bob = tutorialOverlay::handBob(bob_);
     // What the bubble must leave in sight above the target's centre: the hand, or the target's clock.
     float keepClear = size.y / 2;
     const Node* clock = target->childByName("Clock");
@@ -319,33 +295,19 @@ void TutorialController::placeOverlay() {
     if (hand) {
         // The fingertip touches the target from above, or from the right where a clock sits above it,
         // so that the clock stays in sight.
-        const Vec2 tipOffset{-hand->size.x * 0.22f, -hand->size.y * 0.48f}; // from the picture's centre
         hand->localRotation = fromSide ? -90.f : 0.f;
-        Vec2 tip{at.x, at.y};
-        Vec2 centre{tip.x - tipOffset.x, tip.y - tipOffset.y + bob};
+        Vec2 centre = tutorialOverlay::handCentreFor(*hand, at);
+        centre.y += bob;
         if (fromSide) {
-            tip.x += size.x * 0.3f;
+            const Vec2 tipOffset = tutorialOverlay::fingertip(*hand);
+            const Vec2 tip{at.x + size.x * 0.3f, at.y};
             centre = {tip.x - tipOffset.y + bob, tip.y + tipOffset.x};
         } else {
             keepClear = std::max(keepClear, hand->size.y);
         }
         hand->localPosition = {centre.x, centre.y, hand->localPosition.z};
     }
-    if (ring) {
-        // A tall customer gets a ring round the middle, not one over half the hall.
-        const float d = std::clamp(std::max(size.x, size.y) * 1.15f, 70.f, 150.f);
-        const float pulse = 1 + 0.05f * std::sin(bob_ * 4.f);
-        ring->size = {d, d * std::clamp(size.y / std::max(size.x, 1.f), 0.6f, 1.f)};
-        ring->localScale = {pulse, pulse};
-        ring->localPosition = {at.x, at.y, ring->localPosition.z};
-    }
-    if (bubble) {
-        const Vec2 b = bubble->size;
-        float y = at.y + keepClear + 16 + b.y / 2;
-        // Where it would run into the top bar it goes below the target instead.
-        if (y + b.y / 2 > kBelowTopBar) y = at.y - size.y / 2 - 16 - b.y / 2;
-        y = std::clamp(y, -kHalfHeight + b.y / 2 + 8, kBelowTopBar - b.y / 2);
-        const float x = std::clamp(at.x, -kHalfWidth + b.x / 2 + 12, kHalfWidth - b.x / 2 - 12);
-        bubble->localPosition = {x, y, bubble->localPosition.z};
-    }
+    // A tall customer gets a ring round the middle, not one over half the hall.
+    if (ring) tutorialOverlay::placeRing(*ring, at, size, {1.15f, 70.f, 150.f, 0.6f}, bob_);
+    if (bubble) tutorialOverlay::placeBubble(*bubble, at, size, at.y + keepClear + 16);
 }

@@ -57,5 +57,7 @@ private:
     void letInAwaitedCustomer();
     void showOnly(int step);
     void hideController();
+    /// Ends the shown lesson for good: stores doneKey (none when null) and clears what it left behind.
+    void endLesson(const char* line, const char* doneKey);
     float bob_ = 0; ///< real seconds the shown step has been up; drives the hand's bob
 };

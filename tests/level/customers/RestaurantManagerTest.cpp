@@ -367,7 +367,7 @@ struct Combo : LevelFixture {
         count->text = std::to_string(dishes);
     }
     void expectDisplayReset() const {
-        EXPECT_EQ(count->text, "0");
+        EXPECT_EQ(count->text, RestaurantManager::idleComboCaption()) << "the meter at rest names itself";
         EXPECT_FLOAT_EQ(loadingBar->fillAmount, 0);
         EXPECT_FLOAT_EQ(timerFull->fillAmount, 0);
     }

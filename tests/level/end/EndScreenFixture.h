@@ -50,6 +50,33 @@ struct EndScreenFixture : LevelFixture {
         ASSERT_TRUE(runUntil([&] { return shown("Canvas/GameWin"); }, 3));
         frame(); // the screen's first frame
     }
+    /// The advert shown last (an interstitial of the level may still stand beneath it).
+    engine::Node* newestAdvert() const {
+        engine::Node* newest = nullptr;
+        for (engine::Node* r : world->roots())
+            if (r->alive() && r->name == "HouseAdvert") newest = r;
+        return newest;
+    }
+    /// Watches the newest advert to its end: waits for its close button, then closes it.
+    bool watchAdvert(double seconds = 10) {
+        engine::Handle<engine::Node> ad(newestAdvert());
+        auto close = [&]() -> engine::Node* {
+            engine::Node* c = ad.get() ? ad.get()->childByName("Close") : nullptr;
+            return c && c->activeInHierarchy() ? c : nullptr;
+        };
+        if (!runUntil([&] { return close() != nullptr; }, seconds)) return false;
+        world->tapNode(close());
+        frame();
+        return true;
+    }
+    /// Closes the newest advert before its end, as a player who gives up on it.
+    bool abandonAdvert() {
+        engine::Node* ad = newestAdvert();
+        if (!ad) return false;
+        ad->destroy();
+        frame();
+        return true;
+    }
     /// Sets the star targets of the level being played.
     static void targets(int s1, int s2, int s3) {
         GS.STAR1 = s1;

@@ -3,6 +3,7 @@
 #include "level/end/EndScreenFixture.h"
 
 #include "platform/Image.h"
+#include "platform/Localisation.h"
 #include "platform/Services.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/LevelsSet.h"
@@ -216,6 +217,8 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
     GS.Current_Gems = 2;
     winWith(120);
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 0) << "shown is not watched";
+    ASSERT_TRUE(watchAdvert());
     EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 1);
     EXPECT_TRUE(shown("Canvas/RewardedCongrats"));
     EXPECT_FALSE(world->find("Canvas/GameWin/Panel/DoubleCoinsBtn")->getComponent<engine::Button>()->interactable);
@@ -228,13 +231,17 @@ TEST_F(GameWinTest, DoublingForAnAdvertCreditsTwiceTheCoinsAndGemsOnNext) {
     EXPECT_EQ(record(2, 3)[2], 240);
 }
 
-TEST_F(GameWinTest, WithoutAnAdvertDoublingChangesNothing) {
+TEST_F(GameWinTest, WithoutAWatchedAdvertDoublingChangesNothingAndSaysWhy) {
     playLevel(2, 3);
     targets(100, 110, 120);
     GS.Current_Gems = 2;
     winWith(120);
+    ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    ASSERT_TRUE(abandonAdvert());
+    EXPECT_EQ(text("Canvas/GameWin/Panel/AdvertMessage"), engine::Localisation::translate("VideoRewardNotWatched"));
     noAdverts();
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    EXPECT_EQ(text("Canvas/GameWin/Panel/AdvertMessage"), engine::Localisation::translate("WheelNoVideo"));
     EXPECT_EQ(GS.Current_Coins, 120);
     EXPECT_EQ(GS.Current_Gems, 2);
     EXPECT_FALSE(shown("Canvas/RewardedCongrats"));
@@ -264,6 +271,7 @@ TEST_F(GameWinTest, AGameClosedOnTheWinScreenKeepsItsWinAndTheNextStartPaysItOnc
     GS.Current_Gems = 2;
     winWith(320, 40, 5, 7);
     ASSERT_TRUE(tap("Canvas/GameWin/Panel/DoubleCoinsBtn"));
+    ASSERT_TRUE(watchAdvert());
     // The game is closed here: the next start finds the win the screen stored.
     world->loadScene("Map");
     LevelsSet::SetCurrentRestaurantLevel(1);

@@ -1,6 +1,7 @@
 // The pause popup, the leave confirmation and the skip popup: they grow in while the game is frozen,
 // and replaying or leaving costs a life while continuing or skipping costs none.
 #include "level/end/EndScreenFixture.h"
+#include "platform/Localisation.h"
 
 #include "audio/BackgroundMusic.h"
 #include "level/end/SkipLevelPopup.h"
@@ -115,6 +116,8 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
         EXPECT_EQ(banners(), 1);
 
         ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+        EXPECT_EQ(GS._gameState, GameSetting::isPause) << "shown is not watched";
+        ASSERT_TRUE(watchAdvert());
         EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 1);
         EXPECT_EQ(GS._gameState, GameSetting::isGameWin);
         frame();
@@ -127,11 +130,15 @@ TEST_F(PauseAndSkipTest, ASkipWithAnAdvertReadyEndsTheLevelAsWonWithTheStarsTheC
     }
 }
 
-TEST_F(PauseAndSkipTest, WithoutAnAdvertTheSkipPopupStaysAndPlayingOnResumes) {
+TEST_F(PauseAndSkipTest, WithoutAWatchedAdvertTheSkipPopupStaysSaysWhyAndPlayingOnResumes) {
     playLevel(3, 3);
-    noAdverts();
     ASSERT_TRUE(tap("Canvas/SkipLevelBtn"));
     ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+    ASSERT_TRUE(abandonAdvert());
+    EXPECT_EQ(text("Canvas/SkipLevelPopup/Panel/AdvertMessage"), engine::Localisation::translate("VideoRewardNotWatched"));
+    noAdverts();
+    ASSERT_TRUE(tap("Canvas/SkipLevelPopup/Panel/ShowRewardedVideo"));
+    EXPECT_EQ(text("Canvas/SkipLevelPopup/Panel/AdvertMessage"), engine::Localisation::translate("WheelNoVideo"));
     EXPECT_TRUE(shown("Canvas/SkipLevelPopup"));
     EXPECT_EQ(GS._gameState, GameSetting::isPause);
     EXPECT_EQ(logged("Video completed - Offer a reward to the player"), 0);
