@@ -19,14 +19,24 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzzrun {
 
-/// A scratch folder of this process (several fuzzing processes share the temporary folder).
+/// A scratch folder of this process (several fuzzing processes share the temporary folder), removed
+/// when the process ends normally; a fork-mode run starts hundreds of processes.
 inline std::filesystem::path scratch(const std::string& what) {
+    struct Removed {
+        std::vector<std::filesystem::path> dirs;
+        ~Removed() {
+            std::error_code ec;
+            for (const auto& d : dirs) std::filesystem::remove_all(d, ec);
+        }
+    };
+    static Removed made;
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("sizzlemoor-fuzz-" + what + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    if (std::filesystem::create_directories(dir)) made.dirs.push_back(dir);
     return dir;
 }
 
