@@ -226,6 +226,18 @@ def customer_icon():
     return p
 
 
+def dish_icon():
+    """A served dish under its cloche: what "dishes served" counts, and nothing else."""
+    p = Pic(64, 64)
+    p.ellipse(32, 52, 28, 7, fill="#e8eef2", stroke=OUT, stroke_width=3)
+    p.path("M8 49C8 30 19 20 32 20C45 20 56 30 56 49Z", fill=p.lin([(0, "#f4f8fb"), (1, "#b8c6d0")]), stroke=OUT,
+           stroke_width=3, stroke_linejoin="round")
+    p.path("M17 42C17 33 23 27 30 25", fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round",
+           opacity=0.8)
+    p.circle(32, 16, 5, fill="#d8a030", stroke=OUT, stroke_width=3)
+    return p
+
+
 def bar(w, h, fill=None, back=True):
     p = Pic(w, h)
     r = h / 2 - 2
@@ -351,6 +363,7 @@ def build(root):
     xp_badge().save(root, "UI/XP")
     clock().save(root, "UI/Clock")
     customer_icon().save(root, "UI/CustomerIcon")
+    dish_icon().save(root, "UI/DishIcon")
     bar(400, 40).save(root, "UI/BarBack")
     bar(400, 40, "#8ad03a", back=False).save(root, "UI/BarFill")
     bar(400, 28).save(root, "UI/SliderBack")

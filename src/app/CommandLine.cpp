@@ -42,7 +42,10 @@ std::string usageText() {
            "  --out FILE          with --balance: write the report to FILE\n"
            "  --bench             measure the game's speed and footprint against their targets\n"
            "  --json              with --bench: print the figures as one JSON object\n"
-           "  --frames N          close the window after N frames (the benchmark times the window so)\n";
+           "  --frames N          close the window after N frames (the benchmark times the window so)\n"
+           "  --record FILE       record the play (window or --headless) into FILE, to be replayed\n"
+           "  --replay FILE       play a recording back headless; prints its state digest and exits 1\n"
+           "                      when it ends in another state than recorded\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -103,6 +106,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!value(out.contentDir)) return false;
         } else if (a == "--script") {
             if (!value(out.scriptPath)) return false;
+        } else if (a == "--record") {
+            if (!value(out.recordPath)) return false;
+        } else if (a == "--replay") {
+            if (!value(out.replayPath)) return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -129,8 +136,20 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "option --out needs --balance";
         return false;
     }
-    if (int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless) + int(out.validate) > 1) {
-        error = "choose one of --headless, --demo, --balance, --bench and --validate";
+    const bool replay = !out.replayPath.empty();
+    const int modes = int(out.demo) + int(out.balance) + int(out.bench) + int(out.headless);
+    if (modes + int(out.validate) + int(replay) > 1) {
+        error = "choose one of --headless, --demo, --balance, --bench, --validate and --replay";
+        return false;
+    }
+    // The bot's own decisions and the other modes' runs are not inputs a recording could hold.
+    if (!out.recordPath.empty() && (out.demo || out.balance || out.bench || out.validate || replay)) {
+        error = "option --record works with the window or --headless only";
+        return false;
+    }
+    // A replay carries its seed and starts from its own profile, never the player's.
+    if (replay && (out.seed || !out.profilePath.empty())) {
+        error = "option --replay takes its seed and profile from the recording";
         return false;
     }
     return true;

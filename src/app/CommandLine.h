@@ -23,6 +23,8 @@ struct CommandLine {
     std::string outPath;      ///< --balance: where the report goes; empty: standard output
     bool bench = false;       ///< the speed and footprint benchmark
     bool json = false;        ///< --bench: one JSON object
+    std::string recordPath;   ///< the window's or the driver's play is recorded into this file
+    std::string replayPath;   ///< a recording played back headless
     long long frames = 0;     ///< the window closes itself after this many frames; 0: when the player closes it
 };
 

@@ -1,6 +1,10 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/BackKey.h"
+
 #include "app/Autoplay.h"
+#include "app/Recording.h"
+#include "app/WindowLoop.h"
 
 #include "data/GameSetting.h"
 #include "level/customers/CountTimeOrder.h"
@@ -243,6 +247,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     auto need = [&](size_t n, const char* usage) {
         if (words.size() < n + 1) fail("usage: " + std::string(usage));
     };
+    if (onCommand) onCommand(w.frameCount(), line);
     try {
         if (cmd == "scene") {
             need(1, "scene NAME");
@@ -255,6 +260,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             w.loadScene(words[1]);
             runFrames(w, 1);
             answer["scene"] = w.sceneName();
+        } else if (cmd == "back") {
+            answer["did"] = backkey::press(w);
+            runFrames(w, 1);
+            answer["quit"] = w.quitRequested();
         } else if (cmd == "frames") {
             need(1, "frames N");
             int n = integer(words[1], "N");
@@ -402,6 +411,20 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["foodBurned"] = r.foodBurned;
             answer["seconds"] = r.seconds;
             answer["ended"] = r.ended;
+        } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+            // The window's mouse and touch, in 1280x720 window points; the game sees it in the next frame.
+            need(2, "press|move|release X Y");
+            const double x = number(words[1], "X"), y = number(words[2], "Y");
+            const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+            using Kind = engine::InputEvent::Kind;
+            const Kind kind = cmd == "press"  ? Kind::PointerDown
+                              : cmd == "move" ? Kind::PointerMove
+                                              : Kind::PointerUp;
+            pointerInput(w, kind, at);
+        } else if (cmd == "digest") {
+            // Bytes that are not UTF-8 in a shown text must not stop the digest.
+            const std::string state = levelState(w).dump(-1, ' ', false, json::error_handler_t::replace);
+            answer["digest"] = hex16(stateDigest(w, state));
         } else if (cmd == "quit") {
             quit_ = true;
         } else {

@@ -3,6 +3,7 @@
 // of exactly 1/60 s. See the README for the command table.
 #include "app/GameApp.h"
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -16,6 +17,8 @@ public:
     std::string execute(const std::string& line);
     bool quitRequested() const { return quit_; }
     bool lastOk() const { return lastOk_; }
+    /// Told each command line before it runs, with the frames run so far (the recorder keeps them).
+    std::function<void(long long frame, const std::string& line)> onCommand;
 
 private:
     GameApp& app_;

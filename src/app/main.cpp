@@ -4,9 +4,11 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/Recording.h"
 #include "app/WindowLoop.h"
 #include "platform/ProfileStore.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,11 @@ int main(int argc, char** argv) {
         return runBench(cl, ec ? std::string(argv[0]) : self, std::cout);
     }
 
+    if (!cl.replayPath.empty()) return replayRecording(cl, std::cout, std::cerr);
+    // A recording needs its seed: a start without one picks it here, so that it can be written down.
+    if (!cl.recordPath.empty() && !cl.seed)
+        cl.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+
     // Checked before the profile is opened: without a display the game would run unseen.
     if (!cl.headless && !windowPossible()) return 1;
     GameApp app;
@@ -71,9 +78,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
+    RecordingWriter recording;
+    RecordingWriter* record = nullptr;
+    if (!cl.recordPath.empty()) {
+        if (!startRecording(recording, app, cl, *cl.seed, error)) {
+            std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+            return 1;
+        }
+        record = &recording;
+    }
     int status;
     if (cl.headless) {
         HeadlessDriver driver(app, std::cout);
+        if (record) {
+            recordCommands(driver, *record);
+            // A recorded play starts as the game does, on the start scene, so that its replay starts alike.
+            app.world().loadScene(kStartScene);
+        }
         for (const std::string& n : app.notices()) std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
         if (cl.scriptPath.empty()) status = driver.run(std::cin);
         else {
@@ -84,12 +105,20 @@ int main(int argc, char** argv) {
             }
             status = driver.run(script);
         }
+        if (record) {
+            record->end(app.world().frameCount(), driverDigest(driver));
+            if (!record->good()) {
+                std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",
+                             cl.recordPath.c_str());
+                status = 1;
+            }
+        }
         app.world().quit();
     } else {
         auto missing = missingPictures(app.paths().assets);
         for (const std::string& m : missing) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
         if (!missing.empty()) return 1;
-        status = runWindow(app, cl);
+        status = runWindow(app, cl, record);
     }
     engine::Prefs::store().commit();
     return status;

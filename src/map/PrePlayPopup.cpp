@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameConstant.h"
+#include "level/end/LevelEnd.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ProfileStore.h"
@@ -208,7 +209,7 @@ void PrePlayPopup::PlayGame() {
     if (loading_) return;
     engine::World& w = world();
     if (engine::Services::lives().lives() <= 0) {
-        if (engine::Node* refill = w.instantiate("Game/LifeRefillMap", w.findWithTag("Canvas"))) refill->setActive(true);
+        LevelEnd::openPopupInsteadOf(w, "Game/LifeRefillMap", node());
         return;
     }
     loading_ = true;

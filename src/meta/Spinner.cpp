@@ -32,7 +32,7 @@ int sectorNumber(const std::string& name) {
 }
 
 void addBooster(const char* key, int n) {
-    if (n > 0) Prefs::SetInt(key, Prefs::GetInt(key) + n);
+    if (n > 0) Prefs::AddInt(key, n);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include "platform/ProfileStore.h"
 
+#include "platform/Localisation.h"
+#include "platform/Log.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <system_error>
 
 namespace engine {
 
@@ -104,40 +111,49 @@ bool decodeArray(const std::string& text, std::vector<int>& out) {
     }
 }
 
-template <typename Value> bool readRows(sqlite3* db, std::map<std::string, Value>& out) {
+/// What could be read of a profile.
+template <typename Value> struct Reading {
+    std::map<std::string, Value> values;
+    std::vector<std::string> lost; ///< keys of the rows that could not be read, in key order
+};
+
+/// Reads every row; a row that cannot be read (a value not of its type, an unknown type, no key) is left
+/// out and listed in lost, so one bad row does not cost the others. False when the table cannot be read.
+template <typename Value> bool readRows(sqlite3* db, Reading<Value>& out) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &stmt, nullptr) !=
+        SQLITE_OK)
         return false;
-    bool ok = true;
     int rc;
-    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(stmt, 0);
         if (!keyText) {
-            ok = false;
-            break;
+            out.lost.push_back("(no name)");
+            continue;
         }
         std::string key = reinterpret_cast<const char*>(keyText);
         int kind = sqlite3_column_type(stmt, 2);
+        bool ok = false;
         switch (static_cast<StoredType>(sqlite3_column_int(stmt, 1))) {
         case StoredType::Int: {
             sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
             ok = kind == SQLITE_INTEGER && v >= std::numeric_limits<int>::min() &&
                  v <= std::numeric_limits<int>::max();
-            if (ok) out[key] = static_cast<int>(v);
+            if (ok) out.values[key] = static_cast<int>(v);
             break;
         }
         case StoredType::Float:
             // SQLite keeps NaN as NULL.
             ok = kind == SQLITE_FLOAT || kind == SQLITE_INTEGER || kind == SQLITE_NULL;
             if (ok)
-                out[key] = kind == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(sqlite3_column_double(stmt, 2));
+                out.values[key] = kind == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                      : static_cast<float>(sqlite3_column_double(stmt, 2));
             break;
         case StoredType::String: {
             ok = kind == SQLITE_TEXT;
             if (ok) {
                 const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                out[key] = std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+                out.values[key] = std::string(t, static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
             }
             break;
         }
@@ -145,16 +161,14 @@ template <typename Value> bool readRows(sqlite3* db, std::map<std::string, Value
             std::vector<int> values;
             ok = kind == SQLITE_TEXT &&
                  decodeArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)), values);
-            if (ok) out[key] = std::move(values);
+            if (ok) out.values[key] = std::move(values);
             break;
         }
-        default:
-            ok = false;
         }
+        if (!ok) out.lost.push_back(key);
     }
-    if (ok && rc != SQLITE_DONE) ok = false;
     sqlite3_finalize(stmt);
-    return ok;
+    return rc == SQLITE_DONE;
 }
 
 /// Looks at the file's header before SQLite opens it: SQLite would roll a journal found next to the file
@@ -183,11 +197,21 @@ bool headerIsOurs(const std::string& path, std::string& reason) {
     return false;
 }
 
+/// The name SQLite is given for a file: a relative name is anchored to the working folder, so that a
+/// file named like one of SQLite's special names (":memory:") is still that file.
+std::string sqliteName(const std::string& path) {
+    return fs::path(path).is_relative() ? "./" + path : path;
+}
+
+/// Opens path when every row of it can be read. A profile of ours with some unreadable rows answers
+/// null like any unreadable file, but with its readable rows and the lost keys in out (when given).
+/// readOnly opens it without any write, for files that are only read from (a backup).
 template <typename Value>
-sqlite3* openChecked(const std::string& path, std::map<std::string, Value>* out, std::string& reason) {
+sqlite3* openChecked(const std::string& path, Reading<Value>* out, std::string& reason, bool readOnly) {
     if (!headerIsOurs(path, reason)) return nullptr;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(sqliteName(path).c_str(), &db,
+                        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
@@ -205,18 +229,25 @@ sqlite3* openChecked(const std::string& path, std::map<std::string, Value>* out,
     if (!queryOne(db, "PRAGMA user_version", text, version) || version < 1)
         return fail("not a profile of this game");
     if (version > ProfileStore::formatVersion) return fail("written by a newer version of the game");
-    std::map<std::string, Value> values;
-    if (!readRows(db, values)) return fail("damaged");
+    Reading<Value> reading;
+    if (!readRows(db, reading)) return fail("damaged");
+    if (!reading.lost.empty()) {
+        if (out) *out = std::move(reading);
+        return fail("some values cannot be read");
+    }
     std::string error;
-    if (!exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", error)) return fail(error);
-    if (out) *out = std::move(values);
+    if (!readOnly && !exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", error))
+        return fail(error);
+    if (out) *out = std::move(reading);
     return db;
 }
 
 /// Opens path when it holds a readable profile of ours, loading its values into out when given.
-/// Answers null with the reason otherwise; the file and its journal are left as they were found.
+/// Answers null with the reason otherwise (out then holds what could be read of a partly readable file);
+/// the file and its journal are left as they were found.
 template <typename Value>
-sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out, std::string& reason) {
+sqlite3* openProfile(const std::string& path, Reading<Value>* out, std::string& reason,
+                     bool readOnly = false) {
     if (exists(journalPath(path))) {
         // Opening rolls the journal back into the file (or drops a journal it cannot use), so a copy
         // of the pair is checked first and the originals are touched only when they are readable.
@@ -225,15 +256,43 @@ sqlite3* openProfile(const std::string& path, std::map<std::string, Value>* out,
         fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
         if (!ec)
             fs::copy_file(journalPath(path), journalPath(copy), fs::copy_options::overwrite_existing, ec);
-        sqlite3* check = ec ? nullptr : openChecked<Value>(copy, nullptr, reason);
+        Reading<Value> checked;
+        sqlite3* check = ec ? nullptr : openChecked<Value>(copy, &checked, reason, false);
         if (ec) reason = ec.message();
         bool readable = check != nullptr;
         sqlite3_close(check);
         fs::remove(copy, ec);
         fs::remove(journalPath(copy), ec);
-        if (!readable) return nullptr;
+        if (!readable) {
+            if (out) *out = std::move(checked);
+            return nullptr;
+        }
     }
-    return openChecked(path, out, reason);
+    return openChecked(path, out, reason, readOnly);
+}
+
+/// Reads the profile at path without changing it. True when every row was read; otherwise out holds
+/// what could be read (nothing when the file is not a readable profile at all).
+template <typename Value> bool readValues(const std::string& path, Reading<Value>& out, std::string& reason) {
+    sqlite3* db = openProfile(path, &out, reason, true);
+    sqlite3_close(db);
+    return db != nullptr;
+}
+
+/// Takes the values a partly readable file lost from its backup, where the backup has them. Answers the
+/// keys still lost.
+template <typename Value>
+std::vector<std::string> takeLostFrom(const Reading<Value>& backup, const std::vector<std::string>& unread,
+                                      std::map<std::string, Value>& values) {
+    std::vector<std::string> lost;
+    for (const std::string& key : unread) {
+        auto found = backup.values.find(key);
+        if (found != backup.values.end())
+            values.insert(*found);
+        else
+            lost.push_back(key);
+    }
+    return lost;
 }
 
 /// Writes an empty profile to path, whole or not at all.
@@ -243,8 +302,8 @@ bool createProfile(const std::string& path, std::string& error) {
     fs::remove(tmp, ec);
     fs::remove(journalPath(tmp), ec);
     sqlite3* db = nullptr;
-    bool ok =
-        sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(sqliteName(tmp).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     if (!ok) error = sqlite3_errmsg(db);
     std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; PRAGMA application_id=" +
                       std::to_string(ProfileStore::applicationId) +
@@ -285,6 +344,62 @@ void setAsideOrphanJournal(const std::string& path) {
     if (!exists(path) && exists(journalPath(path))) setAside(journalPath(path), error);
 }
 
+/// Notices about the profile that the player has not seen yet, one a line: they survive a run that
+/// ends before showing them.
+std::string noticePath(const std::string& path) {
+    return path + ".notice";
+}
+
+std::vector<std::string> readNoticeFile(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+/// Replaces the notice file whole, durably: it is written right after a file is set aside.
+void writeNoticeFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::string tmp = path + ".new";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << '\n';
+        if (!out.flush()) return;
+    }
+    std::string error;
+    std::error_code ec;
+    if (!replaceFile(tmp, path, error)) fs::remove(tmp, ec);
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys)
+        out += (out.empty() ? "" : ", ") + key;
+    return out;
+}
+
+enum class Unwritable { No, FolderReadOnly, FileReadOnly, Other };
+
+/// Whether nothing can be written to the profile at path (db its connection, if open); a cause without
+/// words of its own comes with the system's in detail.
+Unwritable unwritableCause(const std::string& path, sqlite3* db, std::string& detail) {
+    std::string folder = folderOf(path);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        detail = std::generic_category().message(ENOTDIR);
+        return Unwritable::Other;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        int e = errno;
+        if (e == EACCES || e == EPERM || e == EROFS) return Unwritable::FolderReadOnly;
+        detail = std::generic_category().message(e);
+        return Unwritable::Other;
+    }
+    if (db && sqlite3_db_readonly(db, "main") == 1) return Unwritable::FileReadOnly;
+    return Unwritable::No;
+}
+
 } // namespace
 
 ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {}
@@ -303,56 +418,173 @@ std::unique_ptr<ProfileStore> ProfileStore::inMemory() {
 }
 
 std::unique_ptr<ProfileStore> ProfileStore::openFile(const std::string& path, std::string* notice) {
+    // SQLite's name for a database without a file: asked for, it must never become a file here.
+    if (path == ":memory:") {
+        if (notice) notice->clear();
+        return inMemory();
+    }
     std::unique_ptr<ProfileStore> store(new ProfileStore(path));
     std::string line;
     store->open(line);
     if (notice)
         *notice = line;
     else if (!line.empty())
-        store->notices_.push_back(line);
+        store->report(line);
     return store;
+}
+
+void ProfileStore::report(const std::string& line) {
+    Log::write(line);
+    notices_.push_back(line);
+}
+
+void ProfileStore::keepUntilShown(const std::string& line) {
+    kept_.push_back(line);
+    writeNoticeFile(noticePath(path_), kept_);
+}
+
+std::string ProfileStore::say(const std::string& term, const std::vector<std::string>& args,
+                              const std::string& fallback) const {
+    // The start-up applies the language the player chose only later, from this very profile.
+    const std::string chosen = getString("Language"), active = Localisation::language();
+    bool switched = !chosen.empty() && chosen != active && Localisation::setLanguage(chosen);
+    std::string words = Localisation::format(term, args, fallback);
+    if (switched) Localisation::setLanguage(active);
+    return words;
+}
+
+std::string ProfileStore::unwritableNotice(const std::string& error) const {
+    std::string why;
+    switch (unwritableCause(path_, db_, why)) {
+    case Unwritable::No:
+        if (!db_) why = error.empty() ? "unknown error" : error;
+        break;
+    case Unwritable::FolderReadOnly:
+        why = say("ProfileFolderReadOnly", {}, "its folder is read-only");
+        break;
+    case Unwritable::FileReadOnly:
+        why = say("ProfileFileReadOnly", {}, "the file is read-only");
+        break;
+    case Unwritable::Other:
+        break;
+    }
+    if (why.empty()) return {};
+    return say("ProfileCannotBeSaved", {path_, why},
+               "Your progress will not be saved: the profile {0} cannot be written ({1}).");
 }
 
 void ProfileStore::open(std::string& notice) {
     std::error_code ec;
     fs::create_directories(folderOf(path_), ec);
+    // Lines an earlier run could not show before it ended are shown with this run's.
+    kept_ = readNoticeFile(noticePath(path_));
+    notices_ = kept_;
     std::string reason, aside, error;
+    Reading<Value> file;
     if (exists(path_)) {
-        db_ = openProfile(path_, &values_, reason);
-        if (db_) return;
-        aside = setAside(path_, error);
-        if (aside.empty()) {
-            rewriteAll_ = true;
-            notice = "The profile " + path_ + " could not be read (" + reason + ") nor moved aside (" +
-                     error + "); nothing will be saved to it.";
+        db_ = openProfile(path_, &file, reason);
+        if (db_) {
+            values_ = std::move(file.values);
+            notice = unwritableNotice("");
             return;
         }
+        aside = setAside(path_, error);
+        if (aside.empty()) {
+            useUnmovable(std::move(file.values), file.lost, reason, error, notice);
+            return;
+        }
+        // Said on disk at once, so that a crash before the end of open() still tells the next start.
+        keepUntilShown("The profile " + path_ + " could not be read (" + reason + "); it was kept as " +
+                       aside + ".");
     }
     setAsideOrphanJournal(path_);
-    std::string backup = backupPath(path_), tmp = path_ + ".new", backupReason;
-    bool restored = false;
-    if (exists(backup)) {
+    std::string backup = backupPath(path_), tmp = path_ + ".new", backupReason, backupAside;
+    Reading<Value> saved;
+    bool backupWhole = exists(backup) && readValues(backup, saved, backupReason);
+    // A backup that cannot be read whole would be overwritten by the next commit's backup.
+    if (exists(backup) && !backupWhole) backupAside = setAside(backup, error);
+    if (aside.empty() && !backupAside.empty())
+        keepUntilShown("The backup " + backup + " could not be read (" + backupReason + "); it was kept as " +
+                       backupAside + ".");
+    std::vector<std::string> lost;
+    bool restored = false, salvaged = false;
+    if (!file.lost.empty()) {
+        // The file's readable rows are newer than the backup, which may still hold a value the file lost.
+        values_ = std::move(file.values);
+        lost = takeLostFrom(saved, file.lost, values_);
+        salvaged = true;
+    } else if (backupWhole) {
         fs::remove(tmp, ec);
         fs::copy_file(backup, tmp, ec);
         sqlite3* check = ec ? nullptr : openProfile<Value>(tmp, nullptr, backupReason);
         bool readable = check != nullptr;
         sqlite3_close(check);
+        Reading<Value> restoredFile;
         if (readable && replaceFile(tmp, path_, error))
-            db_ = openProfile(path_, &values_, backupReason);
+            db_ = openProfile(path_, &restoredFile, backupReason);
         else
             fs::remove(tmp, ec);
-        restored = db_ != nullptr;
+        // Where the backup cannot be put back on disk, its values are used from memory.
+        values_ = db_ ? std::move(restoredFile.values) : std::move(saved.values);
+        restored = true;
+    } else if (!saved.lost.empty()) {
+        values_ = std::move(saved.values);
+        lost = saved.lost;
+        salvaged = true;
     }
-    if (!restored) {
-        values_.clear();
+    if (!db_) {
         if (createProfile(path_, error)) db_ = openProfile<Value>(path_, nullptr, error);
         rewriteAll_ = true; // also when there is no file yet: the first commit writes everything
+        // Values saved from an unreadable file reach the disk before anything else can happen.
+        if (db_ && !values_.empty() && writeChanges(error)) {
+            rewriteAll_ = false;
+            refreshBackup();
+        }
     }
-    if (!aside.empty())
+    std::string keptAs = aside.empty() ? backupAside : aside;
+    if (salvaged && !lost.empty())
+        notice = say(
+            "ProfileValuesLost", {path_, keptAs, joined(lost)},
+            "The profile {0} could not be read whole; it was kept as {1} and every readable value was kept, "
+            "but these were lost: {2}.");
+    else if (!aside.empty())
         notice = "The profile " + path_ + " could not be read (" + reason + "); it was kept as " + aside +
-                 (restored ? " and the last backup was restored." : " and a new profile was started.");
+                 (salvaged   ? " and its values were kept, with the help of the last backup."
+                  : restored ? (db_ ? " and the last backup was restored." : " and the last backup is used.")
+                             : " and a new profile was started.");
     else if (restored)
-        notice = "The profile " + path_ + " was missing; the last backup was restored.";
+        notice =
+            "The profile " + path_ + " was missing; the last backup " + (db_ ? "was restored." : "is used.");
+    else if (!backupAside.empty())
+        notice = "The profile " + path_ + " was missing and its backup could not be read (" + backupReason +
+                 "); it was kept as " + backupAside + " and a new profile was started.";
+    if (!aside.empty() || !backupAside.empty()) kept_.pop_back(); // the early line, replaced by the whole one
+    if (!notice.empty()) keepUntilShown(notice);
+    std::string unwritable = unwritableNotice(error);
+    if (!unwritable.empty()) notice += (notice.empty() ? "" : " ") + unwritable;
+}
+
+void ProfileStore::useUnmovable(std::map<std::string, Value> readable, const std::vector<std::string>& unread,
+                                const std::string& reason, const std::string& error, std::string& notice) {
+    // Nothing is written until the file can be moved aside; then what is in memory is written whole.
+    rewriteAll_ = true;
+    std::string used = "a new profile was started";
+    Reading<Value> saved;
+    std::string backupReason;
+    bool backupWhole = exists(backupPath(path_)) && readValues(backupPath(path_), saved, backupReason);
+    if (!unread.empty()) {
+        values_ = std::move(readable);
+        std::vector<std::string> lost = takeLostFrom(saved, unread, values_);
+        used =
+            "its readable values are used" + (lost.empty() ? std::string() : " (lost: " + joined(lost) + ")");
+    } else if (backupWhole) {
+        values_ = std::move(saved.values);
+        used = "the last backup is used in its place";
+    }
+    notice = "The profile " + path_ + " could not be read (" + reason + ") nor moved aside (" + error +
+             "); " + used + ".";
+    std::string unwritable = unwritableNotice(error);
+    if (!unwritable.empty()) notice += " " + unwritable;
 }
 
 bool ProfileStore::connect(std::string& error) {
@@ -365,8 +597,10 @@ bool ProfileStore::connect(std::string& error) {
             error = "it holds an unreadable file that could not be moved aside: " + error;
             return false;
         }
-        notices_.push_back("The profile " + path_ + " could not be read (" + reason + "); it was kept as " +
-                           aside + ".");
+        std::string line =
+            "The profile " + path_ + " could not be read (" + reason + "); it was kept as " + aside + ".";
+        report(line);
+        keepUntilShown(line);
     }
     setAsideOrphanJournal(path_);
     if (createProfile(path_, error)) db_ = openProfile<Value>(path_, nullptr, error);
@@ -436,8 +670,8 @@ void ProfileStore::refreshBackup() {
     std::error_code ec;
     fs::remove(tmp, ec);
     sqlite3* copy = nullptr;
-    bool ok =
-        sqlite3_open_v2(tmp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(sqliteName(tmp).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     // The copy is a new file that only replaceFile makes the backup, after flushing it once: a journal
     // and SQLite's own flushes would guard nothing and cost a backup as much as the commit it follows.
     if (ok) ok = exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", error);
@@ -467,15 +701,23 @@ bool ProfileStore::commit() {
         refreshBackup();
         return true;
     }
+    // Every failed save is in the log; the player is told once per run of failures.
+    Log::write("Could not save the profile " + path_ + ": " + error);
     if (!failureReported_) {
-        notices_.push_back("Could not save the profile " + path_ + " (" + error +
-                           "); your progress is kept and saving will be retried.");
+        notices_.push_back(say("ProfileSaveFailed", {path_, error},
+                               "Could not save the profile {0} ({1}); your progress is kept and saving will "
+                               "be retried."));
         failureReported_ = true;
     }
     return false;
 }
 
 std::vector<std::string> ProfileStore::takeNotices() {
+    if (!kept_.empty()) {
+        std::error_code ec;
+        fs::remove(noticePath(path_), ec);
+        kept_.clear();
+    }
     std::vector<std::string> out;
     out.swap(notices_);
     return out;
@@ -531,6 +773,12 @@ void ProfileStore::setString(const std::string& key, const std::string& v) {
 }
 void ProfileStore::setIntArray(const std::string& key, const std::vector<int>& v) {
     set(key, v);
+}
+
+void ProfileStore::addInt(const std::string& key, int amount) {
+    long long sum = 0LL + getInt(key) + amount;
+    setInt(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max())));
 }
 
 void ProfileStore::deleteKey(const std::string& key) {
@@ -594,6 +842,9 @@ void Prefs::SetString(const std::string& k, const std::string& v) {
 }
 void Prefs::SetIntArray(const std::string& k, const std::vector<int>& v) {
     store().setIntArray(k, v);
+}
+void Prefs::AddInt(const std::string& k, int amount) {
+    store().addInt(k, amount);
 }
 void Prefs::DeleteKey(const std::string& k) {
     store().deleteKey(k);

@@ -8,7 +8,13 @@
 // A file that is not a readable profile (not SQLite, damaged, another program's database, a newer
 // format) is never overwritten: it is renamed to "<file>.unreadable-<date>-<time>" together with its
 // journal, the backup is restored or a new profile started, and the player gets one line saying so.
-// A failed commit keeps the values in memory, says so once and is retried at the next commit.
+// A profile of ours with some unreadable rows is set aside the same way, but its readable rows are kept
+// (a lost row is taken from the backup when the backup has it) and the line names the keys lost. That
+// line is also kept in "<file>.notice" until takeNotices() hands it over, so a run that ends before
+// showing it does not lose it. When the file cannot be set aside its readable values, or else the
+// backup's, are used from memory. A profile that cannot be written (read-only file or folder) is said so
+// at open. A failed commit keeps the values in memory, is logged, told to the player once and retried
+// at the next commit.
 //
 // Reading a key with another type than it was written with (an integer key as float, a string as an
 // array, ...) gives the fallback: values are never converted between types.
@@ -35,9 +41,10 @@ public:
 
     /// A store with no file, for headless runs: commit() succeeds and writes nothing.
     static std::unique_ptr<ProfileStore> inMemory();
-    /// Opens or creates the profile at path. Never fails: an unreadable file is set aside and *notice
-    /// gets one line for the player (left empty when all went well). With notice null the line is
-    /// queued for takeNotices() instead.
+    /// Opens or creates the profile at path (":memory:" gives inMemory()). Never fails: an unreadable
+    /// file is set aside and *notice gets one line for the player (left empty when all went well). With
+    /// notice null the line is queued for takeNotices() instead. Lines an earlier run kept and never
+    /// handed over are queued for takeNotices().
     static std::unique_ptr<ProfileStore> openFile(const std::string& path, std::string* notice);
 
     ~ProfileStore();
@@ -56,12 +63,15 @@ public:
     void setFloat(const std::string& key, float v);
     void setString(const std::string& key, const std::string& v);
     void setIntArray(const std::string& key, const std::vector<int>& v);
+    /// Adds amount to an integer (absent reads 0), saturating at the int range instead of wrapping.
+    void addInt(const std::string& key, int amount);
     void deleteKey(const std::string& key);
     void deleteAll();
 
     /// Writes every change since the last commit in one transaction. False when it failed (values kept).
     bool commit();
     /// One-line messages for the player since the last call (unreadable file set aside, commit failed).
+    /// The caller shows them: the notices kept on disk for a later run are forgotten.
     std::vector<std::string> takeNotices();
     /// Every key, sorted.
     std::vector<std::string> keys() const;
@@ -75,6 +85,16 @@ private:
     explicit ProfileStore(std::string path);
     void set(const std::string& key, Value v);
     void open(std::string& notice);
+    /// open() for an unreadable file that cannot be moved aside: nothing is written until it can be.
+    void useUnmovable(std::map<std::string, Value> readable, const std::vector<std::string>& unread,
+                      const std::string& reason, const std::string& error, std::string& notice);
+    /// The term's words in the language the profile names ("Language"), else in the active one.
+    std::string say(const std::string& term, const std::vector<std::string>& args,
+                    const std::string& fallback) const;
+    /// The localised line saying the profile cannot be written and why; empty when it can.
+    std::string unwritableNotice(const std::string& error) const;
+    void report(const std::string& line);
+    void keepUntilShown(const std::string& line);
     bool connect(std::string& error);
     bool writeChanges(std::string& error);
     void refreshBackup();
@@ -87,6 +107,7 @@ private:
     bool rewriteAll_ = false;      ///< the file must be made equal to values_ as a whole
     bool failureReported_ = false; ///< the current run of failed commits has been reported
     std::vector<std::string> notices_;
+    std::vector<std::string> kept_; ///< lines in the notice file, not handed over yet
 };
 
 /// The store the game uses: static access for game code, like a settings store of an engine.
@@ -106,6 +127,8 @@ public:
     static void SetFloat(const std::string& k, float v);
     static void SetString(const std::string& k, const std::string& v);
     static void SetIntArray(const std::string& k, const std::vector<int>& v);
+    /// Adds to an integer without wrapping (see ProfileStore::addInt).
+    static void AddInt(const std::string& k, int amount);
     static void DeleteKey(const std::string& k);
     static void DeleteAll();
     /// Commits the store.

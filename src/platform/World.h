@@ -55,6 +55,9 @@ public:
     /// Runs one frame of dt real seconds.
     void step(float dt);
     void quit(); ///< calls onApplicationQuit everywhere
+    /// The player asked to leave the game (the window then closes after this frame).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // --- nodes ------------------------------------------------------------------------------------
     /// A new shown node under parent, or a root of the loaded scene when parent is null.
@@ -168,6 +171,7 @@ private:
     std::vector<DrawItem> drawOrder() const;
 
     Time time_;
+    bool quitRequested_ = false;
     long long frame_ = 0;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;

@@ -18,7 +18,7 @@ namespace {
 std::string currentKey(const std::string& suffix) {
     return "Restaurant" + std::to_string(LevelsSet::getCurrentRestaurant()) + suffix;
 }
-void addTo(const std::string& key, int amount) { Prefs::SetInt(key, Prefs::GetInt(key) + amount); }
+void addTo(const std::string& key, int amount) { Prefs::AddInt(key, amount); }
 } // namespace
 
 int LevelsSet::getCurrentRestaurant() {

@@ -16,8 +16,10 @@ void PlayerNotices::add(const std::string& line) {
 }
 
 std::vector<std::string> PlayerNotices::take() {
-    for (const std::string& line : engine::Prefs::store().takeNotices()) add(line);
+    // The store logged its lines when it raised them.
     std::vector<std::string> out;
     out.swap(pending());
+    for (std::string& line : engine::Prefs::store().takeNotices())
+        out.push_back(std::move(line));
     return out;
 }

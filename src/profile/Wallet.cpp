@@ -69,11 +69,11 @@ bool GlobalFunctions::UnlockRestaurantAndMoveTo(int number, int gems) {
 }
 
 void GlobalFunctions::setTotalCoinsPerRestaurant(int totalCoins) {
-    Prefs::SetInt(restaurantKey("_totalCoins"), Prefs::GetInt(restaurantKey("_totalCoins")) + totalCoins);
+    Prefs::AddInt(restaurantKey("_totalCoins"), totalCoins);
 }
 
 void GlobalFunctions::setTotalGemsPerRestaurant(int totalGems) {
-    Prefs::SetInt(restaurantKey("_totalGems"), Prefs::GetInt(restaurantKey("_totalGems")) + totalGems);
+    Prefs::AddInt(restaurantKey("_totalGems"), totalGems);
 }
 
 int GlobalFunctions::getTotalCoinsPerRestaurant() { return Prefs::GetInt(restaurantKey("_totalCoins")); }

@@ -224,7 +224,7 @@ void prePlay(Node& root) {
         float x;
     };
     for (const Total& t : {Total{"totalCoins", "UI/Coin", -330}, Total{"totalGems", "UI/Gem", -110},
-                           Total{"totalCustomerServed", "UI/CustomerIcon", 110}, Total{"totalDishServed", "UI/Star", 330}}) {
+                           Total{"totalCustomerServed", "UI/CustomerIcon", 110}, Total{"totalDishServed", "UI/DishIcon", 330}}) {
         kit::image(p, std::string(t.name) + "Icon", t.picture, {t.x - 50, -165}, {44, 44});
         kit::text(p, t.name, "0", {t.x + 20, -165}, {110, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     }
@@ -260,11 +260,30 @@ void lifeRefillMap(Node& root) {
     popIn(p);
 }
 
+/// Asked by the back key on the map: leave the game or stay.
+void quitGame(Node& root) {
+    root.size = {1280, 720};
+    kit::dim(&root);
+    Node* p = kit::panel(&root, "Panel", "QuitTitle", {560, 320});
+    kit::text(p, "Message", "QuitMessage", {0, 30}, {480, 80}, 26, kit::kBrown, {0, 0, 0, 0})->wrap = true;
+    engine::Handle<Node> self(&root);
+    kit::button(p, "closePopup", "UI/ButtonGreen", {-125, -90}, {220, 84}, "QuitStay", [self] {
+        click();
+        if (Node* n = self.get()) n->destroy();
+    });
+    kit::button(p, "Quit", "UI/ButtonRed", {125, -90}, {220, 84}, "QuitLeave", [self] {
+        click();
+        if (Node* n = self.get()) n->world().requestQuit();
+    });
+    popIn(p);
+}
+
 } // namespace
 
 namespace scenes {
 
 void registerPopupTemplates(engine::World& w) {
+    w.registerTemplate("Game/QuitGame", quitGame);
     registerEffectTemplates(w);
     w.registerTemplate("Game/Loading", loading);
     w.registerTemplate("Game/LevelUp", levelUp);

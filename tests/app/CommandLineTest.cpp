@@ -53,6 +53,32 @@ TEST(CommandLine, ANumberOptionWithoutItsValueIsNamed) {
     EXPECT_EQ(error, "option --level needs a value");
 }
 
+TEST(CommandLine, RecordAndReplayRefuseTheModesThatCannotBeRecordedOrReplayed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--record", "a.rec"}, ""},
+        {{"--headless", "--record", "a.rec", "--seed", "4"}, ""},
+        {{"--replay", "a.rec", "--content", "content"}, ""},
+        {{"--demo", "--record", "a.rec"}, "option --record works with the window or --headless only"},
+        {{"--balance", "--record", "a.rec"}, "option --record works with the window or --headless only"},
+        {{"--replay", "a.rec", "--record", "b.rec"}, "option --record works with the window or --headless only"},
+        {{"--replay", "a.rec", "--headless"}, "choose one of --headless, --demo, --balance, --bench, --validate and --replay"},
+        {{"--replay", "a.rec", "--seed", "3"}, "option --replay takes its seed and profile from the recording"},
+        {{"--replay", "a.rec", "--profile", "p.sqlite"}, "option --replay takes its seed and profile from the recording"},
+        {{"--replay"}, "option --replay needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " ... " + c.args.back());
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(parse(c.args, cl, error), *c.error == '\0');
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(CommandLine, AWindowSizeOutOfRangeNamesTheRange) {
     for (const char* v : {"100x100", "1280x100", "20000x720", "1280*720", "x720"}) {
         CommandLine cl;

@@ -92,6 +92,9 @@ TEST_F(Journey, AFreshProfileIsPlayedThroughAllEightRestaurants) {
                 else ++losses;
                 ASSERT_LT(losses, 40) << "the bot should not lose this often";
                 run("wait 8");
+            } else if (shown("Canvas/RateUs/Panel/closePopup")) {
+                run("tap Canvas/RateUs/Panel/closePopup"); // asked every fifth level, over the win screen
+                run("frames 2");
             } else if (shown("Canvas/GameWin/Panel/GoNext")) {
                 run("tap Canvas/GameWin/Panel/GoNext");
                 run("wait 5");

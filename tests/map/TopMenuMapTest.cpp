@@ -213,13 +213,21 @@ TEST_F(MapTopBar, WithNoLivesLeftPlayTellsWhenTheNextOneComes) {
     loadMap();
     clock.advance(engine::Services::lives().infiniteSecondsLeft() + 1);
     engine::Services::lives().setLives(0);
-    engine::Node* refill = world.instantiate("Game/LifeRefillMap", canvas);
-    refill->setActive(true);
+    engine::Node* card = world.instantiate("Game/PrePlay", canvas);
+    card->setActive(true);
     frames(1);
+    world.tapNode(card->find("Panel/PlayBtn"));
+    frames(1);
+    engine::Node* refill = canvas->find("LifeRefillMap");
+    ASSERT_NE(refill, nullptr);
+    EXPECT_FALSE(card->activeSelf()) << "the no-lives popup replaces the restaurant card, never stacks on it";
     EXPECT_EQ(textAt(refill, "Panel/NextLife"), engine::Localisation::format("LivesNextIn", {"30:00"}));
     clock.advance(60);
     frames(31);
     EXPECT_EQ(textAt(refill, "Panel/NextLife"), engine::Localisation::format("LivesNextIn", {"29:00"}));
+    world.tapNode(refill->find("Panel/Close"));
+    frames(1);
+    EXPECT_TRUE(card->activeSelf()) << "and the card comes back when it closes";
 }
 
 } // namespace

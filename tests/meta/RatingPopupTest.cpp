@@ -28,7 +28,10 @@ TEST_F(RatingPopupTest, ItComesEveryFifthLevelUntilAnswered) {
 
     // Closed without an answer, it asks again after the next fifth level.
     ASSERT_TRUE(winAsks(2, 5));
+    EXPECT_FALSE(shown("Canvas/GameWin")) << "the question takes the win screen's place";
     ASSERT_TRUE(tap("Canvas/RateUs/Panel/closePopup"));
+    frame();
+    EXPECT_TRUE(shown("Canvas/GameWin")) << "and gives it back";
     EXPECT_FALSE(engine::Prefs::HasKey("Rating"));
     EXPECT_TRUE(engine::UrlOpener::opened().empty());
     EXPECT_TRUE(winAsks(2, 10));

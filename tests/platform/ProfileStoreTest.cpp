@@ -1,11 +1,15 @@
 #include "platform/ProfileStore.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -387,6 +391,7 @@ TEST_F(ProfileFile, ProfileThatCannotBeCreatedIsWrittenOnceItCan) {
     file = dir / "saves" / "profile.db";
     std::string notice;
     auto s = open(&notice);
+    EXPECT_NE(notice.find("cannot be written"), std::string::npos) << "said at open: " << notice;
     s->setInt("GlobalCoins", 1000);
     EXPECT_FALSE(s->commit());
     EXPECT_EQ(s->takeNotices().size(), 1u);
@@ -452,5 +457,245 @@ TEST_F(ProfileFile, KillingTheGameMidCommitLeavesTheLastOrPreviousCommit) {
         s.reset();
         EXPECT_EQ(quickCheck(file), "ok");
         last = counter;
+    }
+}
+
+TEST_F(ProfileFile, AddingToAnIntegerStopsAtTheIntRangeInsteadOfWrapping) {
+    auto s = open();
+    s->setInt("Total", 2147483647 - 73);
+    s->addInt("Total", 74);
+    s->setInt("Debt", -2147483647);
+    s->addInt("Debt", -5);
+    s->addInt("Absent", 3);
+    EXPECT_EQ(s->getInt("Total"), 2147483647);
+    EXPECT_EQ(s->getInt("Debt"), -2147483647 - 1);
+    EXPECT_EQ(s->getInt("Absent"), 3);
+    ASSERT_TRUE(s->commit());
+    s.reset();
+    EXPECT_EQ(open()->getInt("Total"), 2147483647) << "the saved total is the saturated one";
+}
+
+namespace {
+
+/// A row of a committed profile made unreadable by hand, the rest of the file left sound.
+struct BadRow {
+    const char* what;
+    const char* sql;
+};
+
+const BadRow badRows[] = {
+    {"an integer holding text", "UPDATE prefs SET value = 'lots' WHERE key = 'GlobalWins'"},
+    {"an integer beyond 32 bits", "UPDATE prefs SET value = 4294967296 WHERE key = 'GlobalWins'"},
+    {"an unknown type", "UPDATE prefs SET type = 9 WHERE key = 'GlobalWins'"},
+    {"an array that is not numbers", "UPDATE prefs SET type = 3, value = '1,x' WHERE key = 'GlobalWins'"},
+    {"a string holding a number", "UPDATE prefs SET type = 2, value = 5 WHERE key = 'GlobalWins'"},
+};
+
+/// A hundred rows worth keeping, and the one that is spoiled.
+void fillWorthKeeping(ProfileStore& s) {
+    for (int i = 0; i < 100; ++i)
+        s.setInt("Restaurant" + std::to_string(i) + "_totalCoins", 1000 + i);
+    s.setInt("GlobalCoins", 4321);
+    s.setInt("GlobalWins", 7);
+}
+
+} // namespace
+
+TEST_F(ProfileFile, AnUnreadableRowIsLostAloneTheRestIsKeptAndTheFileSetAside) {
+    for (const BadRow& bad : badRows)
+        for (bool backupToo : {true, false}) {
+            SCOPED_TRACE(std::string(bad.what) + (backupToo ? ", in the backup too" : ", in the file only"));
+            TearDown();
+            SetUp();
+            {
+                auto s = open();
+                fillWorthKeeping(*s);
+                ASSERT_TRUE(s->commit());
+            }
+            rawSql(file, bad.sql);
+            if (backupToo) rawSql(file.string() + ".backup", bad.sql);
+            std::string spoiled = readBytes(file);
+
+            std::string notice;
+            auto s = open(&notice);
+            EXPECT_EQ(s->getInt("GlobalCoins"), 4321);
+            EXPECT_EQ(s->getInt("Restaurant99_totalCoins"), 1099);
+            EXPECT_EQ(s->keys().size(), backupToo ? 100u + 1 : 100u + 2);
+            if (backupToo) {
+                EXPECT_FALSE(s->hasKey("GlobalWins"));
+                EXPECT_NE(notice.find("lost: GlobalWins"), std::string::npos) << notice;
+            } else {
+                EXPECT_EQ(s->getInt("GlobalWins"), 7) << "the backup still had it";
+                EXPECT_EQ(notice.find("lost"), std::string::npos) << notice;
+            }
+            EXPECT_EQ(notice.find('\n'), std::string::npos);
+            auto aside = setAside();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(readBytes(aside[0]), spoiled) << "the file itself is kept as it was";
+            EXPECT_NE(notice.find(aside[0].string()), std::string::npos) << notice;
+
+            s.reset();
+            notice = "?";
+            auto again = open(&notice);
+            EXPECT_EQ(notice, "") << "what was kept is already a sound file";
+            EXPECT_EQ(again->getInt("Restaurant0_totalCoins"), 1000);
+            EXPECT_EQ(setAside().size(), 1u);
+        }
+}
+
+TEST_F(ProfileFile, AGarbageFileWithAPartlyReadableBackupKeepsWhatTheBackupCanGive) {
+    {
+        auto s = open();
+        fillWorthKeeping(*s);
+        ASSERT_TRUE(s->commit());
+    }
+    std::string backup = file.string() + ".backup";
+    rawSql(backup, badRows[0].sql);
+    std::string spoiledBackup = readBytes(backup);
+    writeBytes(file, "garbage");
+
+    std::string notice;
+    auto s = open(&notice);
+    EXPECT_EQ(s->getInt("GlobalCoins"), 4321);
+    EXPECT_FALSE(s->hasKey("GlobalWins"));
+    EXPECT_NE(notice.find("GlobalWins"), std::string::npos) << notice;
+    ASSERT_TRUE(s->commit());
+    bool backupKept = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        backupKept |= e.path().filename().string().rfind("profile.db.backup.unreadable-", 0) == 0 &&
+                      readBytes(e.path()) == spoiledBackup;
+    EXPECT_TRUE(backupKept) << "the backup's unreadable row is not overwritten by the next backup";
+}
+
+TEST_F(ProfileFile, TheNoticeOfAFileSetAsideWaitsUntilItIsTaken) {
+    {
+        auto s = open();
+        fillProfile(*s, 1);
+        ASSERT_TRUE(s->commit());
+    }
+    writeBytes(file, "garbage");
+    std::string first;
+    open(&first); // the run ends (a crash, a kill) before anything shows the line
+    ASSERT_FALSE(first.empty());
+
+    std::string notice;
+    auto s = open(&notice);
+    EXPECT_EQ(notice, "") << "nothing new happened at this start";
+    EXPECT_EQ(s->takeNotices(), std::vector<std::string>{first}) << "the earlier line comes back";
+    s.reset();
+    EXPECT_TRUE(open()->takeNotices().empty()) << "once taken, it is not shown again";
+    EXPECT_FALSE(fs::exists(file.string() + ".notice"));
+}
+
+TEST(ProfileStore, TheInMemoryNameNeverBecomesAFile) {
+    char tmpl[] = "/tmp/sizzlemoor-memory-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    fs::path before = fs::current_path();
+    fs::current_path(tmpl);
+    for (int run = 0; run < 2; ++run) {
+        std::string notice = "?";
+        auto s = ProfileStore::openFile(":memory:", &notice);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(s->path(), "");
+        s->setInt("GlobalCoins", 5);
+        EXPECT_TRUE(s->commit());
+    }
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(tmpl)) << "nothing was written beside the working folder";
+    fs::remove_all(tmpl);
+}
+
+namespace {
+
+/// Runs body where permissions hold: as it is for an ordinary user, in a child process that gives up
+/// root first when the tests run as root. A failure inside the child fails the test.
+void whereReadOnlyHolds(const fs::path& dir, const std::function<void()>& body) {
+    if (geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (chown(e.path().c_str(), nobody, nobody) != 0) _exit(2);
+        if (chown(dir.c_str(), nobody, nobody) != 0 || setgroups(0, nullptr) != 0 || setgid(nobody) != 0 ||
+            setuid(nobody) != 0)
+            _exit(2);
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not give up root";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a check failed as an ordinary user (see above)";
+}
+
+int logLinesWith(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : engine::Log::all())
+        n += line.find(part) != std::string::npos;
+    return n;
+}
+
+} // namespace
+
+TEST_F(ProfileFile, AProfileThatCannotBeWrittenSaysWhyAtOpenAndLogsEveryFailedSave) {
+    struct Case {
+        const char* what;
+        bool spoil;   ///< the file itself is unreadable
+        bool missing; ///< the file is gone, only the backup is left
+        fs::perms file, folder;
+        const char* why;
+    };
+    const fs::perms ro = fs::perms::owner_read, rx = fs::perms::owner_read | fs::perms::owner_exec;
+    const Case cases[] = {
+        {"read-only file", false, false, ro, fs::perms::owner_all, "the file is read-only"},
+        {"read-only folder", false, false, fs::perms::owner_read | fs::perms::owner_write, rx,
+         "its folder is read-only"},
+        {"unreadable file in a read-only folder", true, false, ro, rx, "its folder is read-only"},
+        {"missing file in a read-only folder", false, true, ro, rx, "its folder is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        fs::path saves = dir / "saves";
+        fs::create_directory(saves);
+        file = saves / "profile.db";
+        {
+            auto s = open();
+            s->setInt("GlobalCoins", 4321);
+            ASSERT_TRUE(s->commit());
+        }
+        if (c.spoil) writeBytes(file, "garbage");
+        if (c.missing) fs::remove(file);
+        whereReadOnlyHolds(dir, [&] {
+            if (!c.missing) fs::permissions(file, c.file);
+            fs::permissions(saves, c.folder);
+            std::string before = c.missing ? "" : readBytes(file);
+            engine::Log::clear();
+
+            std::string notice;
+            auto s = open(&notice);
+            EXPECT_EQ(s->getInt("GlobalCoins"), 4321) << "the values come from the file or its backup";
+            EXPECT_NE(notice.find("cannot be written (" + std::string(c.why) + ")"), std::string::npos)
+                << notice;
+            EXPECT_NE(notice.find(file.string()), std::string::npos) << notice;
+            if (c.spoil) {
+                EXPECT_NE(notice.find("backup"), std::string::npos) << notice;
+            }
+
+            s->setInt("GlobalCoins", 5000);
+            EXPECT_FALSE(s->commit());
+            s->setInt("GlobalCoins", 6000);
+            EXPECT_FALSE(s->commit());
+            EXPECT_EQ(s->takeNotices().size(), 1u) << "the player is told once";
+            EXPECT_EQ(logLinesWith("Could not save the profile"), 2) << "every failed save is in the log";
+            EXPECT_TRUE(c.missing ? !fs::exists(file) : readBytes(file) == before) << "the file is untouched";
+            fs::permissions(saves, fs::perms::owner_all);
+        });
     }
 }

@@ -104,6 +104,27 @@ TEST_F(Progress, CountersAddUpForTheSelectedRestaurantOnly) {
     EXPECT_EQ(LevelsSet::getTotalCustomersServed(), 0);
 }
 
+TEST_F(Progress, TotalsNearTheIntLimitStopThereInsteadOfWrapping) {
+    struct Total {
+        const char* key;
+        void (*add)();
+    };
+    const Total totals[] = {
+        {"Restaurant1_totalCoins", [] { GlobalFunctions::setTotalCoinsPerRestaurant(74); }},
+        {"Restaurant1_totalGems", [] { GlobalFunctions::setTotalGemsPerRestaurant(74); }},
+        {"Restaurant1_totalDishes", [] { LevelsSet::setTotalDishesServed(74); }},
+        {"Restaurant1_totalCustomers", [] { LevelsSet::setTotalCustomersServed(74); }},
+        {"Restaurant1_NbrLevelsCompleted", [] { LevelsSet::setNbrCompletedLevelsPerRestaurant(); }},
+        {"Restaurant1_Stars_3", [] { LevelsSet::setStarsNbrLevels(3); }},
+    };
+    for (const Total& t : totals) {
+        Prefs::SetInt(t.key, 2147483647 - 1);
+        t.add();
+        t.add();
+        EXPECT_EQ(Prefs::GetInt(t.key), 2147483647) << t.key;
+    }
+}
+
 TEST(RestaurantNumber, IsTheFirstRunOfDigitsInTheName) {
     struct Case {
         const char* name;

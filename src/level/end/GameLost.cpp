@@ -49,7 +49,7 @@ void GameLost::RequestBanner() { bannerViewGameLost = BannerView::Request(node()
 
 void GameLost::Replay() {
     if (engine::Services::lives().lives() <= 0)
-        LevelEnd::openPopup(world(), "Game/LifeInGame");
+        LevelEnd::openPopupInsteadOf(world(), "Game/LifeInGame", node());
     else
         LevelEnd::loadScene(this, world().sceneName());
     LevelEnd::buttonClick();

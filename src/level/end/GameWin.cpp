@@ -54,7 +54,9 @@ void GameWin::start() {
     GlobalFunctions::ShowLevelTypes(LevelType.get());
     startRoutine(lightStars(GS.Current_Stars));
     const int l = LevelsSet::getCurrentLevelRestaurant();
-    if (!engine::Prefs::HasKey("Rating") && l >= 5 && l % 5 == 0) LevelEnd::openPopup(world(), "Game/RateUs");
+    // The question takes the screen's place until answered, rather than covering its numbers.
+    if (!engine::Prefs::HasKey("Rating") && l >= 5 && l % 5 == 0)
+        LevelEnd::openPopupInsteadOf(world(), "Game/RateUs", node());
 }
 
 void GameWin::settle() {

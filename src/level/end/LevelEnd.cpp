@@ -17,6 +17,24 @@ engine::Node* LevelEnd::openPopup(engine::World& w, const std::string& path) {
     return popup;
 }
 
+namespace {
+/// On the popup opened in place of another: brings that one back when this one goes.
+struct RestoresBelow : engine::Component {
+    engine::Handle<engine::Node> below;
+    void onDestroy() override {
+        if (engine::Node* n = below.get()) n->setActive(true);
+    }
+};
+} // namespace
+
+engine::Node* LevelEnd::openPopupInsteadOf(engine::World& w, const std::string& path, engine::Node* below) {
+    engine::Node* popup = openPopup(w, path);
+    if (!popup || !below) return popup;
+    popup->addComponent<RestoresBelow>()->below = below;
+    below->setActive(false);
+    return popup;
+}
+
 void LevelEnd::loadScene(engine::Component* caller, const std::string& scene) {
     engine::World& w = caller->world();
     w.setTimeScale(1);

@@ -31,14 +31,14 @@ void PauseGame::hidePause() { node()->setActive(false); }
 
 void PauseGame::goToMap() {
     LevelEnd::buttonClick();
-    LevelEnd::openPopup(world(), "Game/LoseLifeMessage");
+    LevelEnd::openPopupInsteadOf(world(), "Game/LoseLifeMessage", node());
 }
 
 void PauseGame::replayLevel() {
     LevelEnd::buttonClick();
     if (LevelEnd::leaving()) return;
     if (engine::Services::lives().lives() <= 0) {
-        LevelEnd::openPopup(world(), "Game/LifeInGame");
+        LevelEnd::openPopupInsteadOf(world(), "Game/LifeInGame", node());
         return;
     }
     LevelEnd::loadScene(this, world().sceneName());

@@ -8,6 +8,7 @@ namespace {
 Key keyOf(SDL_Keycode k) {
     switch (k) {
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK: // a phone's back key does what Esc does
         return Key::Escape;
     case SDLK_F11:
         return Key::F11;

@@ -70,10 +70,14 @@ TEST_F(PauseAndSkipTest, ReplayFromThePausePopupCostsOneLifeOnceOrOpensTheNoLive
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/replayLevel"));
     EXPECT_TRUE(shown("Canvas/LifeInGame"));
+    EXPECT_FALSE(shown("Canvas/PopupPause"));
     EXPECT_EQ(lives().lives(), 0);
     EXPECT_FALSE(GlobalFunctions::isLoadingScene);
     run(0.4);
     EXPECT_FLOAT_EQ(scaleOf("Canvas/LifeInGame/Panel"), 1) << "popups over the frozen game grow in too";
+    ASSERT_TRUE(tap("Canvas/LifeInGame/Panel/closePopup"));
+    frame();
+    EXPECT_TRUE(shown("Canvas/PopupPause")) << "closing it brings the pause popup back";
 }
 
 TEST_F(PauseAndSkipTest, LeavingForTheMapAsksFirstAndCostsOneLife) {
@@ -81,6 +85,7 @@ TEST_F(PauseAndSkipTest, LeavingForTheMapAsksFirstAndCostsOneLife) {
     ASSERT_TRUE(tap("Canvas/GameTopBar/PauseBtn"));
     ASSERT_TRUE(tap("Canvas/PopupPause/Panel/goToMap"));
     ASSERT_TRUE(shown("Canvas/LoseLifeMessage"));
+    EXPECT_FALSE(shown("Canvas/PopupPause")) << "the question replaces the pause popup, never stacks on it";
     EXPECT_EQ(lives().lives(), 5) << "asking costs nothing";
 
     ASSERT_TRUE(tap("Canvas/LoseLifeMessage/Panel/closePopup"));
