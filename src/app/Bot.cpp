@@ -97,6 +97,10 @@ bool endsWith(const std::string& s, const std::string& p) {
 struct Bot::Impl {
     engine::World& world;
     bool discovered = false;
+    // What the kitchen was found under. A scene loaded again (a replay) replaces every object, the
+    // catalogue's records that menu and dishOfStage point into among them: then the kitchen is found anew.
+    Handle<Node> canvas;
+    Handle<FoodStages> catalogue;
     const Restaurant* menu = nullptr;
     std::vector<Pan> pans;
     std::vector<ReadyPlate> ready;
@@ -107,6 +111,7 @@ struct Bot::Impl {
     std::string failure;
     int taps = 0;
     Handle<Node> discardSecondTap; ///< a plate tapped once, to be tapped again: a double tap bins it
+    Handle<TutorialController> tutorial; ///< the tutorial whose step was tapped last
     int tutorialStepTapped = -1;   ///< the tutorial step whose target was tapped last
     double tutorialTappedAt = 0;   ///< game time of that tap
 
@@ -119,6 +124,7 @@ struct Bot::Impl {
     }
 
     void discover();
+    void forgetScene();
     void think();
     std::vector<Task> openTasks();
     bool recipe(Task& t, std::string& why) const;
@@ -138,6 +144,8 @@ void Bot::Impl::discover() {
     if (!startsWith(scene, "Restaurant")) return;
     menu = restaurantNamed(catalogue->Restaurants, std::atoi(scene.c_str() + 10));
     if (!menu) return;
+    this->canvas = canvas;
+    this->catalogue = catalogue;
     for (const Dish& d : menu->dish)
         for (const Levels& l : d.LevelsNumber)
             for (const ItemStage& s : l.FoodStages) dishOfStage[&s] = &d;
@@ -178,6 +186,20 @@ void Bot::Impl::discover() {
     canvas->getComponentsInChildren(bins, true);
     if (!bins.empty()) trash = bins.front()->node();
     discovered = true;
+}
+
+void Bot::Impl::forgetScene() {
+    discovered = false;
+    canvas.reset();
+    catalogue.reset();
+    menu = nullptr;
+    pans.clear();
+    ready.clear();
+    sources.clear();
+    coinPiles.clear();
+    trash.reset();
+    dishOfStage.clear();
+    discardSecondTap.reset();
 }
 
 bool Bot::Impl::recipe(Task& t, std::string& why) const {
@@ -693,6 +715,10 @@ bool Bot::Impl::Errand::inTime(const Node* plate, const Task& t) const {
 bool Bot::Impl::followTutorial() {
     TutorialController* t = TutorialController::get();
     if (!t || !t->isTutorial) return false;
+    if (tutorial.get() != t) {
+        tutorial = t;
+        tutorialStepTapped = -1;
+    }
     Node* target = t->pointedTarget();
     if (!target) return true;
     // Food is taken when its clock is full; a station is tapped whatever its clock shows.
@@ -713,6 +739,7 @@ bool Bot::Impl::followTutorial() {
 }
 
 void Bot::Impl::think() {
+    if (discovered && (!canvas || !catalogue)) forgetScene();
     if (!failure.empty()) return;
     if (followTutorial()) return;
     if (Node* start = world.find("Canvas/MissionPopup/Panel/StartLevel"); shown(start)) {

@@ -35,6 +35,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 /// Game seconds an autoplay runs at most when no limit is given: longer than any level.
 constexpr double kAutoplaySeconds = 1800;
+/// The most game time one command may run: a day of frames takes minutes, and any more would only
+/// overflow the frame count and run nothing.
+constexpr double kMaxSeconds = 86400;
 
 struct CommandError {
     std::string message;
@@ -66,6 +69,19 @@ double number(const std::string& s, const char* what) {
     double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end != '\0' || !std::isfinite(v)) fail(std::string(what) + " must be a number, not '" + s + "'");
     return v;
+}
+
+/// A length of game time for wait, until and autoplay, within what one command can run.
+double seconds(const std::string& s) {
+    double v = number(s, "SECONDS");
+    if (v < 0 || v > kMaxSeconds)
+        fail("SECONDS must be between 0 and " + std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" +
+             s + "'");
+    return v;
+}
+
+long long framesFor(double seconds) {
+    return static_cast<long long>(std::ceil(seconds * 60 - 1e-9));
 }
 
 int integer(const std::string& s, const char* what) {
@@ -230,6 +246,12 @@ void runFrames(engine::World& w, long long n) {
     for (long long i = 0; i < n; ++i) w.step(kFrame);
 }
 
+/// One line of JSON whatever the strings hold: bytes that are not UTF-8 (echoed from the command line,
+/// or read from a text) become U+FFFD instead of aborting the run.
+std::string dumped(const json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 } // namespace
 
 std::string HeadlessDriver::execute(const std::string& rawLine) {
@@ -272,14 +294,12 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             answer["time"] = w.time().time;
         } else if (cmd == "wait") {
             need(1, "wait SECONDS");
-            double s = number(words[1], "SECONDS");
-            if (s < 0) fail("SECONDS must not be negative");
-            runFrames(w, static_cast<long long>(std::ceil(s * 60 - 1e-9)));
+            runFrames(w, framesFor(seconds(words[1])));
             answer["time"] = w.time().time;
         } else if (cmd == "until") {
             need(1, "until PATH [SECONDS]");
-            double limit = words.size() > 2 ? number(words[2], "SECONDS") : 30;
-            long long maxFrames = static_cast<long long>(std::ceil(limit * 60 - 1e-9)), frames = 0;
+            const long long maxFrames = framesFor(words.size() > 2 ? seconds(words[2]) : 30);
+            long long frames = 0;
             auto shownNow = [&] {
                 engine::Node* n = resolve(w, words[1]);
                 return n && n->activeInHierarchy();
@@ -398,8 +418,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             std::string error;
             if (!renderer->saveFrame(restAfter(line, 1), &error)) fail(error);
         } else if (cmd == "autoplay") {
-            double limit = words.size() > 1 ? number(words[1], "SECONDS") : kAutoplaySeconds;
-            if (limit < 0) fail("SECONDS must not be negative");
+            const double limit = words.size() > 1 ? seconds(words[1]) : kAutoplaySeconds;
             if (!RestaurantManager::instance) fail("autoplay: no level is loaded (load a Restaurant scene first)");
             AutoplayResult r = autoplay(w, limit);
             if (!r.error.empty()) fail("autoplay: " + r.error);
@@ -433,10 +452,10 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     } catch (const CommandError& e) {
         answer = {{"ok", false}, {"error", e.message + " (line " + std::to_string(lineNumber_) + ")"}};
         lastOk_ = false;
-        return answer.dump();
+        return dumped(answer);
     }
     lastOk_ = true;
-    return answer.dump();
+    return dumped(answer);
 }
 
 int HeadlessDriver::run(std::istream& in) {

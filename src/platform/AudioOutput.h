@@ -1,5 +1,6 @@
 #pragma once
 // Sound backend: clips are named by resource path ("Sound/meat_burn") and live under assets/.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     virtual bool hasClip(const std::string& clip) const = 0;
 };
 
-/// Plays nothing but remembers what was asked, so tests and the driver can check sounds.
+/// Plays nothing but remembers what was asked, so tests and the driver can check sounds. Only the last
+/// few thousand plays are kept: a long headless run would otherwise grow by every sound of every level.
 class RecordingAudioOutput final : public AudioOutput {
 public:
     struct Play {
@@ -26,7 +28,9 @@ public:
         float volume;
         bool loop;
     };
+    static constexpr size_t keep = 4000; ///< plays kept at most; the oldest half goes when it is reached
     int play(const std::string& clip, float volume, bool loop) override {
+        if (plays.size() >= keep) plays.erase(plays.begin(), plays.begin() + static_cast<long>(keep / 2));
         plays.push_back({clip, volume, loop});
         return nextVoice_++;
     }

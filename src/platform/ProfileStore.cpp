@@ -549,17 +549,24 @@ void ProfileStore::open(std::string& notice) {
             "ProfileValuesLost", {path_, keptAs, joined(lost)},
             "The profile {0} could not be read whole; it was kept as {1} and every readable value was kept, "
             "but these were lost: {2}.");
-    else if (!aside.empty())
-        notice = "The profile " + path_ + " could not be read (" + reason + "); it was kept as " + aside +
-                 (salvaged   ? " and its values were kept, with the help of the last backup."
-                  : restored ? (db_ ? " and the last backup was restored." : " and the last backup is used.")
-                             : " and a new profile was started.");
-    else if (restored)
-        notice =
-            "The profile " + path_ + " was missing; the last backup " + (db_ ? "was restored." : "is used.");
+    else if (!aside.empty()) {
+        const std::string head = "The profile {0} could not be read ({1}); it was kept as {2}";
+        if (salvaged)
+            notice = say("ProfileSetAsideSalvaged", {path_, reason, aside},
+                         head + " and its values were kept, with the help of the last backup.");
+        else if (restored && db_)
+            notice = say("ProfileSetAsideRestored", {path_, reason, aside}, head + " and the last backup was restored.");
+        else if (restored)
+            notice = say("ProfileSetAsideBackupUsed", {path_, reason, aside}, head + " and the last backup is used.");
+        else
+            notice = say("ProfileSetAsideNew", {path_, reason, aside}, head + " and a new profile was started.");
+    } else if (restored)
+        notice = db_ ? say("ProfileMissingRestored", {path_}, "The profile {0} was missing; the last backup was restored.")
+                     : say("ProfileMissingBackupUsed", {path_}, "The profile {0} was missing; the last backup is used.");
     else if (!backupAside.empty())
-        notice = "The profile " + path_ + " was missing and its backup could not be read (" + backupReason +
-                 "); it was kept as " + backupAside + " and a new profile was started.";
+        notice = say("ProfileMissingBackupUnreadable", {path_, backupReason, backupAside},
+                     "The profile {0} was missing and its backup could not be read ({1}); it was kept as {2} and a "
+                     "new profile was started.");
     if (!aside.empty() || !backupAside.empty()) kept_.pop_back(); // the early line, replaced by the whole one
     if (!notice.empty()) keepUntilShown(notice);
     std::string unwritable = unwritableNotice(error);

@@ -1,13 +1,16 @@
 #include "profile/LevelsSet.h"
 
+#include "audio/SoundManager.h"
+#include "data/GameConstant.h"
 #include "data/GameLevelsDB.h"
 #include "data/GameSetting.h"
+#include "platform/Log.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
 #include "profile/GlobalFunctions.h"
 #include "profile/PlayGate.h"
-#include "audio/SoundManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 using engine::Prefs;
@@ -19,16 +22,30 @@ std::string currentKey(const std::string& suffix) {
     return "Restaurant" + std::to_string(LevelsSet::getCurrentRestaurant()) + suffix;
 }
 void addTo(const std::string& key, int amount) { Prefs::AddInt(key, amount); }
+
+/// The stored value of key, 0 read as 1, brought into [1, last]. A value out of range (an edited or
+/// damaged profile) is logged once, and the playable value stored in its place, so that every later
+/// read agrees and the next commit mends the file.
+int playable(const char* key, int last) {
+    const int stored = Prefs::GetInt(key);
+    if (stored == 0) return 1;
+    if (stored >= 1 && stored <= last) return stored;
+    const int mended = std::clamp(stored, 1, last);
+    engine::Log::write(std::string("profile: ") + key + " " + std::to_string(stored) + " is out of range, " +
+                       std::to_string(mended) + " is played");
+    Prefs::SetInt(key, mended);
+    return mended;
+}
+
 } // namespace
 
 int LevelsSet::getCurrentRestaurant() {
-    int r = Prefs::GetInt("currentRestaurant");
-    return r == 0 ? 1 : r;
+    return playable("currentRestaurant", GameConstant::RestaurantsNumber);
 }
 
 int LevelsSet::getCurrentLevelRestaurant() {
-    int l = Prefs::GetInt("currentRestaurantLevel");
-    return l == 0 ? 1 : l;
+    return playable("currentRestaurantLevel",
+                    GameConstant::RESTAURANT_MAX_LEVELS[static_cast<size_t>(getCurrentRestaurant() - 1)]);
 }
 
 void LevelsSet::SetCurrentRestaurantLevel(int CurrentLevel) {

@@ -9,6 +9,8 @@ class LevelsSet : public engine::Component {
 public:
     static engine::Handle<LevelsSet> instance;
 
+    /// The selected restaurant (1 to 8) and its level (1 to its last); a stored value out of that range
+    /// is read, and stored back, as the nearest playable one.
     static int getCurrentRestaurant();
     static int getCurrentLevelRestaurant();
     static void SetCurrentRestaurantLevel(int CurrentLevel);

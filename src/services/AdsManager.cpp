@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr size_t kShownKept = 1000;
+
 std::vector<std::string>& shown() {
     static std::vector<std::string> list;
     return list;
@@ -97,14 +99,21 @@ bool AdsManager::showRewardedAdvert(engine::Component* owner, std::function<void
 void AdsManager::putOnScreen(const std::string& source) {
     engine::World& w = world();
     if (!w.hasTemplate("Game/HouseAdvert")) registerServiceTemplates(w);
+    // One advert screen at a time: one left open (nobody closed it) gives way to the new one, unwatched,
+    // instead of piling up under it for the rest of the run.
+    if (engine::Node* open = onScreen_.get()) open->destroy();
     engine::Node* advert = w.instantiate("Game/HouseAdvert");
     if (!advert) return;
+    onScreen_ = engine::Handle<engine::Node>(advert);
     // Above every scene and across scene loads, like the network's own advert screen.
     w.dontDestroyOnLoad(advert);
     lastShown_ = engine::Handle<engine::Node>(advert);
     const int restaurant = advertised_ % GameConstant::RestaurantsNumber + 1;
     ++advertised_;
     if (auto* house = advert->getComponent<HouseAdvert>()) house->showRestaurant(restaurant);
+    // The list is for checks of the last adverts; a long run keeps only the latest ones.
+    if (shown().size() >= kShownKept)
+        shown().erase(shown().begin(), shown().begin() + static_cast<long>(kShownKept / 2));
     shown().push_back(source);
     engine::Log::write("Advert shown: " + source);
 }

@@ -47,7 +47,7 @@ public:
     /// Asks the second network to show a placement; false (and nothing shown) when it has none ready.
     bool showVideo(const std::string& placement);
 
-    /// Every advert put on screen this run, by source name, oldest first.
+    /// The adverts put on screen this run (the last few hundred at least), by source name, oldest first.
     static const std::vector<std::string>& shownAdverts();
     static void clearShownAdverts();
 
@@ -56,6 +56,7 @@ private:
     bool showLoaded(const std::shared_ptr<InterstitialAd>& ad);
     void putOnScreen(const std::string& source);
     engine::Handle<engine::Node> lastShown_;
+    engine::Handle<engine::Node> onScreen_; ///< the advert on screen until it is closed
     int advertised_ = 0; ///< restaurants are advertised in turn
     static inline engine::Handle<AdsManager> instance_;
 };

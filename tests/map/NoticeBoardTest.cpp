@@ -73,3 +73,24 @@ TEST_F(Notices, ValuesLostAtStartAreToldInTheLanguageTheProfileKeeps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Notices, AMissingProfileRestoredFromItsBackupIsToldInThePlayersLanguage) {
+    loadContent();
+    std::string path = (dir / "profile.db").string();
+    {
+        auto s = engine::ProfileStore::openFile(path, nullptr);
+        s->setString("Language", "French");
+        ASSERT_TRUE(s->commit());
+    }
+    fs::remove(path); // the backup beside it stays
+    engine::Prefs::setStore(engine::ProfileStore::openFile(path, nullptr));
+    loadMap();
+    std::string shown = shownNotices();
+    EXPECT_NE(shown.find(engine::Localisation::format("ProfileMissingRestored", {path})), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("la dernière sauvegarde a été restaurée"), std::string::npos) << shown;
+}
+
+} // namespace

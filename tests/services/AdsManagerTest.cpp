@@ -169,6 +169,32 @@ TEST_F(Ads, AHouseAdvertCanBeClosedAfterThreeRealSecondsOfAPausedGame) {
               "Try the Shrimps Restaurant!");
 }
 
+TEST_F(Ads, AnAdvertShownOverOneNobodyClosedTakesItsPlaceAndTheOldOneCountsAsUnwatched) {
+    AdsManager& m = ads();
+    engine::Node* listener = world->createNode("Listener");
+    auto* owner = listener->addComponent<engine::Image>();
+    std::vector<bool> heard;
+    ASSERT_TRUE(m.showRewardedAdvert(owner, [&](bool watched) { heard.push_back(watched); }));
+    run(HouseAdvert::closeDelay + 0.1); // watched long enough, but never closed
+    auto adverts = [&] {
+        int n = 0;
+        for (engine::Node* r : world->roots())
+            n += r->alive() && r->name == "HouseAdvert";
+        return n;
+    };
+    for (int i = 0; i < 50; ++i) {
+        m.showInterstitial();
+        frame();
+    }
+    EXPECT_EQ(adverts(), 1) << "one advert on screen, not a pile of them";
+    EXPECT_EQ(heard, std::vector<bool>{false});
+
+    run(HouseAdvert::closeDelay + 0.1);
+    world->tapNode(world->find("HouseAdvert/Close"));
+    frame();
+    EXPECT_EQ(adverts(), 0) << "the one left is closed like any other";
+}
+
 // The one way a reward screen learns how its advert went: a single report, true only for an advert shown
 // its full time and then closed by the player, and nothing for a listener gone before it.
 TEST_F(Ads, ARewardedAdvertReportsOnceWhetherItWasWatchedToTheEnd) {

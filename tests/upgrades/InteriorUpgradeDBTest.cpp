@@ -94,13 +94,18 @@ TEST_F(InteriorLookup, ALevelOutside0To3IsClampedAndLogged) {
 }
 
 TEST_F(InteriorLookup, ARestaurantOutsideTheDatabaseGivesNoBonusRatherThanAFault) {
-    for (int r : {3, 9, -1}) {
+    // 9 is read as the last restaurant, 8, which this two-restaurant database lacks too.
+    for (int r : {3, 9}) {
         SCOPED_TRACE(r);
         Prefs::SetInt("currentRestaurant", r);
         InteriorUpgradeInfo info = db->getInteriorUpgrade("Plants", 2);
         EXPECT_EQ(info.waitingtime, 0);
         EXPECT_EQ(info.coins, 0);
     }
+    Prefs::SetInt("currentRestaurant", 1);
+    const int first = waiting("Plants", 2);
+    Prefs::SetInt("currentRestaurant", -1);
+    EXPECT_EQ(waiting("Plants", 2), first) << "a stored -1 is read as restaurant 1";
 }
 
 TEST(InteriorUpgradeDBInstance, OneInstanceSurvivesSceneLoadsAndLaterCopiesDestroyThemselves) {

@@ -10,9 +10,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -570,9 +572,26 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
             return fail(std::string("cannot read the frame: ") + SDL_GetError());
         }
     }
-    const bool saved = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    // Our own stream, so that a write that fails only when the buffer is flushed (a full disk) is seen.
+    std::FILE* file = std::fopen(pngPath.c_str(), "wb");
+    if (!file) {
+        const int err = errno;
+        if (shot != m.surface) SDL_FreeSurface(shot);
+        return fail("cannot write " + pngPath + ": " + std::strerror(err));
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    const bool encoded = out && IMG_SavePNG_RW(shot, out, 1) == 0;
+    const std::string encodeError = encoded ? "" : IMG_GetError();
+    errno = 0;
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    int err = written ? 0 : errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        err = errno;
+    }
     if (shot != m.surface) SDL_FreeSurface(shot);
-    if (!saved) return fail("cannot write " + pngPath + ": " + IMG_GetError());
+    if (!encoded) return fail("cannot write " + pngPath + ": " + encodeError);
+    if (!written) return fail("cannot write " + pngPath + ": " + std::strerror(err ? err : EIO));
     return true;
 }
 

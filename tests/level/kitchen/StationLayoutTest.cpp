@@ -220,13 +220,13 @@ TEST_F(StationLayout, ALevelOfAnotherRestaurantThanTheScenesFindsNothingItKnowsA
         << lines[0];
 }
 
-TEST_F(StationLayout, ARestaurantOutsideTheGameLaysNothingOut) {
-    buildKitchen(1);
+TEST_F(StationLayout, AStoredRestaurantPastTheLastLaysOutTheLastOnesKitchen) {
+    buildKitchen(8);
     layoutLines();
     playLevel(9, 5);
-    EXPECT_EQ(count("Coke"), std::make_pair(0, 0));
-    EXPECT_EQ(count("BurgerPans"), std::make_pair(0, 0));
-    EXPECT_TRUE(layoutLines().empty());
+    EXPECT_EQ(layout->currentLevel, 5);
+    EXPECT_EQ(count(KitchenLayout::of(8)->drinks.cups), std::make_pair(1, 1));
+    EXPECT_TRUE(layoutLines().empty()) << "every object of that kitchen is found";
 }
 
 TEST_F(StationLayout, APotsPortionsAreUnlockedButWaitHiddenForItsFirstBatch) {
