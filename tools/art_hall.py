@@ -2,23 +2,88 @@
 
 import math
 
-from art_food import ICONS
+import art_dishes
 from svgart import OUT, Pic, dark, light, mix
 
 WALL_BOTTOM = 300   # where the dining floor starts
 FLOOR_BOTTOM = 420  # where the kitchen counter top starts
 COUNTER_FRONT = 540
 
+# One theme per restaurant. "dishes" are the plate pictures (folder, stage) on the wainscot's plaques: each
+# is a dish that restaurant's kitchen really cooks, whatever the restaurant is called.
 THEMES = [
     {"wall": "#f2b48a", "wall2": "#e89a70", "trim": "#b8402e", "floor": "#c88a5a", "floor2": "#b87a4c",
-     "counter": "#d8c8b0", "front": "#b8402e", "pattern": "waves", "deco": "lanterns", "icon": "noodles"},
+     "counter": "#d8c8b0", "front": "#b8402e", "pattern": "waves", "deco": "lanterns",
+     "dishes": [("Burger", "BurgerTomatoSalad"), ("Burger", "Cola"), ("Burger", "HotDogKetchupMustard")]},
     {"wall": "#a8d4ea", "wall2": "#94c4de", "trim": "#f3ece0", "floor": "#d8b888", "floor2": "#c8a474",
-     "counter": "#e8dcc4", "front": "#3a7ab0", "pattern": "planks", "deco": "portholes", "icon": "shrimp"},
+     "counter": "#e8dcc4", "front": "#3a7ab0", "pattern": "planks", "deco": "portholes",
+     "dishes": [("Pasta", "PastaCheeseChilli"), ("Pasta", "Coffee"), ("Pasta", "SalmonLemonMayo")]},
     {"wall": "#9cd0c4", "wall2": "#88c0b4", "trim": "#8a5a32", "floor": "#a8764a", "floor2": "#986a40",
-     "counter": "#d0c4b0", "front": "#8a5a32", "pattern": "scales", "deco": "nautical", "icon": "fish"},
+     "counter": "#d0c4b0", "front": "#8a5a32", "pattern": "scales", "deco": "nautical",
+     "dishes": [("Chinese", "ShrimpsMayoSoySauce"), ("Chinese", "CookieCake"),
+                ("Chinese", "SpringRollsRiceTomatoSauceBroccoli")]},
     {"wall": "#f0e0c4", "wall2": "#e4d0b0", "trim": "#7a4a2a", "floor": "#9a6a44", "floor2": "#8a5c38",
-     "counter": "#e8dccb", "front": "#7a4a2a", "pattern": "stripes", "deco": "cafe", "icon": "coffee"},
+     "counter": "#e8dccb", "front": "#7a4a2a", "pattern": "stripes", "deco": "cafe",
+     "dishes": [("Waffles", "SquaredWaffleStrawberryHoneyBlueberryRaspberry"), ("Waffles", "Shake"),
+                ("Waffles", "SquaredWaffleHoneyCream")]},
+    # breakfast: butter-yellow gingham, sky-blue trim, a sunrise window under a scalloped valance
+    {"wall": "#fff0b0", "wall2": "#ffe07a", "trim": "#4a98d8", "floor": "#e0c8a0", "floor2": "#d0b488",
+     "counter": "#f4ecdc", "front": "#4a98d8", "pattern": "gingham", "deco": "sunrise",
+     "dishes": [("Burger", "HotDogKetchup"), ("Burger", "Fries"), ("Burger", "Cookie")]},
+    # barbecue: a log cabin with string lights and a smoky red trim
+    {"wall": "#c8905a", "wall2": "#b07a48", "trim": "#7a2a1a", "floor": "#7a5234", "floor2": "#6a462a",
+     "counter": "#d8c4a8", "front": "#5a3a22", "pattern": "logs", "deco": "grill",
+     "dishes": [("Pasta", "SalmonLemon"), ("Pasta", "Soup"), ("Pasta", "CookieCake")]},
+    # trattoria: bare brick, a green trim, an arched window with a striped awning and a vine
+    {"wall": "#e8b898", "wall2": "#d89a78", "trim": "#2f8a3e", "floor": "#b8704a", "floor2": "#a8603e",
+     "counter": "#eee4d2", "front": "#c8322a", "pattern": "bricks", "deco": "trattoria",
+     "dishes": [("Chinese", "ChickenWingsTomatoSauceMayo"), ("Chinese", "Tea"), ("Chinese", "Soup")]},
+    # sweets: pink with white polka dots, bunting along the top and pink plaques
+    {"wall": "#ffd0e2", "wall2": "#ffffff", "trim": "#e8609a", "floor": "#f0c8a0", "floor2": "#e4b890",
+     "counter": "#fff4f0", "front": "#e8609a", "pattern": "dots", "deco": "candy",
+     "dishes": [("Waffles", "RoundWaffleHoneyTubeCream"), ("Waffles", "CookieCake"), ("Waffles", "RoundWaffleCream")]},
 ]
+
+
+def dish(p, folder, name, cx, cy, w):
+    """The kitchen's own plate picture (a 120x100 box) drawn w pixels wide, centred on (cx, cy)."""
+    s = w / 120.0
+    # the plate sits low in its box: centre on what is drawn, not on the box
+    p.group(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 60 * s, cy - 58 * s, s))
+    if (folder, name) in art_dishes.SPECIAL:
+        art_dishes.SPECIAL[(folder, name)](p)
+    else:
+        base, items = art_dishes.parse(name)
+        art_dishes.DRAW[base](p, items)
+    p.end()
+
+
+def plaque(p, cx, t, food, frame):
+    """A rectangular plaque on the wainscot with one dish on a cream mat: square corners and a wooden
+    frame, so nobody takes it for a customer's order bubble."""
+    w, top, bottom = 108, WALL_BOTTOM - 50, WALL_BOTTOM - 2
+    x, h = cx - w / 2, bottom - top
+    p.rect(x + 3, top + 4, w, h, fill="#000000", opacity=0.18)
+    p.rect(x, top, w, h, 3, fill=frame, stroke=OUT, stroke_width=3.5)
+    p.rect(x + 3, top + 3, w - 6, 3, fill="#ffffff", opacity=0.25)
+    p.rect(x + 7, top + 6, w - 14, h - 12, fill=p.lin([(0, "#fffaf0"), (1, "#f0e2c8")]),
+           stroke=dark(frame, 0.3), stroke_width=2)
+    for sx in (x + 4, x + w - 4):
+        p.circle(sx, top + h / 2, 1.8, fill="#e8c870", stroke=OUT, stroke_width=1)
+    dish(p, food[0], food[1], cx, top + h / 2 + 1, min(w - 20, (h - 12) / 0.6))
+
+
+# Plaque centres: the gaps between the four customers' places (tables at 220, 500, 780 and 1060), below
+# their order bubbles and above the tables, where nothing of play is drawn. The middle one stands a little
+# right, clear of the interior scene's level dots under the TV.
+PLAQUES = (360, 664, 920)
+# Garlands start right of the top-left corner, where the combo display is drawn over the wall.
+GARLAND_FROM = 200
+
+
+def menu_plaques(p, t):
+    for x, food in zip(PLAQUES, t["dishes"]):
+        plaque(p, x, t, food, t.get("plaque", dark(t["trim"], 0.1)))
 
 
 def wall_pattern(p, t):
@@ -40,18 +105,44 @@ def wall_pattern(p, t):
             for x in range(-20 + (row % 2) * 20, 1300, 40):
                 p.path("M%d %dQ%d %d %d %d" % (x, y, x + 20, y + 30, x + 40, y), fill="none", stroke=t["wall2"],
                        stroke_width=3)
+    elif kind == "gingham":
+        for x in range(0, 1280, 48):
+            p.rect(x, 0, 24, WALL_BOTTOM - 60, fill=t["wall2"], opacity=0.6)
+        for y in range(0, WALL_BOTTOM - 60, 48):
+            p.rect(0, y, 1280, 24, fill=t["wall2"], opacity=0.6)
+    elif kind == "logs":
+        for i, y in enumerate(range(0, WALL_BOTTOM - 60, 30)):
+            p.rect(0, y, 1280, 30, fill=t["wall"] if i % 2 else light(t["wall"], 0.06))
+            p.line(0, y + 29, 1280, y + 29, stroke=dark(t["wall"], 0.35), stroke_width=3, stroke_linecap="butt")
+            p.line(0, y + 6, 1280, y + 6, stroke=light(t["wall"], 0.2), stroke_width=2, stroke_linecap="butt")
+            for x in range(90 + (i % 3) * 130, 1280, 410):
+                p.ellipse(x, y + 15, 9, 5, fill="none", stroke=dark(t["wall"], 0.3), stroke_width=2)
+    elif kind == "bricks":
+        for row, y in enumerate(range(0, WALL_BOTTOM - 60, 24)):
+            for x in range(-30 + (row % 2) * 30, 1280, 60):
+                if (x * 7 + row * 13) % 5 == 0:
+                    p.rect(x + 2, y + 2, 56, 20, 2, fill=t["wall2"])
+            p.line(0, y, 1280, y, stroke="#f4e4d4", stroke_width=3, stroke_linecap="butt")
+            for x in range(-30 + (row % 2) * 30, 1280, 60):
+                p.line(x, y, x, y + 24, stroke="#f4e4d4", stroke_width=3, stroke_linecap="butt")
+    elif kind == "dots":
+        for row, y in enumerate(range(20, WALL_BOTTOM - 70, 40)):
+            for x in range(20 + (row % 2) * 25, 1280, 50):
+                p.circle(x, y, 6, fill=t["wall2"], opacity=0.75)
     else:
         for x in range(0, 1280, 60):
             p.rect(x, 0, 30, WALL_BOTTOM - 60, fill=t["wall2"])
 
 
-def window(p, x, y, w, h, t, round_top=False):
+def window(p, x, y, w, h, t, round_top=False, view=None):
     frame = t["trim"]
     if round_top:
         d = "M%d %dV%dA%d %d 0 0 1 %d %dV%dZ" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h)
     else:
         d = "M%d %dH%dV%dH%dZ" % (x, y, x + w, y + h, x)
     p.path(d, fill=p.lin([(0, "#d6f0ff"), (1, "#9fd4f0")]), stroke=OUT, stroke_width=5)
+    if view:
+        view()
     p.path(d, fill="none", stroke=frame, stroke_width=10, opacity=0.9)
     p.path(d, fill="none", stroke=OUT, stroke_width=3)
     p.line(x + w / 2, y, x + w / 2, y + h,
@@ -88,9 +179,6 @@ def decorations(p, t):
             p.rect(x - 14, 34, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
             p.rect(x - 14, 102, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
             p.line(x, 110, x, 126, stroke="#f5b62a", stroke_width=3)
-        for x in (330, 950):
-            p.circle(x, 160, 38, fill="#fff3d6", stroke=OUT, stroke_width=4)
-            ICONS["noodles"](p, x, 162, 26)
     elif kind == "portholes":
         for x in (330, 640, 950):
             p.circle(x, 130, 62, fill="#c8a050", stroke=OUT, stroke_width=5)
@@ -120,14 +208,64 @@ def decorations(p, t):
         p.circle(cx, cy, 62, fill="none", stroke=OUT, stroke_width=16)
         p.circle(cx, cy, 62, fill="none", stroke="#c08a4a", stroke_width=10)
         p.circle(cx, cy, 16, fill="#c08a4a", stroke=OUT, stroke_width=4)
-        for x in (130, 1150):
-            ICONS["fish"](p, x, 120, 40)
         # a fishing net in the corners
         for i in range(7):
             p.path("M%d 0Q%d 60 %d 110" % (440 - i * 20, 470 - i * 18, 520 - i * 10), fill="none",
                    stroke="#e8dcc0", stroke_width=2.5, opacity=0.7)
             p.path("M%d 0Q%d 60 %d 110" % (840 + i * 20, 810 + i * 18, 760 + i * 10), fill="none",
                    stroke="#e8dcc0", stroke_width=2.5, opacity=0.7)
+    elif kind == "sunrise":
+        def sun():
+            p.circle(640, 196, 34, fill="#ffd23a", opacity=0.25)
+            p.circle(640, 196, 24, fill="#ffd23a", opacity=0.9)
+            p.path("M545 206Q600 186 650 202T735 198V222H545Z", fill="#8ccf6a")
+        window(p, 545, 112, 190, 110, t, view=sun)
+        # a scalloped valance over the window
+        p.rect(528, 98, 224, 10, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
+        for x in range(532, 748, 36):
+            p.path("M%d 107H%dQ%d 124 %d 107Z" % (x, x + 36, x + 18, x), fill="#ffffff" if (x - 532) // 36 % 2 else
+                   light(t["trim"], 0.3), stroke=OUT, stroke_width=2)
+    elif kind == "grill":
+        # string lights along the ceiling beam, behind the window and the frames
+        p.path("M%d 90" % GARLAND_FROM + "".join("Q%d 110 %d 90" % (x + 80, x + 160)
+                                                 for x in range(GARLAND_FROM, 1280, 160)),
+               fill="none", stroke=OUT, stroke_width=2.5)
+        p.circle(GARLAND_FROM, 90, 4, fill="#c8a050", stroke=OUT, stroke_width=2)
+        for x in range(GARLAND_FROM + 40, 1280, 80):
+            u = ((x - GARLAND_FROM) % 160) / 160.0
+            sag = 20 * u * (1 - u)
+            p.ellipse(x, 90 + sag + 8, 6, 9, fill=("#ffd23a", "#ff7a3a", "#fff4b0")[(x // 80) % 3],
+                      stroke=OUT, stroke_width=2)
+        window(p, 540, 70, 200, 150, t)
+    elif kind == "trattoria":
+        # a vine along the top, behind the awning
+        p.path("M%d 90" % GARLAND_FROM + "".join("Q%d 106 %d 90" % (x + 50, x + 100)
+                                                 for x in range(GARLAND_FROM, 1280, 100)),
+               fill="none", stroke="#3a7a2a", stroke_width=4)
+        for x in range(GARLAND_FROM + 25, 1280, 50):
+            p.ellipse(x, 96 + (x // 50 % 2) * 4, 9, 5, fill="#5ab84a", stroke="#2a6a22", stroke_width=1.5,
+                      transform="rotate(%d %d %d)" % (30 if x // 50 % 2 else -30, x, 96))
+        window(p, 560, 116, 160, 106, t, round_top=True)
+        # a striped awning over the arch
+        for i in range(8):
+            x0 = 540 + i * 25
+            p.path("M%.1f 100H%.1fV112Q%.1f 122 %.1f 112Z" % (x0, x0 + 25, x0 + 12.5, x0),
+                   fill="#c8322a" if i % 2 == 0 else "#ffffff", stroke=OUT, stroke_width=2)
+        p.rect(534, 94, 212, 8, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
+    elif kind == "candy":
+        def sky():
+            for i in range(3):
+                p.ellipse(600 + i * 40, 190 - i * 6, 30, 12, fill="#ffffff", opacity=0.8)
+        # bunting across the wall
+        p.path("M%d 88" % GARLAND_FROM + "".join("Q%d 100 %d 88" % (x + 80, x + 160)
+                                                 for x in range(GARLAND_FROM, 1280, 160)),
+               fill="none", stroke=OUT, stroke_width=2)
+        for x in range(GARLAND_FROM + 10, 1280, 40):
+            col = ("#ff7ab0", "#7ad0ff", "#ffe04a", "#8ad86a")[(x // 40) % 4]
+            y0 = 88 + 6 - abs((x - GARLAND_FROM + 20) % 160 - 80) * 0.075
+            p.poly([(x, y0), (x + 28, y0), (x + 14, y0 + 18)], fill=col, stroke=OUT, stroke_width=2,
+                   stroke_linejoin="round")
+        window(p, 545, 80, 190, 145, t, round_top=True, view=sky)
     else:
         window(p, 240, 60, 190, 160, t)
         window(p, 850, 60, 190, 160, t)
@@ -143,8 +281,6 @@ def decorations(p, t):
                    fill="#e8a03a", stroke=OUT, stroke_width=3, stroke_linejoin="round")
             p.ellipse(x, 74, 16, 6, fill="#fff4b0")
             p.ellipse(x, 110, 60, 40, fill="#fff4b0", opacity=0.15)
-        for x in (80, 1200):
-            ICONS["coffee"](p, x, 150, 30)
 
 
 def floor(p, t):
@@ -166,6 +302,7 @@ def hall(t):
     for x in range(20, 1280, 110):
         p.rect(x, WALL_BOTTOM - 50, 90, 40, 5, fill="none", stroke=dark(t["trim"], 0.3), stroke_width=3)
     p.rect(0, WALL_BOTTOM - 66, 1280, 12, fill=light(t["trim"], 0.2), stroke=OUT, stroke_width=3)
+    menu_plaques(p, t)
     decorations(p, t)
     for x in (60, 1220):
         plant(p, x, WALL_BOTTOM + 20)

@@ -3,7 +3,7 @@
 import math
 import random
 
-from art_food import ICONS
+from art_hall import dish
 from svgart import OUT, Pic, dark, light
 
 # Building centres of the eight plots on the 1280x720 map, in road order.
@@ -122,20 +122,22 @@ def background():
     return p
 
 
+# Each signboard shows a dish that restaurant's kitchen really cooks (restaurants 5 to 8 share the
+# kitchens of 1 to 4, so they show another of its dishes), whatever the restaurant is called.
 RESTAURANTS = [
-    # icon, wall, roof, roof style, trim
-    ("noodles", "#fbe3c4", "#d8322a", "pagoda", "#f5b62a"),
-    ("shrimp", "#e6f4ff", "#e8b860", "thatch", "#3a8ee0"),
-    ("fish", "#cfeee8", "#2a8a8a", "gable", "#a8703a"),
-    ("coffee", "#f3e3c8", "#7a4a2a", "flat", "#e8d4b0"),
-    ("egg", "#fff6d0", "#f08a3a", "gable", "#ffffff"),
-    ("skewer", "#c8905a", "#5a3a22", "gable", "#e5483b"),
-    ("pizza", "#e8a078", "#3a8a3a", "flat", "#ffffff"),
-    ("cupcake", "#ffe0ee", "#ff7ab0", "scallop", "#ffffff"),
+    # dish (folder, stage), wall, roof, roof style, trim, smoking chimney
+    (("Burger", "BurgerTomatoSalad"), "#fbe3c4", "#d8322a", "pagoda", "#f5b62a", False),
+    (("Pasta", "PastaCheeseChilli"), "#e6f4ff", "#e8b860", "thatch", "#3a8ee0", False),
+    (("Chinese", "ShrimpsMayoSoySauce"), "#cfeee8", "#2a8a8a", "gable", "#a8703a", False),
+    (("Waffles", "SquaredWaffleStrawberryHoneyBlueberryRaspberry"), "#f3e3c8", "#7a4a2a", "flat", "#e8d4b0", False),
+    (("Burger", "HotDogKetchupMustard"), "#fff6d0", "#f08a3a", "gable", "#ffffff", False),
+    (("Pasta", "SalmonLemonMayo"), "#c8905a", "#5a3a22", "gable", "#e5483b", True),
+    (("Chinese", "ChickenWingsTomatoSauceMayo"), "#e8a078", "#3a8a3a", "flat", "#ffffff", False),
+    (("Waffles", "RoundWaffleHoneyTubeCream"), "#ffe0ee", "#ff7ab0", "scallop", "#ffffff", False),
 ]
 
 
-def building(icon, wall, roof, style, trim):
+def building(food, wall, roof, style, trim, smoke):
     p = Pic(220, 200)
     p.ellipse(110, 190, 96, 10, fill="#000000", opacity=0.2)
     wl, wr, wt, wb = 30, 190, 92, 188
@@ -175,7 +177,7 @@ def building(icon, wall, roof, style, trim):
         p.path("M36 92L110 48L184 92", fill="none", stroke=light(roof, 0.25), stroke_width=4,
                stroke_linecap="round")
         p.rect(150, 46, 18, 34, 2, fill="#b85a3a", stroke=OUT, stroke_width=3)
-        if icon == "skewer":
+        if smoke:
             for i, (dx, dy, r) in enumerate(((0, -6, 7), (6, -16, 9), (-2, -28, 11))):
                 p.circle(159 + dx, 40 + dy, r, fill="#ffffff", opacity=0.7 - i * 0.15)
     elif style == "flat":
@@ -209,9 +211,9 @@ def building(icon, wall, roof, style, trim):
         p.rect(x - 3, 166, 40, 6, 3, fill=trim, stroke=OUT, stroke_width=2)
     # the signboard with the restaurant's food, no letters
     p.line(110, 34 if style != "flat" else 70, 110, 20, stroke=OUT, stroke_width=3)
-    p.circle(110, 30, 27, fill=p.lin([(0, "#fffaf0"), (1, "#f3e0c0")]), stroke=OUT, stroke_width=4)
-    p.circle(110, 30, 22, fill="none", stroke=trim if trim != "#ffffff" else roof, stroke_width=3)
-    ICONS[icon](p, 110, 31, 17)
+    p.rect(64, 2, 92, 58, 6, fill=p.lin([(0, "#fffaf0"), (1, "#f3e0c0")]), stroke=OUT, stroke_width=4)
+    p.rect(70, 8, 80, 46, 3, fill="none", stroke=trim if trim != "#ffffff" else roof, stroke_width=3)
+    dish(p, food[0], food[1], 110, 31, 78)
     return p
 
 

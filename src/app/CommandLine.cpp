@@ -45,7 +45,9 @@ std::string usageText() {
            "  --frames N          close the window after N frames (the benchmark times the window so)\n"
            "  --record FILE       record the play (window or --headless) into FILE, to be replayed\n"
            "  --replay FILE       play a recording back headless; prints its state digest and exits 1\n"
-           "                      when it ends in another state than recorded\n";
+           "                      when it ends in another state than recorded\n"
+           "  --gallery DIR       draw every screen and popup (window size, default 1280x720) to DIR, with\n"
+           "                      an index.html showing them all\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
@@ -81,6 +83,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.frames = n;
         } else if (a == "--out") {
             if (!value(out.outPath)) return false;
+        } else if (a == "--gallery") {
+            if (!value(out.galleryDir)) return false;
         } else if (a == "--restaurant" || a == "--level" || a == "--seeds") {
             if (!value(v)) return false;
             char* end = nullptr;

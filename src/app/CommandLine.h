@@ -22,6 +22,7 @@ struct CommandLine {
     int seeds = 3;            ///< --balance: runs per level and profile
     std::string outPath;      ///< --balance: where the report goes; empty: standard output
     bool bench = false;       ///< the speed and footprint benchmark
+    std::string galleryDir;   ///< every screen as a PNG in this folder, with an index page
     bool json = false;        ///< --bench: one JSON object
     std::string recordPath;   ///< the window's or the driver's play is recorded into this file
     std::string replayPath;   ///< a recording played back headless

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/LayoutCheck.h"
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
 #include "platform/ProfileStore.h"
@@ -46,6 +47,19 @@ int main(int argc, char** argv) {
         for (const std::string& m : missing) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
         if (!missing.empty()) return 1;
         std::printf("content and pictures are valid\n");
+        return 0;
+    }
+
+    if (!cl.galleryDir.empty()) {
+        CommandLine shot = cl;
+        shot.headless = true;
+        shot.seed = 1;
+        GameApp app;
+        if (!app.boot(shot, true, error) || !layout::writeGallery(app, cl.galleryDir, cl.windowW, cl.windowH, error)) {
+            std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%s/index.html\n", cl.galleryDir.c_str());
         return 0;
     }
 

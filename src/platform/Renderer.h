@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class TextMeasure;
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 };
@@ -56,6 +58,8 @@ public:
     virtual bool saveFrame(const std::string& pngPath, std::string* error) = 0;
     /// True when a picture file exists for the resource path.
     virtual bool hasPicture(const std::string& picture) const = 0;
+    /// Measures texts as this renderer draws them; null when it draws no text (the estimate applies).
+    virtual const TextMeasure* textMeasure() const { return nullptr; }
 };
 
 /// Draws nothing; for headless runs without screenshots.

@@ -1,41 +1,23 @@
 #include "platform/Text.h"
 
+#include "platform/TextMeasure.h"
+
 namespace engine {
 
-namespace {
-/// Greedy word wrap by an average glyph width; exact metrics belong to the renderer.
-std::string wrapped(const std::string& s, float charsPerLine) {
-    size_t limit = charsPerLine < 4 ? 4 : static_cast<size_t>(charsPerLine);
-    std::string out, line, word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        if (!line.empty() && line.size() + 1 + word.size() > limit) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        word.clear();
-    };
-    for (char c : s) {
-        if (c == ' ') flushWord();
-        else if (c == '\n') {
-            flushWord();
-            out += line + "\n";
-            line.clear();
-        } else word += c;
-    }
-    flushWord();
-    return out + line;
-}
-} // namespace
 
 void Text::draw(Renderer& r, const RectF& rect, float) const {
     if (text.empty() || color.a <= 0 || node()->size.y <= 0) return;
     float unitsToPixels = rect.h / node()->size.y;
     TextDraw d;
-    d.text = wrap ? wrapped(text, node()->size.x / (fontSize * 0.56f)) : text;
     d.box = rect;
     d.sizePx = fontSize * unitsToPixels;
+    // Wrapped by the font that draws it, so the lines fill the box as the player sees them.
+    if (wrap) {
+        const TextMeasure* m = r.textMeasure();
+        d.text = wrapText(text, rect.w, d.sizePx, bold, m ? *m : EstimatedTextMeasure::instance());
+    } else {
+        d.text = text;
+    }
     d.color = color;
     d.outline = outlineColor;
     d.outlinePx = outlineWidth * unitsToPixels;

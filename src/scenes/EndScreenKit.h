@@ -16,8 +16,9 @@ inline engine::Text* rewardSlot(engine::Node* parent, const std::string& name, e
                                 const std::string& icon, const std::string& textName, engine::Color color) {
     engine::Node* slot = node(parent, name, pos, {150, 104});
     image(slot, "Back", "UI/Slot", {0, 0}, {150, 104});
-    image(slot, "Icon", icon, {-38, 2}, {58, 58});
-    return text(slot, textName, "0", {28, 0}, {84, 50}, 34, color, kBrown);
+    // Three figures and their outline stay clear of the icon.
+    image(slot, "Icon", icon, {-44, 2}, {58, 58});
+    return text(slot, textName, "0", {30, 0}, {84, 50}, 34, color, kBrown);
 }
 
 /// A small figure with its caption above: "SERVED 12".

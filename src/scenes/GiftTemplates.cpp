@@ -41,8 +41,9 @@ engine::Button* bound(Node* parent, const std::string& name, const std::string& 
 engine::Text* amount(Node* parent, const std::string& name, const std::string& icon, engine::Vec2 at,
                      const std::string& valueName, float fontSize = 34) {
     Node* n = kit::node(parent, name, at, {170, 64});
-    kit::image(n, "Icon", icon, {-45, 0}, {58, 58});
-    engine::Text* t = kit::text(n, valueName, "0", {35, 0}, {100, 56}, fontSize, kit::kGold, kit::kBrown);
+    // The figure starts a little clear of its icon: its outline would otherwise touch it.
+    kit::image(n, "Icon", icon, {-50, 0}, {58, 58});
+    engine::Text* t = kit::text(n, valueName, "0", {40, 0}, {90, 56}, fontSize, kit::kGold, kit::kBrown);
     t->alignment = engine::TextAlign::Left;
     return t;
 }
@@ -208,10 +209,11 @@ void fbFree(Node& root) {
         Node* row = kit::node(p, r.row, {0, y}, {760, 90});
         row->addComponent<engine::Image>("Gifts/Row");
         engine::Text* c =
-            kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 50}, 26, kit::kBrown, kNone);
+            kit::text(row, "Caption", tr(r.caption), {-215, 0}, {300, 80}, 26, kit::kBrown, kNone);
         c->alignment = engine::TextAlign::Left;
+        c->wrap = true; // a long translation takes two lines rather than the coin's place
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
-        fb->*r.gems = amount(row, "Gems", "UI/Gem", {150, 0}, "GemsValue", 28);
+        fb->*r.gems = amount(row, "Gems", "UI/Gem", {172, 0}, "GemsValue", 28);
         engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, tr(r.label), fb, r.fn);
         if (std::string(r.button) == "LikeBtn") fb->LikeBtn = b->node();
         if (std::string(r.button) == "LoginBtn") fb->LoginBtn = b->node();

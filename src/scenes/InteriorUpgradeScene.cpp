@@ -69,7 +69,8 @@ void levelPanel(Node* column, int r, const std::string& item, int k) {
     kit::image(p, "Picture", picture(item, offered), {0, 95}, {170, 130});
     auto* item_ = p->addComponent<InteriorUpgradesPopupItem>();
     item_->itemName = item;
-    kit::text(p, "XpText", "", {85, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
+    // The experience reward sits in the picture's upper right corner, inside it.
+    kit::text(p, "XpText", "", {40, 145}, {80, 30}, 22, kit::kCream, kit::kBrown);
     if (k >= top) {
         kit::text(p, "Name", item + " complete", {0, 10}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
         kit::text(p, "Bonus", bonusText(item, record(r, item, top)), {0, -25}, {240, 30}, 20, kit::kBrown, {0, 0, 0, 0});
@@ -143,13 +144,9 @@ void interiorScene(engine::World& world) {
     world.createNode("Main Camera")->addComponent<CameraController>();
     Node* c = kit::canvas(world);
     const int r = currentRestaurant();
-    const int hall = (r - 1) % 4 + 1;
-    // Restaurants 5 to 8 are the halls of 1 to 4 in their own colours, as in play.
-    const engine::Color tints[4] = {{1, 0.93f, 0.85f, 1}, {0.9f, 1, 0.92f, 1}, {1, 0.9f, 0.95f, 1}, {0.92f, 0.92f, 1, 1}};
     Node* bg = kit::node(c, "RestaurantBG", {0, 0}, {1280, 720});
     bg->tag = "RestaurantBG";
-    kit::image(bg, "Hall", "Restaurant/Hall" + std::to_string(hall), {0, 0}, {1280, 720},
-               r > 4 ? tints[hall - 1] : engine::Color{});
+    kit::image(bg, "Hall", "Restaurant/Hall" + std::to_string(r), {0, 0}, {1280, 720}); // the hall played in
     Node* rest = kit::node(bg, "Restaurant" + std::to_string(r));
     rest->setActive(false);
     auto* view = c->addComponent<InteriorUpgrades>();

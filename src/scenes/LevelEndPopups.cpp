@@ -38,7 +38,11 @@ void lifeInGame(Node& root) {
     kit::nextLifeTimer(p, {0, -46});
     engine::Button* buy = kit::button(p, "buyLivesAndResetLevel", "UI/ButtonGreen", {0, -120}, {300, 96}, "REFILL",
                                       nullptr);
-    if (Node* label = buy->node()->childByName("Text")) label->localPosition.x = -50;
+    // The label has the room left of the gem and its price, so a long translation is drawn smaller.
+    if (Node* label = buy->node()->childByName("Text")) {
+        label->localPosition.x = -58;
+        label->size.x = 160;
+    }
     kit::image(buy->node(), "Gem", "UI/Gem", {60, 4}, {50, 50});
     popup->coins = kit::text(buy->node(), "Price", "", {110, 4}, {60, 44}, 32, kit::kCream, kit::kBrown);
     kit::bind(buy, popup, &LifeInGame::buyLivesAndResetLevel);
@@ -90,7 +94,11 @@ void skipLevelPopup(Node& root) {
     engine::Button* watch =
         kit::button(p, "ShowRewardedVideo", "UI/ButtonGreen", {135, -130}, {240, 84}, "SKIP", nullptr);
     kit::image(watch->node(), "Video", "UI/Play", {-70, 4}, {50, 50});
-    if (Node* label = watch->node()->childByName("Text")) label->localPosition.x = 22;
+    // The label has the room right of the play sign.
+    if (Node* label = watch->node()->childByName("Text")) {
+        label->localPosition.x = 36;
+        label->size.x = 148;
+    }
     kit::bind(watch, popup, &SkipLevelPopup::ShowRewardedVideo);
     popup->Message = kit::text(p, "AdvertMessage", "", {0, -72}, {520, 26}, 19, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
 }

@@ -79,7 +79,7 @@ void boosterPanel(Node* boosters, engine::Handle<MissionPopup> h, const char* na
     Node* b = kit::node(boosters, name, {x, 0}, {220, 190});
     b->addComponent<engine::Image>("UI/Slot");
     kit::image(b, "Icon", picture, {0, 40}, {84, 84});
-    kit::text(b, "Name", label, {0, -14}, {200, 30}, 22, kit::kBrown, {0, 0, 0, 0});
+    kit::text(b, "Name", label, {0, -17}, {200, 30}, 22, kit::kBrown, {0, 0, 0, 0});
     kit::text(b, "currentNumber", "X0", {70, 74}, {80, 36}, 28, kit::kCream, kit::kBrown)->node()->setActive(false);
     std::string type = key;
     kit::button(b, "btn-use", "UI/ButtonGreen", {0, -62}, {150, 56}, "USE", [h, type] {
@@ -190,7 +190,7 @@ void prePlay(Node& root) {
     Node* p = kit::panel(&root, "Panel", "", {1000, 640});
     kit::image(p, "Ribbon", "UI/Ribbon", {0, 300}, {620, 134});
     kit::text(p, "Title", "", {0, 306}, {540, 60}, 32, kit::kCream, kit::kBrown);
-    kit::text(p, "LevelText", "", {0, 225}, {400, 56}, 42, kit::kGold, kit::kBrown);
+    kit::text(p, "LevelText", "", {0, 210}, {400, 56}, 42, kit::kGold, kit::kBrown); // clear of the ribbon
     completionBar(p, "RestaurantLoader", "LEVELS", {-230, 140});
     completionBar(p, "KitchenUpgradesLoader", "KITCHEN", {-230, 60});
     completionBar(p, "interiorUpgradesLoader", "INTERIOR", {-230, -20});

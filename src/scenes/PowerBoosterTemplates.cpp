@@ -57,7 +57,12 @@ void popup(Node& root) {
 
     engine::Button* buy = kit::button(p, "buyPowerBooster", "UI/ButtonGreen", {0, -148}, {300, 96},
                                       tr("PowerBoosterBuy"), nullptr);
-    if (Node* label = buy->node()->childByName("Text")) label->localPosition.x = -55;
+    // The label has the room left of the gem and its price, at a size the longest translation fits.
+    if (Node* label = buy->node()->childByName("Text")) {
+        label->localPosition.x = -62;
+        label->size.x = 150;
+        if (auto* t = label->getComponent<engine::Text>()) t->fontSize = 28;
+    }
     kit::image(buy->node(), "Gem", "UI/Gem", {50, 4}, {50, 50});
     shop->PowerBoosterGemPrice = kit::text(buy->node(), "PowerBoosterGemPrice", "20", {105, 4}, {60, 44}, 32,
                                            kit::kCream, kit::kBrown);

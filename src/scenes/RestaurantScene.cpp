@@ -125,11 +125,8 @@ void buildRestaurant(engine::World& world, int r) {
     world.createNode("Main Camera")->addComponent<CameraController>();
 
     Node* c = kit::canvas(world);
-    int hall = (r - 1) % 4 + 1;
-    // Restaurants 5 to 8 are the same kitchens redecorated.
-    const engine::Color tints[4] = {{1, 0.93f, 0.85f, 1}, {0.9f, 1, 0.92f, 1}, {1, 0.9f, 0.95f, 1}, {0.92f, 0.92f, 1, 1}};
-    engine::Color tint = r > 4 ? tints[hall - 1] : engine::Color{};
-    kit::image(c, "Background", "Restaurant/Hall" + std::to_string(hall), {0, 0}, {1280, 720}, tint);
+    // Every restaurant has a hall of its own, even where two share a kitchen.
+    kit::image(c, "Background", "Restaurant/Hall" + std::to_string(r), {0, 0}, {1280, 720});
     kit::image(c, "DoorLeft", "Restaurant/Door", {-600, 40}, {160, 240});
     kit::image(c, "DoorRight", "Restaurant/Door", {600, 40}, {160, 240});
     interiorItems(c, r);

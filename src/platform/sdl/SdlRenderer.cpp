@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/TextMeasure.h"
 #include "platform/WorkerPool.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SvgRaster.h"
@@ -29,6 +30,18 @@
 
 namespace engine {
 namespace {
+
+/// The code point at s[i], moving i past it; a broken sequence reads as one replacement character.
+Uint32 nextCodePoint(const std::string& s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    const int more = b >= 0xf0 ? 3 : b >= 0xe0 ? 2 : b >= 0xc0 ? 1 : 0;
+    Uint32 c = more == 3 ? b & 0x07 : more == 2 ? b & 0x0f : more == 1 ? b & 0x1f : b;
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) return 0xfffd;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3f);
+    }
+    return c;
+}
 
 constexpr const char* systemFontsDir = "/usr/share/fonts/truetype/dejavu";
 constexpr std::size_t maxPictureTextures = 256, maxPictureBytes = std::size_t(128) << 20;
@@ -119,6 +132,37 @@ bool allOpaque(SDL_Surface* s) {
 } // namespace
 
 struct SdlRenderer::Impl {
+    // Measures with the very fonts that draw, so a wrap or a layout check sees the drawn size.
+    struct FontMeasure final : TextMeasure {
+        Impl* owner = nullptr;
+        TextExtent measure(const std::string& utf8, float sizePx, bool bold) const override {
+            const int size = std::max(1, int(std::lround(sizePx)));
+            TTF_Font* f = owner->font(bold, size, 0);
+            if (!f) return EstimatedTextMeasure::instance().measure(utf8, sizePx, bold);
+            int widest = 0, lines = 0;
+            std::size_t from = 0;
+            while (true) {
+                const std::size_t to = utf8.find('\n', from);
+                const std::string line = utf8.substr(from, to == std::string::npos ? std::string::npos : to - from);
+                int w = 0, h = 0;
+                if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+                ++lines;
+                if (to == std::string::npos) break;
+                from = to + 1;
+            }
+            int top = 0, bottom = 0; // above and below the baseline, over every glyph
+            for (std::size_t i = 0; i < utf8.size();) {
+                const Uint32 c = nextCodePoint(utf8, i);
+                int minx, maxx, miny, maxy, advance;
+                if (c == '\n' || TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+                top = std::max(top, maxy);
+                bottom = std::min(bottom, miny);
+            }
+            const int ascent = TTF_FontAscent(f), skip = TTF_FontLineSkip(f);
+            return {float(widest), float((lines - 1) * skip + TTF_FontHeight(f)), float(ascent - top),
+                    float((lines - 1) * skip + ascent - bottom)};
+        }
+    } measure;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; ///< software: the frame itself
     SDL_Texture* frame = nullptr;   ///< window: the frame drawn off-screen, kept for saveFrame
@@ -151,6 +195,7 @@ struct SdlRenderer::Impl {
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
+        measure.owner = this;
         ttfReady = TTF_Init() == 0;
         if (!ttfReady) report("ttf", std::string("text cannot be drawn: ") + TTF_GetError());
     }
@@ -594,6 +639,8 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
     if (!written) return fail("cannot write " + pngPath + ": " + std::strerror(err ? err : EIO));
     return true;
 }
+
+const TextMeasure* SdlRenderer::textMeasure() const { return &impl_->measure; }
 
 bool SdlRenderer::hasPicture(const std::string& picture) const {
     return !impl_->fileFor(picture).empty();

@@ -33,6 +33,8 @@ public:
     void endFrame() override;
     bool saveFrame(const std::string& pngPath, std::string* error) override;
     bool hasPicture(const std::string& picture) const override;
+    /// TTF_SizeUTF8 on the fonts the texts are drawn with.
+    const TextMeasure* textMeasure() const override;
     Stats stats() const;
 
     /// Made only by the factories below.

@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/TextMeasure.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -330,6 +333,31 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsBoxWithItsAlignment) {
             }
         }
     }
+}
+
+// The layout check and the wrapping trust this measure: the text drawn must fill what it measures, no more.
+TEST_F(SoftwareRendererTest, TheMeasureOfATextIsTheSizeItIsDrawnAt) {
+    const TextMeasure* m = renderer->textMeasure();
+    ASSERT_NE(m, nullptr);
+    TextDraw t;
+    t.box = {0, 0, 200, 100};
+    t.sizePx = 20;
+    t.align = TextAlign::Left;
+    for (const char* text : {"WWWW", "iiii", "Crème 12", "Two\nlines"}) {
+        SCOPED_TRACE(text);
+        t.text = text;
+        const TextExtent e = m->measure(text, t.sizePx, t.bold);
+        renderer->beginFrame(black);
+        renderer->drawText(t);
+        renderer->endFrame();
+        snapshot();
+        const int top = int(std::lround((100 - e.h) / 2));
+        int minX = 0, maxX = 0;
+        EXPECT_GT(litPixels(shot, {0, top, int(std::ceil(e.w)), int(std::ceil(e.h))}, minX, maxX), 20)
+            << "drawn outside its measured " << e.w << "x" << e.h;
+        EXPECT_GE(maxX + 3, e.w) << "measured wider than drawn";
+    }
+    EXPECT_GT(m->measure("WWWW", 20, true).w, 2 * m->measure("iiii", 20, true).w);
 }
 
 TEST_F(SoftwareRendererTest, OutlineIsDrawnBeneathTheText) {
