@@ -224,7 +224,9 @@ sqlite3* openChecked(const std::string& path, Reading<Value>* out, std::string& 
         return nullptr;
     };
     if (!queryOne(db, "PRAGMA application_id", text, appId)) return fail("not a profile database");
-    if (!queryOne(db, "PRAGMA quick_check", text, version) || text != "ok") return fail("damaged");
+    // The whole check, not the quick one: a key index out of step with its rows passes the quick check,
+    // and every commit through it would then be lost at the next start. A profile is small.
+    if (!queryOne(db, "PRAGMA integrity_check", text, version) || text != "ok") return fail("damaged");
     if (appId != ProfileStore::applicationId) return fail("not a profile of this game");
     if (!queryOne(db, "PRAGMA user_version", text, version) || version < 1)
         return fail("not a profile of this game");

@@ -230,6 +230,19 @@ const BadFile badFiles[] = {
              bytes[i] = '\x5a';
          writeBytes(f, bytes);
      }},
+    // Every page well formed, but the key index lists none of the rows: a quick check passes it, and
+    // writes through it add a second row for a key and delete nothing, so a reopen reads stale values.
+    {"key index out of step with its rows",
+     [](const fs::path& f) {
+         rawSql(f, "CREATE INDEX spare ON prefs(key) WHERE key IS NULL;"
+                   "CREATE TEMP TABLE roots AS SELECT name, rootpage FROM sqlite_master;"
+                   "PRAGMA writable_schema=ON;"
+                   "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM roots WHERE name = 'spare')"
+                   " WHERE name = 'sqlite_autoindex_prefs_1';"
+                   "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM roots"
+                   " WHERE name = 'sqlite_autoindex_prefs_1') WHERE name = 'spare';");
+         ASSERT_EQ(quickCheck(f), "ok");
+     }},
 };
 
 /// A profile big enough to span several pages, so that cutting it in half loses real data.
