@@ -41,7 +41,7 @@ struct SettingsTest : EndScreenFixture {
         engine::UrlOpener::clearOpened();
         profile = (std::filesystem::path(::testing::TempDir()) /
                    ("settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    ".sqlite"))
+                    "-" + std::to_string(::getpid()) + ".sqlite"))
                       .string();
         removeProfile();
     }
