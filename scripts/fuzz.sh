@@ -17,24 +17,9 @@ build=${SIZZLEMOOR_FUZZ_BUILD_DIR:-$root/build-fuzz}
 work=${FUZZ_WORK:-$build/runs}
 jobs=${FUZZ_JOBS:-2}
 
-"$root/scripts/setup.sh"
 # Clang and its fuzzer runtime come only for this optional build.
 version=$(apt-cache policy clang 2>/dev/null | sed -n 's/.*Candidate: [0-9]*:\([0-9]*\).*/\1/p' | head -n 1)
-packages=(clang "libclang-rt-${version:-14}-dev")
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages; install them with:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y --no-install-recommends "${missing[@]}" ||
-    { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
-fi
+"$root/scripts/setup.sh" clang "libclang-rt-${version:-14}-dev"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSIZZLEMOOR_FUZZ=ON -DSIZZLEMOOR_TESTS=OFF >/dev/null

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game builds with, when any is missing.
+# Installs the Debian packages the game builds with, and any named as arguments (an optional build's own),
+# when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libsqlite3-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth)
+          libsqlite3-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
