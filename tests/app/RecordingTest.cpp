@@ -1,6 +1,7 @@
 // Record and replay: a window's play, fed by a scripted window (its events in the pixels of an output
 // that is not 1280x720, its own counter and wall clock), replays headless to the same state digest; a
 // recording made with other content, or damaged, is refused with one line naming the file and line.
+#include "DriverRun.h"
 #include "app/Recording.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
@@ -218,15 +219,11 @@ TEST_F(RecordingTest, ADamagedRecordingIsOneLineNamingTheFileAndLine) {
     EXPECT_EQ(error, "x.rec:1: not a recording (it must start with 'sizzlemoor-recording 1')");
 }
 
-TEST_F(RecordingTest, APressAtAButtonsWindowPointTapsItInTheNextFrame) {
-    GameApp app;
-    CommandLine cl;
-    cl.headless = true;
-    cl.seed = 1;
-    std::string error;
-    ASSERT_TRUE(app.boot(cl, true, error)) << error;
-    std::ostringstream out;
-    HeadlessDriver driver(app, out);
+/// A game booted headless on seed 1 with the driver on it.
+struct RecordingDriver : DriverRun {};
+
+TEST_F(RecordingDriver, APressAtAButtonsWindowPointTapsItInTheNextFrame) {
+    HeadlessDriver& driver = *this->driver;
     auto run = [&](const std::string& line) { return nlohmann::json::parse(driver.execute(line)); };
     run("scene Restaurant1");
     auto where = run("where Canvas/MissionPopup/Panel/StartLevel");
@@ -240,15 +237,8 @@ TEST_F(RecordingTest, APressAtAButtonsWindowPointTapsItInTheNextFrame) {
         EXPECT_FALSE(run(bad)["ok"].get<bool>()) << bad;
 }
 
-TEST_F(RecordingTest, TheDigestFollowsTheProfileTheSceneAndTheFrames) {
-    GameApp app;
-    CommandLine cl;
-    cl.headless = true;
-    cl.seed = 1;
-    std::string error;
-    ASSERT_TRUE(app.boot(cl, true, error)) << error;
-    std::ostringstream out;
-    HeadlessDriver driver(app, out);
+TEST_F(RecordingDriver, TheDigestFollowsTheProfileTheSceneAndTheFrames) {
+    HeadlessDriver& driver = *this->driver;
     auto digest = [&] {
         return nlohmann::json::parse(driver.execute("digest"))["digest"].get<std::string>();
     };
