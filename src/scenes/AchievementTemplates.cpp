@@ -156,7 +156,7 @@ void prizeOnWheel(Node* n, const SectorLook& s, float a, float radius) {
                    {out.x * radius * 0.16f + across.x * t, out.y * radius * 0.16f + across.y * t},
                    {icon, icon});
     }
-    kit::text(n, "Amount", s.label, {-out.x * radius * 0.1f, -out.y * radius * 0.1f}, {110, 30}, 23,
+    kit::text(n, "Amount", s.label, {-out.x * radius * 0.14f, -out.y * radius * 0.14f}, {110, 30}, 23,
               kit::kCream, kit::kBrown);
 }
 

@@ -18,8 +18,9 @@ Node* way(Node* panel, const std::string& name, const std::string& picture, floa
     engine::Button* b = kit::button(panel, name, picture, {150, y}, {360, 86}, "", std::move(fn));
     Node* n = b->node();
     kit::text(n, "Caption", caption, {-60, 0}, {210, 50}, 26, kit::kCream, kit::kBrown);
-    if (!icon.empty()) kit::image(n, "Icon", icon, {100, 0}, {46, 46});
-    kit::text(n, valueName, "", {icon.empty() ? 105.f : 150.f, 0}, {icon.empty() ? 130.f : 80.f, 46}, 28, kit::kGold,
+    // The price sits between its icon and the button's rounded end, clear of both.
+    if (!icon.empty()) kit::image(n, "Icon", icon, {88, 0}, {46, 46});
+    kit::text(n, valueName, "", {icon.empty() ? 105.f : 140.f, 0}, {icon.empty() ? 130.f : 64.f, 46}, 26, kit::kGold,
               kit::kBrown);
     return n;
 }
