@@ -16,7 +16,9 @@ struct DailyCalendar : GiftsFixture {
         GiftsFixture::TearDown();
     }
     void open() {
-        if (!shown(popup)) ASSERT_TRUE(tap("Canvas/DailyRewardsBtn"));
+        if (!shown(popup)) {
+            ASSERT_TRUE(tap("Canvas/DailyRewardsBtn"));
+        }
         ASSERT_TRUE(shown(popup));
     }
     bool warning() const { return shown("Canvas/DailyRewardsBtn/WarningSign"); }
