@@ -59,8 +59,8 @@ std::string quickCheck(const fs::path& p) {
 class ProfileFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/sizzlemoor-profile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (fs::temp_directory_path() / "sizzlemoor-profile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         file = dir / "profile.db";
     }
@@ -601,8 +601,8 @@ TEST_F(ProfileFile, TheNoticeOfAFileSetAsideWaitsUntilItIsTaken) {
 }
 
 TEST(ProfileStore, TheInMemoryNameNeverBecomesAFile) {
-    char tmpl[] = "/tmp/sizzlemoor-memory-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (fs::temp_directory_path() / "sizzlemoor-memory-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     fs::path before = fs::current_path();
     fs::current_path(tmpl);
     for (int run = 0; run < 2; ++run) {
