@@ -61,18 +61,23 @@ void restaurant(engine::Node* parent, int r) {
     kit::image(b, "Lock", "Map/Lock", {0, 0}, {64, 76});
 }
 
+/// Each tap of b clicks and opens popup under the canvas; with once, not while a copy of it is open.
+void opensPopup(engine::Button* b, const std::string& popup, bool once) {
+    engine::Handle<engine::Node> self(b->node());
+    b->addListener(b, [self, popup, once] {
+        engine::Node* n = self.get();
+        if (!n) return;
+        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
+        engine::World& w = n->world();
+        if (once && w.findByName(popup.substr(popup.find('/') + 1))) return; // already open
+        if (engine::Node* opened = w.instantiate(popup, w.findWithTag("Canvas"))) opened->setActive(true);
+    });
+}
+
 // The round gear on the right edge below the top bar; it opens the settings popup over the map.
 void settingsButton(engine::Node* canvas) {
-    engine::Node* gear =
-        kit::button(canvas, "SettingsBtn", "Settings/Gear", {1222 - 640, 360 - 150}, {84, 84}, "", {})->node();
-    engine::Handle<engine::Node> self(gear);
-    gear->getComponent<engine::Button>()->addListener(gear->getComponent<engine::Button>(), [self] {
-        if (engine::Node* n = self.get()) {
-            if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-            engine::World& w = n->world();
-            if (engine::Node* popup = w.instantiate("Game/Settings", w.findWithTag("Canvas"))) popup->setActive(true);
-        }
-    });
+    opensPopup(kit::button(canvas, "SettingsBtn", "Settings/Gear", {1222 - 640, 360 - 150}, {84, 84}, "", {}),
+               "Game/Settings", false);
 }
 
 void topBar(engine::Node* canvas) {
@@ -113,15 +118,7 @@ engine::Node* achievementMapButton(engine::Node* canvas, const std::string& name
                                    engine::Vec2 fromTopLeft, const std::string& popup) {
     const engine::Vec2 at{fromTopLeft.x - 640, 360 - fromTopLeft.y};
     engine::Button* b = kit::button(canvas, name, picture, at, {84, 84}, "", {});
-    engine::Handle<engine::Node> self(b->node());
-    b->addListener(b, [self, popup] {
-        engine::Node* n = self.get();
-        if (!n) return;
-        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-        engine::World& w = n->world();
-        if (w.findByName(popup.substr(popup.find('/') + 1))) return; // already open
-        if (engine::Node* opened = w.instantiate(popup, w.findWithTag("Canvas"))) opened->setActive(true);
-    });
+    opensPopup(b, popup, true);
     return b->node();
 }
 
@@ -159,14 +156,7 @@ engine::Button* rewardButton(engine::Node* canvas, const std::string& name, engi
                              const std::string& icon, const std::string& popup) {
     engine::Button* b = kit::button(canvas, name, "UI/ButtonRound", {design.x - 640, 360 - design.y}, {84, 84}, "", {});
     kit::image(b->node(), "Icon", icon, {0, 2}, {56, 56});
-    engine::Handle<engine::Node> self(b->node());
-    b->addListener(b, [self, popup] {
-        engine::Node* n = self.get();
-        if (!n) return;
-        if (SoundManager* s = SoundManager::instance()) s->SoundButtonClick();
-        engine::World& w = n->world();
-        if (engine::Node* p = w.instantiate(popup, w.findWithTag("Canvas"))) p->setActive(true);
-    });
+    opensPopup(b, popup, false);
     return b;
 }
 
