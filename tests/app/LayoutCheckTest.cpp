@@ -1,6 +1,7 @@
 // Every screen of the game, in every language and in three window shapes, laid out without a text leaving
 // its panel, a text running into a picture beside it, a button under another button or two popups at once.
 // Texts are measured with the fonts the window draws them with.
+#include "DriverRun.h"
 #include "app/GameApp.h"
 #include "app/LayoutCheck.h"
 #include "meta/SettingsLanguage.h"
@@ -150,16 +151,11 @@ const std::map<std::string, std::string> kKnownFindings = {
 const std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
 const char* const kLanguages[] = {"English", "French", "Spanish"};
 
-struct LayoutCheckTest : ::testing::Test {
-    GameApp app;
+struct LayoutCheckTest : DriverRun {
     std::unique_ptr<engine::SdlRenderer> fonts;
 
     void SetUp() override {
-        CommandLine cl;
-        cl.headless = true;
-        cl.seed = 1;
-        std::string error;
-        ASSERT_TRUE(app.boot(cl, true, error)) << error;
+        DriverRun::SetUp();
         fonts = engine::createSoftwareRenderer(8, 8, app.paths().assets);
     }
     void TearDown() override { LeanLocPrefab::switchTo("English"); }
