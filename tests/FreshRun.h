@@ -46,3 +46,17 @@ inline void endRun(std::unique_ptr<engine::World>& world) {
     GameSetting::reset();
     GlobalFunctions::isLoadingScene = false;
 }
+
+/// Whether path names a shown object of w.
+inline bool isShown(const engine::World& w, const std::string& path) {
+    engine::Node* n = w.find(path);
+    return n && n->activeInHierarchy();
+}
+
+/// A player's tap on the shown object at path, then one frame; false (and nothing done) when it is not shown.
+inline bool tapShown(engine::World& w, const std::string& path) {
+    if (!isShown(w, path)) return false;
+    w.tapNode(w.find(path));
+    w.step(1.f / 60.f);
+    return true;
+}

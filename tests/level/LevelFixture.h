@@ -64,17 +64,8 @@ struct LevelFixture : ::testing::Test {
         ASSERT_TRUE(tap("Canvas/MissionPopup/Panel/StartLevel"));
     }
 
-    bool tap(const std::string& path) {
-        engine::Node* n = world->find(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        world->tapNode(n);
-        frame();
-        return true;
-    }
-    bool shown(const std::string& path) const {
-        engine::Node* n = world->find(path);
-        return n && n->activeInHierarchy();
-    }
+    bool tap(const std::string& path) { return tapShown(*world, path); }
+    bool shown(const std::string& path) const { return isShown(*world, path); }
     void frame() { world->step(1.f / 60.f); }
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)

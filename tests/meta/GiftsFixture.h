@@ -81,17 +81,8 @@ struct GiftsFixture : ::testing::Test {
         engine::Prefs::setStore(engine::ProfileStore::openFile((dir / "p.db").string(), nullptr));
     }
 
-    bool tap(const std::string& path) {
-        engine::Node* n = world->find(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        world->tapNode(n);
-        frame();
-        return true;
-    }
-    bool shown(const std::string& path) const {
-        engine::Node* n = world->find(path);
-        return n && n->activeInHierarchy();
-    }
+    bool tap(const std::string& path) { return tapShown(*world, path); }
+    bool shown(const std::string& path) const { return isShown(*world, path); }
     std::string text(const std::string& path) const {
         engine::Node* n = world->find(path);
         auto* t = n ? n->getComponent<engine::Text>() : nullptr;

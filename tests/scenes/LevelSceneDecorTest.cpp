@@ -31,17 +31,8 @@ struct LevelScene : ::testing::Test {
         world->loadScene("Restaurant1");
         world->step(1.f / 60.f);
     }
-    bool tap(const std::string& path) {
-        engine::Node* n = world->find(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        world->tapNode(n);
-        world->step(1.f / 60.f);
-        return true;
-    }
-    bool shown(const std::string& path) const {
-        engine::Node* n = world->find(path);
-        return n && n->activeInHierarchy();
-    }
+    bool tap(const std::string& path) { return tapShown(*world, path); }
+    bool shown(const std::string& path) const { return isShown(*world, path); }
     static void eachPlate(engine::Node* n, const std::function<void(engine::Node*, TappableDish*)>& fn) {
         if (auto* p = n->getComponent<TappableDish>()) fn(n, p);
         for (const auto& child : n->children()) eachPlate(child.get(), fn);
