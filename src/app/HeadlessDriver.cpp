@@ -261,6 +261,7 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
     auto words = splitWords(line);
     if (words.empty() || words[0][0] == '#') return "";
     engine::World& w = app_.world();
+    w.settle(); // every command looks at the world as a drawn frame would show it
     const std::string& cmd = words[0];
     // A command whose only argument is a PATH takes the rest of the line, so a name may hold spaces.
     std::string onePath = restAfter(line, 1);

@@ -14,8 +14,10 @@
 #include "platform/Renderer.h"
 #include "platform/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -47,6 +49,9 @@ public:
     virtual bool blocksTaps() const { return false; }
     /// Draws this component; rect is the node's rectangle in output pixels before rotation.
     virtual void draw(Renderer&, const RectF& /*rect*/, float /*rotationDeg*/) const {}
+    /// Brings up to date what this component derives only when somebody looks (a skeleton's pose), after
+    /// it asked for it with World::settleLater.
+    virtual void settle() {}
 
     /// Calls fn after seconds of scaled time (real time when realTime); dies with this component.
     void invoke(double seconds, std::function<void()> fn, bool realTime = false);
@@ -67,12 +72,24 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool activeState_ = false; ///< whether onEnable was the last of onEnable/onDisable sent
+    // Which of the per-frame hooks the concrete type overrides: the frame walks only components that
+    // have one, which in a level is a small share of them.
+    enum FrameHook : uint8_t { kStart = 1, kUpdate = 2, kFixedUpdate = 4 };
+    uint8_t frameHooks_ = kStart | kUpdate | kFixedUpdate;
+    template <class T>
+    static constexpr uint8_t frameHooksOf() {
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&T::start), Hook> ? 0 : kStart) |
+               (std::is_same_v<decltype(&T::update), Hook> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::fixedUpdate), Hook> ? 0 : kFixedUpdate);
+    }
 };
 
 template <class T, class... Args>
 T* Node::addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    raw->frameHooks_ = Component::frameHooksOf<T>();
     attach(std::move(c));
     return raw;
 }

@@ -11,15 +11,17 @@ Node::Node(World& world, std::string nodeName) : name(std::move(nodeName)), worl
 
 Node::~Node() = default;
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::refreshShown() {
+    bool shown = active_ && (!parent_ || parent_->shown_);
+    if (shown == shown_) return; // the subtree below already agrees with this node
+    shown_ = shown;
+    for (auto& c : children_) c->refreshShown();
 }
 
 void Node::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    refreshShown();
     if (alive()) world_->refreshActive(this);
 }
 
@@ -45,6 +47,8 @@ void Node::setParent(Node* newParent, bool keepWorld) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(std::move(self));
     else world_->sceneRoots_.push_back(std::move(self));
+    refreshShown();
+    world_->treeChanged();
     if (keepWorld) {
         Affine local = (newParent ? newParent->worldMatrix().inverse() : Affine{}) * world;
         localPosition = {local.tx, local.ty, localPosition.z};
@@ -62,6 +66,7 @@ void Node::setSiblingIndex(size_t index) {
     list.erase(it);
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<long>(index), std::move(self));
+    world_->treeChanged();
 }
 
 size_t Node::siblingIndex() const {
@@ -94,18 +99,27 @@ std::string Node::path() const {
     return parent_ ? parent_->path() + "/" + name : name;
 }
 
+void Node::settleIfPosed() const {
+    if (!world_->hasUnsettled()) return;
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->posed) return world_->settle();
+}
+
 Affine Node::worldMatrix() const {
+    settleIfPosed();
     Affine m = localMatrix();
     for (const Node* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     return m;
 }
 
 Vec3 Node::worldPosition() const {
+    settleIfPosed();
     Vec2 p = parent_ ? parent_->worldMatrix().apply(localPosition.xy()) : localPosition.xy();
     return {p.x, p.y, localPosition.z};
 }
 
 void Node::setWorldPosition(Vec3 p) {
+    settleIfPosed();
     Vec2 local = parent_ ? parent_->worldMatrix().inverse().apply(p.xy()) : p.xy();
     localPosition = {local.x, local.y, p.z};
 }
@@ -115,6 +129,7 @@ void Node::destroy() { world_->destroy(this); }
 void Node::attach(std::unique_ptr<Component> c) {
     c->node_ = this;
     components_.push_back(std::move(c));
+    world_->treeChanged();
     if (world_->buildDepth_ == 0 && alive() && activeInHierarchy()) world_->wake(this);
 }
 

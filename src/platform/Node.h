@@ -24,6 +24,9 @@ public:
     float localRotation = 0; ///< degrees, counter-clockwise
     Vec2 size;               ///< local units; the rectangle images fill and taps hit, centred on the position
     std::optional<int> sortingOrder; ///< draws this subtree by this order instead of tree order
+    /// Set on nodes whose transform a component writes only when somebody looks (a skeleton's parts):
+    /// reading a world transform at or below one settles the world first.
+    bool posed = false;
 
     World& world() const { return *world_; }
     Node* parent() const { return parent_; }
@@ -32,7 +35,7 @@ public:
 
     bool activeSelf() const { return active_; }
     /// Shown: this node and every ancestor active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return shown_; }
     void setActive(bool active);
 
     /// A new child node, active, at the end of the children (drawn on top of its siblings).
@@ -78,9 +81,13 @@ public:
 
 private:
     void attach(std::unique_ptr<Component> c);
+    /// Recomputes the cached shown flag of this subtree after its own or an ancestor's flag changed.
+    void refreshShown();
+    void settleIfPosed() const;
     World* world_;
     Node* parent_ = nullptr;
     bool active_ = true;
+    bool shown_ = true; ///< active_ and every ancestor's: read by every hook call of every frame
     bool persistent_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

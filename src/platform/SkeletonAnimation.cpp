@@ -80,6 +80,7 @@ void SkeletonAnimation::build() {
     for (int i : data_->resolvedDrawOrder()) {
         const SkeletonPart& p = data_->parts()[static_cast<size_t>(i)];
         Node* n = root->addChild(p.name);
+        n->posed = true;
         n->size = p.size;
         n->addComponent<Image>(p.picture);
         partNodes_[static_cast<size_t>(i)] = n;
@@ -88,6 +89,7 @@ void SkeletonAnimation::build() {
 }
 
 Node* SkeletonAnimation::partNode(const std::string& partName) {
+    settle(); // what changes next starts from the pose the last update left
     build();
     int i = data_->partIndex(partName);
     return i < 0 ? nullptr : partNodes_[static_cast<size_t>(i)].get();
@@ -146,6 +148,7 @@ void SkeletonAnimation::replaceCurrent(Track& t, std::shared_ptr<TrackEntry> nex
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
+    settle(); // what changes next starts from the pose the last update left
     const Animation* a = lookUp(name);
     Track* t = a ? trackAt(track, true) : nullptr;
     if (!t) return nullptr;
@@ -157,6 +160,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
 }
 
 TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    settle(); // what changes next starts from the pose the last update left
     const Animation* a = lookUp(name);
     Track* t = a ? trackAt(track, true) : nullptr;
     if (!t) return nullptr;
@@ -177,6 +181,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
 }
 
 TrackEntry* SkeletonAnimation::setEmptyAnimation(int track, float mixDuration) {
+    settle(); // what changes next starts from the pose the last update left
     Track* t = trackAt(track, true);
     if (!t) return nullptr;
     auto e = makeEntry(track, nullptr, false);
@@ -188,6 +193,7 @@ TrackEntry* SkeletonAnimation::setEmptyAnimation(int track, float mixDuration) {
 }
 
 void SkeletonAnimation::clearTrack(int track) {
+    settle(); // what changes next starts from the pose the last update left
     Track* t = trackAt(track, false);
     if (!t) return;
     t->queue.clear();
@@ -197,6 +203,7 @@ void SkeletonAnimation::clearTrack(int track) {
 }
 
 void SkeletonAnimation::clearTracks() {
+    settle(); // what changes next starts from the pose the last update left
     for (Track& t : tracks_) {
         t.queue.clear();
         t.mixingFrom.reset();
@@ -281,10 +288,21 @@ void SkeletonAnimation::update() {
     for (Track& t : tracks_)
         advance(t, dt);
     drain();
+    // The pose is written when somebody looks: a headless game never does.
+    if (alive() && built_ && !poseStale_) {
+        poseStale_ = true;
+        world().settleLater(this);
+    }
+}
+
+void SkeletonAnimation::settle() {
+    if (!poseStale_) return;
+    poseStale_ = false;
     if (alive()) applyPose();
 }
 
 void SkeletonAnimation::onDestroy() {
+    poseStale_ = false;
     events_.clear();
     tracks_.clear();
 }
@@ -364,11 +382,13 @@ void SkeletonAnimation::writePose(const std::vector<Pose>& pose) {
 }
 
 void SkeletonAnimation::setToSetupPose() {
+    settle(); // what changes next starts from the pose the last update left
     if (!built_) return;
     writePose(std::vector<Pose>(data_->parts().size()));
 }
 
 void SkeletonAnimation::setSkin(const std::string& name) {
+    settle(); // what changes next starts from the pose the last update left
     if (!name.empty() && !data_->findSkin(name)) {
         Log::write("Skeleton \"" + data_->name + "\": no skin \"" + name + "\"");
         return;
@@ -379,6 +399,7 @@ void SkeletonAnimation::setSkin(const std::string& name) {
 }
 
 void SkeletonAnimation::setFlipX(bool flip) {
+    settle(); // what changes next starts from the pose the last update left
     flipX_ = flip;
     build();
     applyPose();

@@ -11,6 +11,8 @@
 //     is replaced, cleared or followed by a queued entry.
 //   - onEnd fires when an entry that has started leaves its track (replaced, cleared, followed by the next
 //     queued entry, or an empty animation mixed out). Queued entries that never start get no callbacks.
+// The pose reaches the parts when somebody looks (a draw, a hit test, a part's world transform, partNode),
+// never later than what the last update left; nothing is computed for a skeleton nobody draws.
 // Callbacks run after the frame's time has advanced; what they change takes effect at once, and callbacks
 // that their changes raise run after the current one returns. Nothing is called back once the node dies.
 // Time is the world's scaled time (real time with unscaledTime); a hidden node does not animate.
@@ -85,6 +87,7 @@ public:
 
     void awake() override;
     void update() override;
+    void settle() override;
     void onDestroy() override;
 
 private:
@@ -125,6 +128,7 @@ private:
     std::string skinName_;
     bool flipX_ = false;
     bool built_ = false;
+    bool poseStale_ = false; ///< tracks moved since the pose was last written to the parts
     Handle<Node> root_;
     std::vector<Handle<Node>> partNodes_; ///< per part index
 };

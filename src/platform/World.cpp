@@ -42,8 +42,10 @@ void World::setAudio(AudioOutput* a) { audio_ = a ? a : ownAudio_.get(); }
 Node* World::createNode(const std::string& name, Node* parent) {
     std::unique_ptr<Node> n(new Node(*this, name));
     Node* raw = n.get();
+    treeChanged();
     if (parent) {
         raw->parent_ = parent;
+        raw->shown_ = parent->shown_;
         parent->children_.push_back(std::move(n));
     } else {
         sceneRoots_.push_back(std::move(n));
@@ -58,10 +60,12 @@ void World::dontDestroyOnLoad(Node* node) {
     if (it == sceneRoots_.end()) return;
     persistentRoots_.push_back(std::move(*it));
     sceneRoots_.erase(it);
+    treeChanged();
     node->persistent_ = true;
 }
 
 void World::markDead(Node* n) {
+    treeChanged();
     n->dead_ = true;
     for (auto& c : n->components_) c->dead_ = true;
     for (auto& ch : n->children_) markDead(ch.get());
@@ -91,6 +95,7 @@ void World::freeDead() {
                 c->onDestroy();
             }
             std::erase_if(n->components_, [&](auto& p) { return p.get() == c; });
+            treeChanged();
         }
         std::vector<Node*> roots;
         roots.swap(deadRoots_);
@@ -298,6 +303,17 @@ void World::collectComponents(Node* n, std::vector<Component*>& out) const {
     for (auto& ch : n->children_) collectComponents(ch.get(), out);
 }
 
+void World::collectFrameComponents(Node* n) {
+    if (!n->alive()) return;
+    for (auto& c : n->components_) {
+        uint8_t hooks = c->frameHooks_;
+        // Once started, a component whose only per-frame hook is start has nothing more to do.
+        if (c->started_) hooks &= ~Component::kStart;
+        if (hooks) frameList_.push_back(c.get());
+    }
+    for (auto& ch : n->children_) collectFrameComponents(ch.get());
+}
+
 void World::step(float dt) {
     inFrame_ = true;
     ++frame_;
@@ -306,27 +322,41 @@ void World::step(float dt) {
     time_.time += time_.deltaTime;
     time_.realTime += dt;
 
+    if (frameListStale_) {
+        frameList_.clear();
+        for (Node* r : roots()) collectFrameComponents(r);
+        frameListStale_ = false;
+    }
+    // The components shown as the frame begins; what is shown or created during it waits for the next.
     std::vector<Component*> comps;
-    for (Node* r : roots()) collectComponents(r, comps);
+    comps.swap(frameComponents_);
+    comps.clear();
+    for (Component* c : frameList_)
+        if (c->node_->shown_) comps.push_back(c);
 
     fixedAccumulator_ += time_.deltaTime;
     for (int i = 0; i < 8 && fixedAccumulator_ >= Time::fixedDeltaTime; ++i) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         for (Component* c : comps)
-            if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+            if ((c->frameHooks_ & Component::kFixedUpdate) && c->alive() && c->started_ && c->isActiveAndEnabled())
+                c->fixedUpdate();
     }
     if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0; // never spiral after a long frame
 
     for (Component* c : comps) {
         if (c->alive() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->start();
+            if (c->frameHooks_ & Component::kStart) c->start();
+            if (!(c->frameHooks_ & (Component::kUpdate | Component::kFixedUpdate))) treeChanged();
         }
     }
     // After the starts: a tap in a scene's first frame lands on what its start put up (a popup over a button).
     deliverTaps();
     for (Component* c : comps)
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->update();
+        if ((c->frameHooks_ & Component::kUpdate) && c->alive() && c->started_ && c->isActiveAndEnabled())
+            c->update();
+
+    comps.swap(frameComponents_);
 
     runTimers();
     runRoutines();
@@ -347,6 +377,13 @@ void World::step(float dt) {
         }
     }
     inFrame_ = false;
+}
+
+void World::settle() {
+    std::vector<Handle<Component>> pending;
+    pending.swap(unsettled_);
+    for (const Handle<Component>& h : pending)
+        if (Component* c = h.get()) c->settle();
 }
 
 void World::quit() {
@@ -448,6 +485,7 @@ bool World::deliverTapTo(Node* node) {
 }
 
 Node* World::hitTest(Vec2 pixel) const {
+    const_cast<World*>(this)->settle(); // taps land on what the frame shows
     auto items = drawOrder();
     Vec2 p = screenToWorld(pixel);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -503,6 +541,7 @@ void World::prepare(Renderer& r) {
 }
 
 void World::render(Renderer& r, Color clear) {
+    settle();
     setOutputSize(r.width(), r.height());
     r.beginFrame(clear);
     RectF v = viewport(outputW_, outputH_);

@@ -104,6 +104,13 @@ public:
     /// Builds a subtree without calling any hook, then wakes it: for scene and template builders.
     void buildThenWake(Node* root, const std::function<void()>& build);
 
+    // --- derived state --------------------------------------------------------------------------
+    /// c->settle() runs before the next draw, hit test or read of a posed node's world transform.
+    void settleLater(Component* c) { unsettled_.emplace_back(c); }
+    /// Runs every pending settle now.
+    void settle();
+    bool hasUnsettled() const { return !unsettled_.empty(); }
+
     // --- scheduling -------------------------------------------------------------------------------
     Tweens& tweens() { return tweens_; }
 
@@ -162,6 +169,9 @@ private:
     void deliverTaps();
     bool deliverTapTo(Node* node);
     void collectComponents(Node* n, std::vector<Component*>& out) const;
+    /// Nodes or components were added, removed, moved or destroyed: the frame list is rebuilt.
+    void treeChanged() { frameListStale_ = true; }
+    void collectFrameComponents(Node* n);
     struct DrawItem {
         Node* node;
         int layer;
@@ -180,6 +190,12 @@ private:
     std::vector<std::unique_ptr<Node>> persistentRoots_;
     std::vector<Node*> deadRoots_;
     std::vector<Component*> deadComponents_;
+    /// Components with a start, update or fixedUpdate hook in tree order, shown or not, under live
+    /// ancestors; rebuilt only when the tree changes.
+    std::vector<Component*> frameList_;
+    bool frameListStale_ = true;
+    std::vector<Component*> frameComponents_; ///< this frame's share of frameList_, reused between frames
+    std::vector<Handle<Component>> unsettled_;
     std::string sceneName_;
     std::string pendingScene_;
     std::shared_ptr<SceneLoad> asyncLoad_;
