@@ -31,6 +31,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.f / 60.f;
 
+/// Runs of the game's start and of the bare window's each.
+constexpr int kStartRuns = 7;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 double secondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
@@ -50,7 +58,7 @@ struct Figure {
 Figure simulationSpeed(const CommandLine& cl) {
     CommandLine c;
     c.contentDir = cl.contentDir;
-    Figure f{"simulationSpeed_xRealTime", 0, 2000, false,
+    Figure f{"simulationSpeed_xRealTime", 0, 10000, false,
              "restaurant 2, level 12, expected upgrades, seed 1, median of 5 plays"};
     std::vector<double> speeds;
     double played = 0;
@@ -190,21 +198,40 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
     std::vector<std::string> content;
     if (!cl.contentDir.empty()) content = {"--content", cl.contentDir};
 
-    Figure first{"startToFirstFrame_ms", 0, 200, true, "process start to the first frame of the start scene"};
+    // The game's start and the bare window's, taken in turns so that a busy spell of the machine weighs on
+    // both alike; medians of several runs each.
+    Figure first{"startToFirstFrame_ms", 0, 200, true, ""};
+    Figure floor{"startToFirstFrameVsBareWindow", 0, 1.4, true, ""};
+    const std::string bare = (fs::path(program).parent_path() / "sizzlemoor_bare_window").string();
+    std::vector<double> game, window;
     double seconds = 0;
     long rss = 0;
     std::string error;
-    std::vector<std::string> args = {"--frames", "1", "--profile", (scratch / "first.sqlite").string()};
-    args.insert(args.end(), content.begin(), content.end());
-    if (spawnTimed(program, args, seconds, rss, error)) first.value = seconds * 1e3;
-    else {
-        first.value = 1e9;
-        first.note = error;
+    for (int i = 0; i < kStartRuns && error.empty(); ++i) {
+        std::vector<std::string> args = {"--frames", "1", "--profile",
+                                         (scratch / ("first" + std::to_string(i) + ".sqlite")).string()};
+        args.insert(args.end(), content.begin(), content.end());
+        if (spawnTimed(program, args, seconds, rss, error)) game.push_back(seconds * 1e3);
+        if (error.empty() && spawnTimed(bare, {}, seconds, rss, error)) window.push_back(seconds * 1e3);
+    }
+    if (error.empty()) {
+        first.value = median(game);
+        first.note = "process start to the first frame of the start scene, median of " +
+                     std::to_string(game.size()) + " runs";
+        floor.value = first.value / median(window);
+        char note[160];
+        std::snprintf(note, sizeof note, "the game's %.1f ms against %.1f ms of SDL's window alone, same renderer",
+                      first.value, median(window));
+        floor.note = note;
+    } else {
+        first.value = floor.value = 1e9;
+        first.note = floor.note = error;
     }
     figures.push_back(first);
+    figures.push_back(floor);
 
     Figure memory{"peakResidentWindow_MB", 0, 64, true, "the demo playing restaurant 1 in the window for 1200 frames"};
-    args = {"--demo", "--frames", "1200"};
+    std::vector<std::string> args = {"--demo", "--frames", "1200"};
     args.insert(args.end(), content.begin(), content.end());
     if (spawnTimed(program, args, seconds, rss, error)) memory.value = rss / 1024.0;
     else {
@@ -222,15 +249,17 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
         for (const Figure& f : figures) {
             j[f.name] = f.value;
             j[f.name + "_target"] = f.target;
+            j[f.name + "_comparison"] = f.atMost ? "<=" : ">=";
+            j[f.name + "_met"] = f.met();
         }
         j["allTargetsMet"] = allMet;
         out << j.dump() << "\n";
     } else {
         char line[256];
-        std::snprintf(line, sizeof line, "%-28s %12s   %-12s %s\n", "figure", "measured", "target", "");
+        std::snprintf(line, sizeof line, "%-30s %12s   %-12s %s\n", "figure", "measured", "target", "");
         out << line;
         for (const Figure& f : figures) {
-            std::snprintf(line, sizeof line, "%-28s %12.2f   %s %-9g %s  %s\n", f.name.c_str(), f.value,
+            std::snprintf(line, sizeof line, "%-30s %12.2f   %s %-9g %s  %s\n", f.name.c_str(), f.value,
                           f.atMost ? "<=" : ">=", f.target, f.met() ? "met   " : "MISSED", f.note.c_str());
             out << line;
         }

@@ -14,10 +14,13 @@
 #include "platform/Renderer.h"
 #include "platform/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -94,10 +97,30 @@ T* Node::addComponent(Args&&... args) {
     return raw;
 }
 
+namespace detail {
+/// dynamic_cast<T*>(c), answered from what earlier casts of the same concrete type found: the cast is
+/// asked many times a frame, for a handful of concrete types each.
+template <class T>
+T* componentAs(Component* c) {
+    struct Seen {
+        const std::type_info* type;
+        bool isT;
+        std::ptrdiff_t offset; ///< from the Component to its T
+    };
+    thread_local std::vector<Seen> seen;
+    const std::type_info* type = &typeid(*c);
+    for (const Seen& s : seen)
+        if (s.type == type) return s.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    seen.push_back({type, t != nullptr, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0});
+    return t;
+}
+} // namespace detail
+
 template <class T>
 T* Node::getComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+        if (auto* t = detail::componentAs<T>(c.get()); t && c->alive()) return t;
     return nullptr;
 }
 

@@ -31,7 +31,9 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static Affine trs(Vec2 t, float rotationDeg, Vec2 s) {
         float r = rotationDeg * 3.14159265f / 180.f;
-        float cs = std::cos(r), sn = std::sin(r);
+        // Most nodes never turn: a positive zero gives cos 1 and sin +0 exactly, without the calls.
+        const bool still = r == 0.f && !std::signbit(r);
+        float cs = still ? 1.f : std::cos(r), sn = still ? 0.f : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     Affine operator*(const Affine& o) const {

@@ -147,16 +147,27 @@ Node* World::find(const std::string& path) const {
     return nullptr;
 }
 
+namespace {
+
+Node* firstNamed(Node* n, const std::string& name, bool shownOnly) {
+    if (!n->alive() || (shownOnly && !n->activeSelf())) return nullptr;
+    if (n->name == name) return n;
+    for (auto& c : n->children())
+        if (Node* f = firstNamed(c.get(), name, shownOnly)) return f;
+    return nullptr;
+}
+
+void allTagged(Node* n, const std::string& tag, std::vector<Node*>& out) {
+    if (!n->alive() || !n->activeSelf()) return;
+    if (n->tag == tag) out.push_back(n);
+    for (auto& c : n->children()) allTagged(c.get(), tag, out);
+}
+
+} // namespace
+
 Node* World::findByName(const std::string& name, bool shownOnly) const {
-    std::function<Node*(Node*)> walk = [&](Node* n) -> Node* {
-        if (!n->alive() || (shownOnly && !n->activeSelf())) return nullptr;
-        if (n->name == name) return n;
-        for (auto& c : n->children_)
-            if (Node* f = walk(c.get())) return f;
-        return nullptr;
-    };
     for (Node* r : roots())
-        if (Node* f = walk(r)) return f;
+        if (Node* f = firstNamed(r, name, shownOnly)) return f;
     return nullptr;
 }
 
@@ -167,12 +178,7 @@ Node* World::findWithTag(const std::string& tag) const {
 
 std::vector<Node*> World::findAllWithTag(const std::string& tag) const {
     std::vector<Node*> out;
-    std::function<void(Node*)> walk = [&](Node* n) {
-        if (!n->alive() || !n->activeSelf()) return;
-        if (n->tag == tag) out.push_back(n);
-        for (auto& c : n->children_) walk(c.get());
-    };
-    for (Node* r : roots()) walk(r);
+    for (Node* r : roots()) allTagged(r, tag, out);
     return out;
 }
 

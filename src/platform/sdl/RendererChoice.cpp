@@ -1,5 +1,7 @@
 #include "platform/sdl/RendererChoice.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -32,6 +34,44 @@ bool gpuDevicePresent(const std::string& devDir) {
         if (name.starts_with("card") || name.starts_with("renderD")) return true;
     }
     return false;
+}
+
+namespace {
+
+// A GL renderer's context is current once it is made, so its GL_RENDERER can be asked.
+bool cpuEmulatedGl(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
+        !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name && isCpuRasteriser(reinterpret_cast<const char*>(name));
+}
+
+} // namespace
+
+SDL_Renderer* openChosenRenderer(SDL_Window* window) {
+    SDL_Renderer* r = nullptr;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) == RendererKind::Accelerated) {
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+        for (Uint32 flags : tries)
+            if ((r = SDL_CreateRenderer(window, -1, flags))) break;
+        if (r && !forced && cpuEmulatedGl(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
+    if (!r) {
+        // Otherwise SDL would present the software frame through a hidden GL renderer of its own.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return r;
 }
 
 } // namespace engine

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+struct SDL_Renderer;
+struct SDL_Window;
+
 namespace engine {
 
 enum class RendererKind { Accelerated, Software };
@@ -19,5 +22,9 @@ bool isCpuRasteriser(std::string_view glRenderer);
 /// Whether devDir holds a GPU device node (a DRM card or render node, an NVIDIA or WSL device): without
 /// one, GL can only be emulated on the CPU.
 bool gpuDevicePresent(const std::string& devDir = "/dev");
+
+/// The window's renderer by the choice above: the accelerated one when it is worth it, else SDL's own
+/// software renderer drawing into the window's surface. Null when SDL can make neither.
+SDL_Renderer* openChosenRenderer(SDL_Window* window);
 
 } // namespace engine

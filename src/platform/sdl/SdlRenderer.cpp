@@ -96,19 +96,6 @@ std::vector<SDL_FPoint> radialFan(float w, float h, float amount, bool counterCl
     return fan;
 }
 
-// A GL renderer's context is current once it is made, so its GL_RENDERER can be asked.
-bool cpuEmulatedGl(SDL_Renderer* r) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
-        !std::string_view(info.name).starts_with("opengl"))
-        return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned glRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
-    return name && isCpuRasteriser(reinterpret_cast<const char*>(name));
-}
-
 // Pictures are kept in the frame's own format so that blending takes SDL's fast path instead of
 // swizzling every pixel.
 SDL_Surface* toFrameFormat(SDL_Surface* s) {
@@ -653,27 +640,7 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std::string& assetsDir,
                                                   std::string* error, const std::string& fontsDir) {
-    SDL_Renderer* r = nullptr;
-    if (window) {
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-        if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) ==
-            RendererKind::Accelerated) {
-            const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                                    SDL_RENDERER_ACCELERATED};
-            for (Uint32 flags : tries)
-                if ((r = SDL_CreateRenderer(window, -1, flags))) break;
-            if (r && !forced && cpuEmulatedGl(r)) {
-                SDL_DestroyRenderer(r);
-                r = nullptr;
-            }
-        }
-        if (!r) {
-            // Otherwise SDL would present the software frame through a hidden GL renderer of its own.
-            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
-    }
+    SDL_Renderer* r = window ? openChosenRenderer(window) : nullptr;
     if (!r) {
         if (error)
             *error = std::string("no renderer for the window: ") + (window ? SDL_GetError() : "no window");
