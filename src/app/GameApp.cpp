@@ -143,7 +143,7 @@ std::vector<std::string> missingPictures(const std::string& assetsDir) {
     return missing;
 }
 
-bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
+bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages) {
     engine::Log::setVerbose(cl.verbose);
     paths_ = findGamePaths(cl.contentDir);
     if (paths_.content.empty() || paths_.assets.empty()) {
@@ -174,10 +174,12 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error) {
     GameWin::settlePendingWin();
     engine::UrlOpener::setLaunching(!headless); // a scripted run only records the addresses it would open
 
-    auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");
-    if (!unbuildable.empty()) {
-        error = unbuildable.front();
-        return false;
+    if (checkStages) {
+        auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");
+        if (!unbuildable.empty()) {
+            error = unbuildable.front();
+            return false;
+        }
     }
     world_ = std::make_unique<engine::World>();
     scenes::registerAll(*world_);

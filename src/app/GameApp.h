@@ -26,8 +26,9 @@ std::vector<std::string> unbuildableStages(const std::string& dishesPath);
 class GameApp {
 public:
     /// False with one line in error when the content is broken. Profile trouble never stops a start:
-    /// it ends up in notices() for the player.
-    bool boot(const CommandLine& cl, bool headless, std::string& error);
+    /// it ends up in notices() for the player. Without checkStages the caller runs unbuildableStages
+    /// itself (the window does it once its first frame is shown).
+    bool boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages = true);
     engine::World& world() { return *world_; }
     const GamePaths& paths() const { return paths_; }
     const std::vector<std::string>& notices() const { return notices_; }

@@ -99,17 +99,19 @@ void followWallClock(HeadlessDriver& driver, double wall) {
 
 class SdlHost final : public FrameHost {
 public:
-    explicit SdlHost(engine::SdlWindow& w) : window_(w) {}
+    SdlHost(engine::SdlWindow& w, std::function<bool()> afterFirst) : window_(w), afterFirst_(std::move(afterFirst)) {}
     bool pollEvents(std::vector<engine::InputEvent>& events) override { return window_.pollEvents(events); }
     double seconds() override { return engine::sdlSeconds(); }
     double wallClock() override { return engine::SystemClock().now(); }
     void sleep(double s) override { engine::sdlSleep(s); }
     void present(engine::World& w) override { w.render(window_.renderer()); }
     void prepare(engine::World& w) override { w.prepare(window_.renderer()); }
+    bool afterFirstPresent() override { return !afterFirst_ || afterFirst_(); }
     void toggleFullscreen() override { window_.toggleFullscreen(); }
 
 private:
     engine::SdlWindow& window_;
+    std::function<bool()> afterFirst_;
 };
 
 } // namespace
@@ -158,7 +160,7 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
     PointerLines pointer;
     long long frames = 0;
     double last = host.seconds(), owed = 0;
-    bool running = true;
+    bool running = true, shown = false, failed = false;
     while (running) {
         events.clear();
         inputs.clear();
@@ -195,6 +197,10 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         }
         if (world.quitRequested()) running = false;
         host.present(world);
+        if (!shown) {
+            shown = true;
+            if (!host.afterFirstPresent()) running = false, failed = true;
+        }
         double frameTarget = 1.0 / std::max(1, world.targetFrameRate);
         double spent = host.seconds() - now;
         if (spent < frameTarget) host.sleep(frameTarget - spent);
@@ -203,7 +209,7 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         record->end(world.frameCount(), driverDigest(driver));
     }
     world.quit();
-    return record && !record->good() ? 1 : 0;
+    return failed || (record && !record->good()) ? 1 : 0;
 }
 
 bool windowPossible() {
@@ -214,7 +220,7 @@ bool windowPossible() {
     return false;
 }
 
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std::function<bool()> afterFirstFrame) {
     if (!windowPossible()) return 1;
     engine::SdlWindow::Options options;
     options.width = cl.windowW;
@@ -232,7 +238,7 @@ int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
     world.setAudio(&audio);
     for (const std::string& n : app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
-    SdlHost host(*window);
+    SdlHost host(*window, std::move(afterFirstFrame));
     int status = runFrames(app, host, cl, record);
     if (record && !record->good())
         std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",

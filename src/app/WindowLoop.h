@@ -6,6 +6,7 @@
 #include "platform/InputEvent.h"
 #include "platform/Math.h"
 
+#include <functional>
 #include <vector>
 
 class RecordingWriter;
@@ -34,6 +35,8 @@ public:
     virtual void present(engine::World& w) = 0;
     /// Makes the pictures of the coming frame while a slow first update runs.
     virtual void prepare(engine::World&) {}
+    /// Work that must not hold back the first frame, run once it is shown; false ends the run (status 1).
+    virtual bool afterFirstPresent() { return true; }
     virtual void toggleFullscreen() {}
 };
 
@@ -44,4 +47,6 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
 /// Whether a window can be shown; if not, says so in one line pointing to the headless mode.
 bool windowPossible();
 /// Returns the exit status; a missing display is said in one line pointing to the headless mode.
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record);
+/// afterFirstFrame runs once the first frame is shown; false ends the run with status 1.
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record,
+              std::function<bool()> afterFirstFrame = {});

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     // Checked before the profile is opened: without a display the game would run unseen.
     if (!cl.headless && !windowPossible()) return 1;
     GameApp app;
-    if (!app.boot(cl, cl.headless, error)) {
+    // The window checks the content's dishes and pictures once its first frame is shown.
+    if (!app.boot(cl, cl.headless, error, cl.headless)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
@@ -131,10 +132,13 @@ int main(int argc, char** argv) {
         }
         app.world().quit();
     } else {
-        auto missing = missingPictures(app.paths().assets);
-        for (const std::string& m : missing) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
-        if (!missing.empty()) return 1;
-        status = runWindow(app, cl, record);
+        // Broken content still stops the game before any play, only no longer before its first frame.
+        status = runWindow(app, cl, record, [&app] {
+            auto problems = unbuildableStages(app.paths().content + "/dishes.json");
+            for (const std::string& m : missingPictures(app.paths().assets)) problems.push_back(m);
+            for (const std::string& m : problems) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
+            return problems.empty();
+        });
     }
     engine::Prefs::store().commit();
     return status;

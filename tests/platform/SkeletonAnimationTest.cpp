@@ -81,6 +81,21 @@ TEST_F(SkeletonTest, PartsAreImageNodesUnderASkeletonNodeComposedThroughTheirPar
     EXPECT_NEAR(headRotation(), 90, 1e-3);
 }
 
+TEST_F(SkeletonTest, WithNothingDrawnThePoseStillShowsToWhoeverLooksAtAPart) {
+    Node* head = part("Head");
+    Node* arm = part("Arm");
+    skel->setAnimation(0, "Wave", false);
+    play(0.5f);
+    EXPECT_NEAR(head->worldMatrix().rotationDeg(), -30, 1e-3);
+    EXPECT_NEAR(arm->localRotation, 45, 0.5f);
+    // A new animation takes over at the next frame: until then the parts keep what the last one left.
+    play(0.25f);
+    skel->setAnimation(0, "Lean", false);
+    EXPECT_NEAR(arm->worldMatrix().rotationDeg(), 67.5f, 0.5f);
+    play(0.1f);
+    EXPECT_NEAR(arm->worldMatrix().rotationDeg(), 90, 1e-3);
+}
+
 TEST_F(SkeletonTest, DrawOrderListsPartsFromBackToFront) {
     auto d = testRig();
     d->drawOrder = {"Arm"};

@@ -53,6 +53,67 @@ TEST_F(WorldTest, HooksRunInLifecycleOrder) {
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"a.onDisable", "a.onDestroy"}));
 }
 
+TEST_F(WorldTest, UpdatesFollowTheTreeAsItIsReorderedMovedUnderAHiddenNodeAndShownAgain) {
+    Node* a = world.createNode("A");
+    Node* b = world.createNode("B");
+    a->addComponent<Recorder>("a");
+    b->addComponent<Recorder>("b");
+    world.step(1 / 60.f);
+    takeCalls();
+    b->setSiblingIndex(0);
+    world.step(1 / 60.f);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"b.update", "a.update"}));
+
+    Node* hidden = world.createNode("Hidden");
+    hidden->setActive(false);
+    Node* inner = hidden->addChild("Inner");
+    a->setParent(inner);
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_FALSE(inner->activeInHierarchy()) << "made under a hidden node";
+    world.step(1 / 60.f);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"a.onDisable", "b.update"}));
+    hidden->setActive(true);
+    EXPECT_TRUE(a->activeInHierarchy());
+    world.step(1 / 60.f);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"a.onEnable", "b.update", "a.update"}));
+    a->setParent(nullptr);
+    inner->setActive(false);
+    EXPECT_TRUE(a->activeInHierarchy()) << "no longer under the hidden node";
+}
+
+namespace {
+struct StartsOnly : Component {
+    int starts = 0;
+    void start() override { ++starts; }
+};
+struct Elsewhere {
+    virtual ~Elsewhere() = default;
+    int weight = 7;
+};
+/// Component is not its first base: a cast to it moves the pointer.
+struct Mixed : Elsewhere, Component {};
+} // namespace
+
+TEST_F(WorldTest, AComponentThatOnlyStartsStartsOnceAndCastsFindTheirComponentEveryTime) {
+    Node* n = world.createNode("N");
+    auto* s = n->addComponent<StartsOnly>();
+    Mixed* m = n->addComponent<Mixed>();
+    for (int i = 0; i < 3; ++i) world.step(1 / 60.f);
+    EXPECT_EQ(s->starts, 1);
+    Node* other = world.createNode("Other");
+    other->addComponent<Recorder>("r");
+    // The second round is answered from what the first cast of each concrete type found.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(n->getComponent<Mixed>(), m);
+        EXPECT_EQ(n->getComponent<Mixed>()->weight, 7);
+        EXPECT_EQ(n->getComponent<StartsOnly>(), s);
+        EXPECT_EQ(n->getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(other->getComponent<Mixed>(), nullptr);
+        EXPECT_NE(other->getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(static_cast<Component*>(n->getComponent<Mixed>()), n->components()[1].get());
+    }
+}
+
 TEST_F(WorldTest, ABuiltTreeWakesOnlyOnceFullyBuiltAndHiddenNodesWakeWhenShown) {
     Node* root = world.createNode("Root");
     Node* hidden = nullptr;

@@ -73,9 +73,11 @@ TEST(CharacterRigs, ACustomerWalksGreetsAndBreathesWithItsFeetOnTheGround) {
     auto* skel = customer->addComponent<SkeletonAnimation>(scenes::customerRig(2));
     Image* body = skel->partImage("Body");
     Node* bodyNode = skel->partNode("Body");
+    // The pose reaches the parts when something looks; the checks read them as a drawn frame shows them.
     auto play = [&](float seconds) {
         for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
             world.step(1 / 60.f);
+        world.settle();
     };
 
     skel->setAnimation(0, "Moving", true);
@@ -95,7 +97,7 @@ TEST(CharacterRigs, ACustomerWalksGreetsAndBreathesWithItsFeetOnTheGround) {
 
     float deepest = 1;
     for (int frame = 0; frame < 150; ++frame) {
-        world.step(1 / 60.f);
+        play(1 / 60.f);
         float feet = bodyNode->localPosition.y - bodyNode->size.y / 2 * bodyNode->localScale.y;
         ASSERT_NEAR(feet, -110, 0.01f) << "frame " << frame;
         deepest = std::max(deepest, bodyNode->localScale.y);

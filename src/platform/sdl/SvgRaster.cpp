@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +36,61 @@ bool parseViewBox(const std::string& value, double box[4]) {
         p = end;
     }
     return box[2] > 0 && box[3] > 0;
+}
+
+bool space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool quote(char c) {
+    return c == '"' || c == '\'';
+}
+
+/// One attribute written ` name = "value"` (either quote, spaces around the sign), found by hand: a
+/// compiled std::regex cost the first picture of the game a noticeable share of its start.
+struct Attribute {
+    std::size_t begin = std::string::npos, end = 0; ///< from the space before the name to past the quote
+    std::string_view value;
+    bool found() const { return begin != std::string::npos; }
+};
+
+Attribute findAttribute(std::string_view s, std::string_view name, std::size_t from = 0) {
+    for (std::size_t i = from; i + 1 + name.size() <= s.size(); ++i) {
+        if (!space(s[i]) || s.compare(i + 1, name.size(), name) != 0) continue;
+        std::size_t p = i + 1 + name.size();
+        while (p < s.size() && space(s[p]))
+            ++p;
+        if (p >= s.size() || s[p] != '=') continue;
+        ++p;
+        while (p < s.size() && space(s[p]))
+            ++p;
+        if (p >= s.size() || !quote(s[p])) continue;
+        const std::size_t v = ++p;
+        while (p < s.size() && !quote(s[p]))
+            ++p;
+        if (p >= s.size()) continue;
+        return {i, p + 1, s.substr(v, p - v)};
+    }
+    return {};
+}
+
+/// s without every occurrence of the attribute.
+std::string withoutAttribute(const std::string& s, std::string_view name) {
+    std::string out;
+    std::size_t at = 0;
+    for (Attribute a = findAttribute(s, name); a.found(); a = findAttribute(s, name, at)) {
+        out.append(s, at, a.begin - at);
+        at = a.end;
+    }
+    out.append(s, at, std::string::npos);
+    return out;
+}
+
+/// Where the root element's name ends ("<svg" followed by a space or '>'), or npos.
+std::size_t rootNameEnd(const std::string& svg) {
+    for (std::size_t i = svg.find("<svg"); i != std::string::npos; i = svg.find("<svg", i + 1))
+        if (i + 4 < svg.size() && (space(svg[i + 4]) || svg[i + 4] == '>')) return i + 4;
+    return std::string::npos;
 }
 
 } // namespace
@@ -76,31 +131,27 @@ void SvgRasterJob::rasteriseBand(const std::string& svg, SDL_Surface* into, Band
 
 std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
     const bool whole = y0 == 0 && y1 == h;
-    static const std::regex rootStart(R"(<svg[\s>])");
-    std::smatch root;
-    if (!std::regex_search(svg, root, rootStart)) return whole ? svg : std::string();
-    const std::size_t begin = std::size_t(root.position(0)) + 4, end = svg.find('>', begin);
+    const std::size_t begin = rootNameEnd(svg);
+    if (begin == std::string::npos) return whole ? svg : std::string();
+    const std::size_t end = svg.find('>', begin);
     if (end == std::string::npos) return whole ? svg : std::string();
     std::string attributes = svg.substr(begin, end - begin);
 
-    static const std::regex widthAttr(R"(\swidth\s*=\s*["']([^"']*)["'])"),
-        heightAttr(R"(\sheight\s*=\s*["']([^"']*)["'])"), viewBoxAttr(R"(\sviewBox\s*=\s*["']([^"']*)["'])"),
-        aspectAttr(R"(\spreserveAspectRatio\s*=\s*["'][^"']*["'])");
-    std::smatch vb, ow, oh;
     double box[4] = {0, 0, 0, 0};
     bool boxed = false; ///< box holds the content coordinates, to be written as the new viewBox
-    if (std::regex_search(attributes, vb, viewBoxAttr)) {
+    Attribute ow, oh;
+    if (Attribute vb = findAttribute(attributes, "viewBox"); vb.found()) {
         // A whole picture keeps its viewBox as written; a band shows a slice of it.
         if (!whole) {
-            if (!parseViewBox(vb[1].str(), box)) return {};
-            attributes = std::regex_replace(attributes, viewBoxAttr, "");
+            if (!parseViewBox(std::string(vb.value), box)) return {};
+            attributes = withoutAttribute(attributes, "viewBox");
             boxed = true;
         }
-    } else if (std::regex_search(attributes, ow, widthAttr) &&
-               std::regex_search(attributes, oh, heightAttr)) {
+    } else if ((ow = findAttribute(attributes, "width")).found() &&
+               (oh = findAttribute(attributes, "height")).found()) {
         // Without a viewBox the content is in units of the original width and height, which are replaced.
-        box[2] = std::strtod(ow[1].str().c_str(), nullptr);
-        box[3] = std::strtod(oh[1].str().c_str(), nullptr);
+        box[2] = std::strtod(std::string(ow.value).c_str(), nullptr);
+        box[3] = std::strtod(std::string(oh.value).c_str(), nullptr);
         if (!whole && (box[2] <= 0 || box[3] <= 0)) return {};
         boxed = true;
     } else if (!whole) {
@@ -112,8 +163,8 @@ std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
         viewBox = " viewBox=\"" + number(box[0]) + " " + number(top) + " " + number(box[2]) + " " +
                   number(rows) + "\"";
     }
-    for (const std::regex* attr : {&widthAttr, &heightAttr, &aspectAttr})
-        attributes = std::regex_replace(attributes, *attr, "");
+    for (std::string_view attr : {"width", "height", "preserveAspectRatio"})
+        attributes = withoutAttribute(attributes, attr);
     return svg.substr(0, begin) + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(y1 - y0) +
            "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
 }
