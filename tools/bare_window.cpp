@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -27,6 +29,12 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // As the game does: the benchmark's pipe hears of the first frame.
+    if (const char* fd = SDL_getenv("SIZZLEMOOR_FIRST_FRAME_FD"); fd && *fd) {
+        const char shown = 1;
+        if (write(std::atoi(fd), &shown, 1) != 1) std::fprintf(stderr, "sizzlemoor_bare_window: no pipe %s\n", fd);
+        close(std::atoi(fd));
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

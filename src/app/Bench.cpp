@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -145,9 +146,10 @@ void busyLevel(const CommandLine& cl, Figure& update, Figure& draw) {
     w.quit();
 }
 
-/// Starts this program again with args; its wall time to exit, and its peak resident memory in kB.
+/// Starts program with args; its wall time to exit (with toFirstFrame: to the first frame it shows, which
+/// it tells on a pipe), and its peak resident memory in kB.
 bool spawnTimed(const std::string& program, std::vector<std::string> args, double& seconds, long& maxRssKb,
-                std::string& error) {
+                std::string& error, bool toFirstFrame = false) {
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -158,14 +160,32 @@ bool spawnTimed(const std::string& program, std::vector<std::string> args, doubl
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
         env.emplace_back("SDL_VIDEODRIVER=offscreen");
     env.emplace_back("SDL_AUDIODRIVER=dummy");
+    int pipeFds[2] = {-1, -1};
+    if (toFirstFrame) {
+        if (pipe(pipeFds) != 0) {
+            error = "no pipe for the first frame";
+            return false;
+        }
+        fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC); // the child keeps only the end it writes to
+        env.push_back("SIZZLEMOOR_FIRST_FRAME_FD=" + std::to_string(pipeFds[1]));
+    }
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     auto t0 = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    const bool started = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0;
+    if (toFirstFrame) close(pipeFds[1]);
+    if (!started) {
+        if (toFirstFrame) close(pipeFds[0]);
         error = "cannot start " + program;
         return false;
+    }
+    double shownAfter = -1;
+    if (toFirstFrame) {
+        char shown = 0;
+        if (read(pipeFds[0], &shown, 1) == 1) shownAfter = secondsSince(t0);
+        close(pipeFds[0]);
     }
     int status = 0;
     rusage usage{};
@@ -173,10 +193,14 @@ bool spawnTimed(const std::string& program, std::vector<std::string> args, doubl
         error = "lost the child process";
         return false;
     }
-    seconds = secondsSince(t0);
+    seconds = toFirstFrame ? shownAfter : secondsSince(t0);
     maxRssKb = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = "the window run ended with status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return false;
+    }
+    if (toFirstFrame && shownAfter < 0) {
+        error = program + " never told of its first frame";
         return false;
     }
     return true;
@@ -207,17 +231,18 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
     double seconds = 0;
     long rss = 0;
     std::string error;
+    std::vector<std::string> args = {"--frames", "1", "--profile", (scratch / "first.sqlite").string()};
+    args.insert(args.end(), content.begin(), content.end());
+    // A returning player's start: the first run, not counted, makes the profile and the pictures' cache.
+    spawnTimed(program, args, seconds, rss, error, true);
     for (int i = 0; i < kStartRuns && error.empty(); ++i) {
-        std::vector<std::string> args = {"--frames", "1", "--profile",
-                                         (scratch / ("first" + std::to_string(i) + ".sqlite")).string()};
-        args.insert(args.end(), content.begin(), content.end());
-        if (spawnTimed(program, args, seconds, rss, error)) game.push_back(seconds * 1e3);
-        if (error.empty() && spawnTimed(bare, {}, seconds, rss, error)) window.push_back(seconds * 1e3);
+        if (spawnTimed(program, args, seconds, rss, error, true)) game.push_back(seconds * 1e3);
+        if (error.empty() && spawnTimed(bare, {}, seconds, rss, error, true)) window.push_back(seconds * 1e3);
     }
     if (error.empty()) {
         first.value = median(game);
-        first.note = "process start to the first frame of the start scene, median of " +
-                     std::to_string(game.size()) + " runs";
+        first.note = "process start to the start scene's first frame on screen, a returning player's profile, "
+                     "median of " + std::to_string(game.size()) + " runs";
         floor.value = first.value / median(window);
         char note[160];
         std::snprintf(note, sizeof note, "the game's %.1f ms against %.1f ms of SDL's window alone, same renderer",
@@ -231,7 +256,7 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
     figures.push_back(floor);
 
     Figure memory{"peakResidentWindow_MB", 0, 64, true, "the demo playing restaurant 1 in the window for 1200 frames"};
-    std::vector<std::string> args = {"--demo", "--frames", "1200"};
+    args = {"--demo", "--frames", "1200"};
     args.insert(args.end(), content.begin(), content.end());
     if (spawnTimed(program, args, seconds, rss, error)) memory.value = rss / 1024.0;
     else {

@@ -16,6 +16,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -90,6 +93,28 @@ struct PointerLines {
     }
 };
 
+/// The player's cache folder for pictures (under $XDG_CACHE_HOME), made if need be; empty if it cannot be.
+std::string rasterCacheDir() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (!(xdg && *xdg) && !(home && *home)) return {};
+    const fs::path dir = (xdg && *xdg ? fs::path(xdg) : fs::path(home) / ".cache") / "Sizzlemoor" / "pictures";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return ec ? std::string() : dir.string();
+}
+
+/// The benchmark times the start to the first frame by a byte on the pipe it names.
+void tellFirstFrame() {
+    const char* fd = std::getenv("SIZZLEMOOR_FIRST_FRAME_FD");
+    if (!fd || !*fd) return;
+    const int n = std::atoi(fd);
+    const char shown = 1;
+    if (write(n, &shown, 1) != 1) std::fprintf(stderr, "sizzlemoor: cannot tell the first frame to fd %d\n", n);
+    close(n);
+}
+
 /// Moves the recorded play's wall clock to the computer's, in whole seconds, by a driver line.
 void followWallClock(HeadlessDriver& driver, double wall) {
     double behind = wall - engine::Services::clock().now();
@@ -106,7 +131,10 @@ public:
     void sleep(double s) override { engine::sdlSleep(s); }
     void present(engine::World& w) override { w.render(window_.renderer()); }
     void prepare(engine::World& w) override { w.prepare(window_.renderer()); }
-    bool afterFirstPresent() override { return !afterFirst_ || afterFirst_(); }
+    bool afterFirstPresent() override {
+        tellFirstFrame();
+        return !afterFirst_ || afterFirst_();
+    }
     void toggleFullscreen() override { window_.toggleFullscreen(); }
 
 private:
@@ -227,6 +255,7 @@ int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std:
     options.height = cl.windowH;
     options.fullscreen = cl.fullscreen;
     options.assetsDir = app.paths().assets;
+    options.rasterCacheDir = rasterCacheDir();
     std::string error;
     auto window = engine::SdlWindow::open(options, &error);
     if (!window) {

@@ -179,6 +179,7 @@ struct SdlRenderer::Impl {
         int w, h;
     };
     std::unordered_map<std::string, Pending> pending; ///< rasters started by prepare, by key
+    std::string rasterCacheDir; ///< empty: every start rasterises its pictures anew
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -237,7 +238,7 @@ struct SdlRenderer::Impl {
         if (pending.contains(key) || pictures.find(key)) return;
         if (std::shared_ptr<const std::string> source = svgSource(path, file))
             pending.emplace(
-                key, Pending{std::make_unique<SvgRasterJob>(std::move(source), w, h, workers), path, w, h});
+                key, Pending{std::make_unique<SvgRasterJob>(std::move(source), w, h, workers, rasterCacheDir), path, w, h});
     }
 
     SDL_Texture* picture(const std::string& path, int w, int h) {
@@ -265,7 +266,7 @@ struct SdlRenderer::Impl {
         SvgRaster raster;
         if (svg) {
             if (std::shared_ptr<const std::string> source = svgSource(path, file))
-                raster = rasteriseSvg(*source, w, h, workers);
+                raster = rasteriseSvg(*source, w, h, workers, rasterCacheDir);
             else
                 raster.error = "cannot read the file";
         } else {
@@ -639,7 +640,8 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 }
 
 std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std::string& assetsDir,
-                                                  std::string* error, const std::string& fontsDir) {
+                                                  std::string* error, const std::string& fontsDir,
+                                                  const std::string& rasterCacheDir) {
     SDL_Renderer* r = window ? openChosenRenderer(window) : nullptr;
     if (!r) {
         if (error)
@@ -647,6 +649,7 @@ std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std:
         return nullptr;
     }
     auto impl = std::make_unique<SdlRenderer::Impl>(r, nullptr, assetsDir, fontsDir);
+    impl->rasterCacheDir = rasterCacheDir;
     // An off-screen frame would only cost a full-screen copy per frame: a software renderer draws into
     // memory the window keeps, where a GPU's back buffer is undefined once presented.
     SDL_RendererInfo info{};

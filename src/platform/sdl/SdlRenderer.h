@@ -46,9 +46,11 @@ private:
 };
 
 /// Draws into the window: accelerated with vsync when available, else software. Null with a one-line
-/// reason when the window has no renderer at all. fontsDir is searched before the system DejaVu folder.
+/// reason when the window has no renderer at all. fontsDir is searched before the system DejaVu folder;
+/// SVG rasters are kept in rasterCacheDir when one is given.
 std::unique_ptr<SdlRenderer> createWindowRenderer(SDL_Window* window, const std::string& assetsDir,
-                                                  std::string* error, const std::string& fontsDir = {});
+                                                  std::string* error, const std::string& fontsDir = {},
+                                                  const std::string& rasterCacheDir = {});
 
 /// Draws into a w×h surface with SDL's software renderer; needs no display and no SDL_Init.
 std::unique_ptr<SdlRenderer> createSoftwareRenderer(int w, int h, const std::string& assetsDir,

@@ -22,6 +22,7 @@ public:
         bool fullscreen = false;        ///< fullscreen on the desktop's resolution
         std::string assetsDir = "assets";
         std::string fontsDir; ///< searched before the system DejaVu folder
+        std::string rasterCacheDir; ///< where SVG rasters are kept between starts; empty: nowhere
     };
 
     /// Opens the window "Sizzlemoor"; null with a one-line reason when it cannot.

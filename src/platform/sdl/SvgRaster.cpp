@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -169,12 +170,83 @@ std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
            "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
 }
 
-SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool)
+namespace {
+
+constexpr char kCacheMagic[8] = {'S', 'Z', 'R', 'A', 'S', 'T', '1', '\n'};
+
+std::string cacheName(const std::string& svg, int w, int h) {
+    SDL_version image{};
+    SDL_IMAGE_VERSION(&image);
+    if (const SDL_version* linked = IMG_Linked_Version()) image = *linked;
+    uint64_t hash = 1469598103934665603ull; // FNV-1a
+    auto mix = [&](const void* data, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(svg.data(), svg.size());
+    const int tail[] = {w, h, image.major, image.minor, image.patch};
+    mix(tail, sizeof tail);
+    char name[40];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(hash), w, h);
+    return name;
+}
+
+} // namespace
+
+bool SvgRasterJob::readCached() {
+    std::FILE* f = std::fopen(cacheFile_.c_str(), "rb");
+    if (!f) return false;
+    char magic[sizeof kCacheMagic];
+    int32_t size[2] = {0, 0};
+    unsigned char opaque = 0;
+    bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic &&
+              std::equal(magic, magic + sizeof magic, kCacheMagic) && std::fread(size, sizeof size, 1, f) == 1 &&
+              size[0] == surface_->w && size[1] == surface_->h && std::fread(&opaque, 1, 1, f) == 1;
+    const std::size_t row = std::size_t(surface_->w) * 4;
+    if (ok && std::size_t(surface_->pitch) == row) { // one read, not one a row
+        const std::size_t all = row * std::size_t(surface_->h);
+        ok = std::fread(surface_->pixels, 1, all, f) == all;
+    } else {
+        for (int y = 0; ok && y < surface_->h; ++y)
+            ok = std::fread(static_cast<Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row, f) ==
+                 row;
+    }
+    ok = ok && std::fgetc(f) == EOF;
+    std::fclose(f);
+    if (ok) cachedOpaque_ = opaque ? 1 : 0;
+    return ok; // a short or foreign file is made again, and written anew
+}
+
+void SvgRasterJob::writeCached(bool opaque) const {
+    // Written aside and renamed, so that another start never reads half a raster.
+    const std::string aside = cacheFile_ + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
+    std::FILE* f = std::fopen(aside.c_str(), "wb");
+    if (!f) return;
+    const int32_t size[2] = {surface_->w, surface_->h};
+    const unsigned char o = opaque ? 1 : 0;
+    bool ok = std::fwrite(kCacheMagic, 1, sizeof kCacheMagic, f) == sizeof kCacheMagic &&
+              std::fwrite(size, sizeof size, 1, f) == 1 && std::fwrite(&o, 1, 1, f) == 1;
+    const std::size_t row = std::size_t(surface_->w) * 4;
+    for (int y = 0; ok && y < surface_->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row, f) ==
+             row;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(aside.c_str(), cacheFile_.c_str()) != 0) std::remove(aside.c_str());
+}
+
+SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool,
+                           std::string cacheDir)
     : svg_(std::move(svg)), pool_(pool) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = SDL_GetError();
         return;
+    }
+    if (!cacheDir.empty()) {
+        cacheFile_ = cacheDir + "/" + cacheName(*svg_, w, h);
+        if (readCached()) return;
     }
     long bands = std::clamp(long(w) * h / minBandPixels, 1L, long(pool.threads()));
     bands = std::min<long>(bands, h);
@@ -202,6 +274,8 @@ SvgRaster SvgRasterJob::take() {
         if (!b.error.empty() && out.error.empty()) out.error = b.error;
         out.opaque = out.opaque && b.opaque;
     }
+    if (cachedOpaque_ >= 0) out.opaque = cachedOpaque_ == 1;
+    else if (out.error.empty() && surface_ && !cacheFile_.empty()) writeCached(out.opaque);
     if (out.error.empty())
         out.surface = std::exchange(surface_, nullptr);
     else
@@ -209,8 +283,8 @@ SvgRaster SvgRasterJob::take() {
     return out;
 }
 
-SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool) {
-    return SvgRasterJob(std::make_shared<const std::string>(svg), w, h, pool).take();
+SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool, std::string cacheDir) {
+    return SvgRasterJob(std::make_shared<const std::string>(svg), w, h, pool, std::move(cacheDir)).take();
 }
 
 } // namespace engine

@@ -26,9 +26,12 @@ struct SvgRaster {
 
 /// A raster of svg stretched to w×h, made in as many bands as the picture is worth and the pool has
 /// threads. The bands start on the pool's helpers at once; take() waits for them, lending its thread.
+/// With a cacheDir the raster is kept there, named by the SVG's bytes, its size and the rasteriser's
+/// version, and read back instead of made again: a window's next start shows its pictures sooner.
 class SvgRasterJob {
 public:
-    SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool);
+    SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool,
+                 std::string cacheDir = {});
     /// Waits for a raster that was not taken, and frees it.
     ~SvgRasterJob();
     SvgRasterJob(const SvgRasterJob&) = delete;
@@ -40,7 +43,11 @@ public:
 private:
     struct Band;
     static void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b);
+    bool readCached();
+    void writeCached(bool opaque) const;
     std::shared_ptr<const std::string> svg_;
+    std::string cacheFile_;  ///< empty: no cache
+    int cachedOpaque_ = -1;  ///< 0 or 1 when the raster came from the cache
     WorkerPool& pool_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;
@@ -49,6 +56,6 @@ private:
 };
 
 /// Rasterises svg stretched to w×h now, the calling thread working alongside the pool's helpers.
-SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool);
+SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool, std::string cacheDir = {});
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// Pictures rasterised in bands of rows shared by threads must be the picture rasterised whole.
+// Pictures rasterised in bands of rows shared by threads must be the picture rasterised whole, and a
+// raster kept between starts must be the raster made.
 #include "platform/sdl/SvgRaster.h"
 
 #include "platform/WorkerPool.h"
@@ -6,8 +7,11 @@
 #include <SDL.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 
 using namespace engine;
 
@@ -116,6 +120,40 @@ TEST(SvgRaster, TheRootsSizeIsReadHoweverItsAttributesAreSpelled) {
         EXPECT_NE(band.find(R"(<rect width="9" height="9"/>)"), std::string::npos) << "only the root is resized";
     }
     EXPECT_EQ(stretchedSvg("<svgx width=\"1\" height=\"1\"></svgx>", 400, 300, 0, 150), "") << "no svg root";
+}
+
+TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzlemoor-rasters-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)");
+    WorkerPool pool(2);
+    SvgRaster made = rasteriseSvg(svg, 300, 200, pool, dir.string());
+    Surface first(made.surface);
+    ASSERT_TRUE(first.s) << made.error;
+    std::vector<fs::path> kept(fs::directory_iterator(dir), fs::directory_iterator{});
+    ASSERT_EQ(kept.size(), 1u);
+
+    auto same = [&](const char* what) {
+        SvgRaster again = rasteriseSvg(svg, 300, 200, pool, dir.string());
+        Surface s(again.surface);
+        ASSERT_TRUE(s.s) << what << ": " << again.error;
+        int x = 0, y = 0;
+        EXPECT_EQ(largestDifference(first, s, x, y), 0) << what << " at " << x << "," << y;
+        EXPECT_EQ(again.opaque, made.opaque) << what;
+    };
+    same("read back");
+    // Cut short, as by a start killed while writing: made again and written whole.
+    fs::resize_file(kept[0], fs::file_size(kept[0]) / 2);
+    same("after a short file");
+    EXPECT_EQ(fs::file_size(kept[0]), std::uintmax_t(8 + 8 + 1 + 300 * 200 * 4));
+    // Another size of the same picture is another raster.
+    Surface other(rasteriseSvg(svg, 150, 100, pool, dir.string()).surface);
+    ASSERT_TRUE(other.s);
+    EXPECT_EQ(other.s->w, 150);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
+    fs::remove_all(dir);
 }
 
 TEST(SvgRaster, ABandShowsItsRowsOfTheStretchedPicture) {
