@@ -61,7 +61,7 @@ TEST_F(WindowTest, WithoutADisplayNoDriverThatDrawsNowhereCountsAsOne) {
 TEST_F(WindowTest, TheWindowKeepsItsLastFrameForAScreenshot) {
     std::string error;
     ASSERT_TRUE(displayAvailable(&error)) << error;
-    auto window = SdlWindow::open({320, 180, false, "assets", ""}, &error);
+    auto window = SdlWindow::open({320, 180, false, "assets", "", ""}, &error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->width(), 320);
     EXPECT_EQ(window->height(), 180);
@@ -102,7 +102,7 @@ SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which) {
 
 TEST_F(WindowTest, MouseAndFingersBecomePointerEventsAndATouchCountsOnce) {
     std::string error;
-    auto window = SdlWindow::open({400, 200, false, "assets", ""}, &error);
+    auto window = SdlWindow::open({400, 200, false, "assets", "", ""}, &error);
     ASSERT_TRUE(window) << error;
     std::vector<InputEvent> drained;
     window->pollEvents(drained);

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 using namespace engine;
@@ -144,6 +145,18 @@ TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
         EXPECT_EQ(again.opaque, made.opaque) << what;
     };
     same("read back");
+    {
+        // What the file holds is what the next start shows: its first pixel, marked, comes back marked.
+        std::fstream f(kept[0], std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8 + 8 + 1);
+        const uint32_t mark = 0xff123456;
+        f.write(reinterpret_cast<const char*>(&mark), sizeof mark);
+    }
+    {
+        Surface marked(rasteriseSvg(svg, 300, 200, pool, dir.string()).surface);
+        ASSERT_TRUE(marked.s);
+        EXPECT_EQ(*static_cast<const uint32_t*>(marked.s->pixels), 0xff123456u);
+    }
     // Cut short, as by a start killed while writing: made again and written whole.
     fs::resize_file(kept[0], fs::file_size(kept[0]) / 2);
     same("after a short file");
