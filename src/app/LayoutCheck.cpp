@@ -365,6 +365,18 @@ std::vector<Screen> screens(const World& world) {
                        if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
                        run(w, 6);
                    }});
+    // The lock popup of every locked restaurant as a tap on it opens it, each with its own name as the title,
+    // and with its longest message (the one a tap on the gem button without the gems writes).
+    for (int r = 2; r <= 8; ++r)
+        out.push_back({"Map lock restaurant " + std::to_string(r), [r](World& w) {
+                           engine::Prefs::SetInt("UnlockedRestaurant", 1);
+                           engine::Prefs::SetInt("TemporaryCurrentRestaurant", r);
+                           loadAt(w, "Map", 1, 1);
+                           popupOn(w, "Game/UnlockRestaurant");
+                           if (Node* gems = w.find("Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn"))
+                               w.tapNode(gems);
+                           run(w, 0.5);
+                       }});
     for (const std::string& path : world.templatePaths()) {
         if (kNotScreens.count(path) || path.rfind("Customers/", 0) == 0) continue;
         if (kLevelPopups.count(path))

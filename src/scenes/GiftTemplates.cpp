@@ -87,13 +87,14 @@ void giftSkin(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", tr("SkinGiftTitle"), {600, 520});
-    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {300, 300});
+    // The rays glow round the chef only: the ribbon above and the message below stay off them.
+    kit::image(p, "Rays", "Unlock/Rays", {0, 52}, {290, 290});
     Node* chef = kit::node(p, "MainCharacter", {0, 50}, {170, 260});
     auto* popup = root.addComponent<GiftSkinPopup>();
     popup->mainCharacter = chef->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
     if (auto* s = popup->mainCharacter.get()) s->setAnimation(0, "Idle", true);
     engine::Text* t =
-        kit::text(p, "Message", tr("SkinGiftText"), {0, -125}, {520, 70}, 26, kit::kBrown, kNone);
+        kit::text(p, "Message", tr("SkinGiftText"), {0, -128}, {520, 70}, 26, kit::kBrown, kNone);
     t->wrap = true;
     bound(p, "closePopup", "UI/ButtonGreen", {0, -205}, {200, 76}, tr("GiftOk"), popup,
           &GiftSkinPopup::closePopup);
@@ -215,6 +216,8 @@ void fbFree(Node& root) {
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
         fb->*r.gems = amount(row, "Gems", "UI/Gem", {172, 0}, "GemsValue", 28);
         engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, tr(r.label), fb, r.fn);
+        // A size below the kit's so that the longest translated verb (and LIKED after a like) fits the button.
+        if (Node* label = b->node()->find("Text")) label->getComponent<engine::Text>()->fontSize = 21;
         if (std::string(r.button) == "LikeBtn") fb->LikeBtn = b->node();
         if (std::string(r.button) == "LoginBtn") fb->LoginBtn = b->node();
         y -= 100;
