@@ -54,7 +54,7 @@ void dressUp(Node& root) {
         chef->addComponent<SetPlayerSkin>()->skeleton = skeleton;
         c->Character = chef;
         // Two lines above the chef's head: the unlock point reads "level N, restaurant R" in every language.
-        engine::Text* title = kit::text(card, "Title", "", {0, 186}, {266, 56}, 18, kit::kBrown, kNone);
+        engine::Text* title = kit::text(card, "Title", "", {0, 186}, {246, 56}, 18, kit::kBrown, kNone);
         title->wrap = true;
         c->Title = title->node();
         c->useBtn = onCard(card, "useBtn", "UI/ButtonGreen", {0, -170}, tr("DressUpUse"), c,

@@ -86,7 +86,11 @@ void finishLevelPopupReward(Node& root) {
 void giftSkin(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", tr("SkinGiftTitle"), {600, 520});
+    // The French title is long: in a smaller size than the kit's it stays on the ribbon's band.
+    const engine::Vec2 size{600, 520};
+    Node* p = kit::panel(&root, "Panel", "", size);
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
+    kit::text(p, "Title", tr("SkinGiftTitle"), {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 32, kit::kCream, kit::kBrown);
     // The rays glow round the chef only: the ribbon above and the message below stay off them.
     kit::image(p, "Rays", "Unlock/Rays", {0, 52}, {290, 290});
     Node* chef = kit::node(p, "MainCharacter", {0, 50}, {170, 260});
