@@ -332,6 +332,11 @@ std::vector<Screen> screens(const World& world) {
                        run(w, 0.5);
                    }});
     out.push_back({"Map", [](World& w) { loadAt(w, "Map", 1, 1); }});
+    out.push_back({"Map seaside", [](World& w) {
+                       loadAt(w, "Map", 1, 1);
+                       if (Node* turn = w.find("Canvas/World1/NextWorld")) w.tapNode(turn);
+                       run(w, 1);
+                   }});
     out.push_back({"Map no lives", [](World& w) {
                        endInfiniteLives();
                        engine::Services::lives().setLives(0);

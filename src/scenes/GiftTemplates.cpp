@@ -219,9 +219,8 @@ void fbFree(Node& root) {
         c->wrap = true; // a long translation takes two lines rather than the coin's place
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
         fb->*r.gems = amount(row, "Gems", "UI/Gem", {172, 0}, "GemsValue", 28);
-        engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, tr(r.label), fb, r.fn);
-        // A size below the kit's so that the longest translated verb (and LIKED after a like) fits the button.
-        if (Node* label = b->node()->find("Text")) label->getComponent<engine::Text>()->fontSize = 21;
+        // The label by its term: a translation longer than the English one is narrowed to fit the button.
+        engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, r.label, fb, r.fn);
         if (std::string(r.button) == "LikeBtn") fb->LikeBtn = b->node();
         if (std::string(r.button) == "LoginBtn") fb->LoginBtn = b->node();
         y -= 100;

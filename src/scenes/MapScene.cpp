@@ -46,8 +46,8 @@ struct MapCharacter {
     float fixed, min, max;
 };
 // The two on the town page chat in the square below PLAY, clear of the buildings and the gift bags.
-const MapCharacter kCharacters[] = {{1, 1, {-50, -255}, "Hello", 0, 4, 7},
-                                    {1, 3, {36, -245}, "Happy", 6, 0, 0},
+const MapCharacter kCharacters[] = {{1, 1, {-55, -240}, "Hello", 0, 4, 7},
+                                    {1, 3, {40, -225}, "Happy", 6, 0, 0},
                                     {2, 2, {-330, -215}, "Hello", 0, 5, 9}};
 
 void restaurant(engine::Node* parent, int r) {
