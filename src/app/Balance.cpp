@@ -123,7 +123,10 @@ bool writeAll(int fd, const std::string& bytes) {
 /// running the parent's exit handlers or flushing its buffers.
 [[noreturn]] void workerLoop(int fd, const std::vector<BalanceJob>& jobs, std::atomic<int>& next, const PlayJob& play) {
     try {
-        for (int i = next.fetch_add(1); i < static_cast<int>(jobs.size()); i = next.fetch_add(1)) {
+        // Later levels take longer: handed out from the last, the short plays fill the end of the run.
+        const int count = static_cast<int>(jobs.size());
+        for (int k = next.fetch_add(1); k < count; k = next.fetch_add(1)) {
+            const int i = count - 1 - k;
             if (!writeAll(fd, record(kStarted, i, nullptr))) _exit(1);
             const LevelRun run = play(jobs[static_cast<std::size_t>(i)]);
             if (!writeAll(fd, record(kPlayed, i, &run))) _exit(1);
