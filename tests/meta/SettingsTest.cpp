@@ -240,8 +240,10 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     for (const std::string& lang : engine::Localisation::languages())
         EXPECT_TRUE(shown("Canvas/SelectLanguage/Panel/" + lang)) << lang << " is offered";
     ASSERT_GE(engine::Localisation::languages().size(), 3u);
+    EXPECT_FALSE(shown("Canvas/Settings")) << "the list takes the settings' place";
     ASSERT_TRUE(tap("Canvas/SelectLanguage/Panel/Spanish"));
     EXPECT_EQ(world->find("Canvas/SelectLanguage"), nullptr);
+    EXPECT_TRUE(shown("Canvas/Settings/Panel")) << "the settings come back, in the language chosen";
 
     EXPECT_EQ(text(name), "RESTAURANTE DE FIDEOS") << "the map behind the popup";
     EXPECT_EQ(text("Canvas/Settings/Panel/Title"), "AJUSTES");
