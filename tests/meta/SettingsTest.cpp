@@ -328,7 +328,9 @@ TEST_F(SettingsTest, TheCrossPromotionButtonCountsEachShowingAndCyclesTheGames) 
     for (int shows = 1; shows <= 2; ++shows) {
         openSettings();
         EXPECT_EQ(engine::Prefs::GetInt("ShowMoreGames"), shows) << "counted whether or not it is tapped";
-        if (shows == 1) ASSERT_TRUE(tap("Canvas/Settings/Panel/closePopup"));
+        if (shows == 1) {
+            ASSERT_TRUE(tap("Canvas/Settings/Panel/closePopup"));
+        }
     }
     EXPECT_FALSE(shown("Canvas/Settings/CrossPromo"));
     std::vector<std::string> titles;
