@@ -139,7 +139,7 @@ void pausePopup(Node* canvas) {
     costsALife(map->node(), 96);
     kit::bind(map, pause, &PauseGame::goToMap);
     // The volumes and the mutes, at hand while the level waits.
-    scenes::addSoundControls(p, {185, 20});
+    scenes::addSoundControls(p, {170, 20}); // the mute switches clear of the frame
     root->setActive(false);
 }
 
