@@ -386,11 +386,24 @@ std::vector<Screen> screens(const World& world) {
                            if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameWinPopup();
                            run(w, 6);
                        }});
-    out.push_back({"Restaurant1 lose", [](World& w) {
-                       playing(w, 1, 6, 2);
-                       if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
-                       run(w, 6);
-                   }});
+    // The extra-time offer for each way of losing, each on a level that loses that way (its text and icon
+    // change with it), and the lose screen once no chance is left.
+    struct Loss {
+        std::string name;
+        int level, type;
+        bool final;
+    };
+    for (const Loss& l : {Loss{"Restaurant1 lose", 6, 0, false}, Loss{"Restaurant1 lose customers out", 6, 1, false},
+                          Loss{"Restaurant1 lose time out", 16, 2, false}, Loss{"Restaurant1 lose burned", 15, 3, false},
+                          Loss{"Restaurant1 lose customer left", 13, 4, false},
+                          Loss{"Restaurant1 lost level 25", 25, 1, true}})
+        out.push_back({l.name, [l](World& w) {
+                           playing(w, 1, l.level, 2);
+                           GS.gameLoseType = l.type;
+                           GS.NoMoreChances = l.final;
+                           if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
+                           run(w, 6);
+                       }});
     for (const std::string& path : world.templatePaths()) {
         if (kNotScreens.count(path) || path.rfind("Customers/", 0) == 0) continue;
         if (kLevelPopups.count(path))
