@@ -404,6 +404,12 @@ std::vector<Screen> screens(const World& world) {
                            if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
                            run(w, 6);
                        }});
+    // The pre-play popup of a restaurant the player has opened shows its play and upgrade buttons too.
+    out.push_back({"Map+Game/PrePlay of an open restaurant", [](World& w) {
+                       engine::Prefs::SetInt("UnlockedRestaurant", 1);
+                       loadAt(w, "Map", 1, 1);
+                       popupOn(w, "Game/PrePlay");
+                   }});
     for (const std::string& path : world.templatePaths()) {
         if (kNotScreens.count(path) || path.rfind("Customers/", 0) == 0) continue;
         if (kLevelPopups.count(path))

@@ -237,12 +237,16 @@ void prePlay(Node& root) {
     // The shines sit behind their buttons, so they are made first.
     kit::image(p, "upgradeKitchenBtnShine", "Game/PrePlayShine", {-320, -250}, {300, 130})->raycastTarget = false;
     kit::image(p, "upgradeInteriorBtnShine", "Game/PrePlayShine", {320, -250}, {300, 130})->raycastTarget = false;
-    kit::button(p, "upgradeKitchenBtn", "UI/ButtonOrange", {-320, -250}, {240, 84}, "KITCHEN", [h] {
+    engine::Button* kitchen = kit::button(p, "upgradeKitchenBtn", "UI/ButtonOrange", {-320, -250}, {240, 84}, "KITCHEN", [h] {
         if (PrePlayPopup* pp = h.get()) pp->openKitchenUpgrades();
     });
-    kit::button(p, "upgradeInteriorBtn", "UI/ButtonBlue", {320, -250}, {240, 84}, "INTERIOR", [h] {
+    engine::Button* interior = kit::button(p, "upgradeInteriorBtn", "UI/ButtonBlue", {320, -250}, {240, 84}, "INTERIOR", [h] {
         if (PrePlayPopup* pp = h.get()) pp->loadInteriorUpgradeScene();
     });
+    // A size at which the longest translation ("DECORACIÓN") keeps a margin to the button's ends.
+    for (engine::Button* b : {kitchen, interior})
+        if (Node* label = b->node()->childByName("Text"))
+            if (auto* t = label->getComponent<engine::Text>()) t->fontSize = 26;
     kit::button(p, "PlayBtn", "UI/ButtonGreen", {0, -250}, {260, 96}, "PLAY", [h] {
         if (PrePlayPopup* pp = h.get()) pp->PlayGame();
     });
