@@ -175,8 +175,10 @@ void interiorScene(engine::World& world) {
         sparkle->addComponent<engine::Image>("Interior/Sparkle")->raycastTarget = false;
         sparkle->setActive(false);
     }
-    kit::image(c, "Ribbon", "UI/Ribbon", {0, 300}, {560, 120});
-    kit::text(c, "Title", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, 306}, {480, 50}, 30,
+    // The restaurant's name is long in French and Spanish: the ribbon wide enough and the size small enough
+    // for it to stay on the band between the folded tails.
+    kit::image(c, "Ribbon", "UI/Ribbon", {0, 300}, {620, 120});
+    kit::text(c, "Title", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, 306}, {460, 50}, 28,
               kit::kCream, kit::kBrown);
     kit::text(c, "Hint", "Tap an item to upgrade it", {0, -320}, {700, 40}, 28, kit::kCream, kit::kBrown);
     kit::button(c, "BackBtn", "UI/ButtonOrange", {-520, -300}, {200, 80}, "MAP", [hv] {

@@ -61,10 +61,10 @@ void unlockRestaurantComplete(Node& root) {
     kit::dim(&root);
     // The rays glow round the building only, between the ribbon's title and the name below.
     // Its title is long in French and Spanish: in a smaller size it stays on the ribbon's band.
-    const engine::Vec2 size{700, 560};
+    const engine::Vec2 size{760, 560};
     Node* p = kit::panel(&root, "Panel", "", size);
     kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
-    kit::text(p, "Title", "NEW RESTAURANT!", {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 32, kit::kCream, kit::kBrown);
+    kit::text(p, "Title", "NEW RESTAURANT!", {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 30, kit::kCream, kit::kBrown);
     kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {340, 340});
     kit::image(p, "RestaurantImage", "Map/Restaurant2", {0, 50}, {280, 254});
     kit::text(p, "Name", "", {0, -140}, {560, 44}, 32, kit::kGold, kit::kBrown);
