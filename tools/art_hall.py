@@ -336,13 +336,16 @@ def counter_band(p, t, top, height=None):
         p.rect(x + 40, front + 44, 40, 8, 4, fill=light(body, 0.4), stroke=OUT, stroke_width=2)
 
 
-def table():
-    p = Pic(200, 120)
-    p.ellipse(100, 114, 80, 6, fill="#000000", opacity=0.2)
-    for x in (32, 160):
-        p.rect(x, 40, 14, 74, 4, fill="#8a5a2a", stroke=OUT, stroke_width=3)
+# The table in two pictures: its top and cloth, which take the taps for the customer seated behind it,
+# and the legs below, which take none, so a customer walking behind the table keeps the taps on its legs.
+TABLE_TOP = 12    # where the top's picture starts in the whole table's 200x120 box
+TABLE_LEGS = 72   # where the legs' picture starts, just under the cloth's hem
+
+
+def table_top():
+    p = Pic(200, 60)
+    p.group(transform="translate(0 %d)" % -TABLE_TOP)
     p.rect(6, 14, 188, 30, 12, fill=p.lin([(0, "#ffffff"), (1, "#eee2cc")]), stroke=OUT, stroke_width=3.5)
-    # tablecloth with a checked hem
     p.path("M10 34H190V62Q190 70 180 70H20Q10 70 10 62Z", fill="#e5584b", stroke=OUT, stroke_width=3.5,
            stroke_linejoin="round")
     for i in range(9):
@@ -350,6 +353,18 @@ def table():
         if i < 8:
             p.rect(26 + i * 20, 52, 10, 10, 2, fill="#ffffff", opacity=0.8)
     p.rect(14, 16, 172, 8, 4, fill="#ffffff", opacity=0.7)
+    p.end()
+    return p
+
+
+def table_legs():
+    p = Pic(200, 120 - TABLE_LEGS)
+    p.group(transform="translate(0 %d)" % -TABLE_LEGS)
+    p.ellipse(100, 114, 80, 6, fill="#000000", opacity=0.2)
+    # their tops lie under the hem, cut off by the picture's edge
+    for x in (32, 160):
+        p.rect(x, 60, 14, 54, 4, fill="#8a5a2a", stroke=OUT, stroke_width=3)
+    p.end()
     return p
 
 
@@ -378,6 +393,7 @@ def door():
 def build(root):
     for i, t in enumerate(THEMES, 1):
         hall(t).save(root, "Restaurant/Hall%d" % i)
-    table().save(root, "Restaurant/Table")
+    table_top().save(root, "Restaurant/Table")
+    table_legs().save(root, "Restaurant/TableLegs")
     counter().save(root, "Restaurant/Counter")
     door().save(root, "Restaurant/Door")
