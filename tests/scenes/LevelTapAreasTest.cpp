@@ -1,6 +1,6 @@
 // Where a player's finger lands in a level: customers stand behind the tables, so a table's top takes
 // the taps for its own customer, while a customer walking behind another table is still reached where
-// it shows, between that table's legs.
+// it shows, between that table's legs; and no button lies on a seated customer's order.
 #include "FreshRun.h"
 #include "level/customers/OrderPlace.h"
 #include "level/customers/PlayerController.h"
@@ -64,6 +64,35 @@ TEST_F(LevelTapAreas, ACustomerWalkingBehindATableIsReachedBetweenItsLegsAndTheT
     EXPECT_EQ(tapAt({x, top}), table) << "the table's top is drawn over the walker";
     EXPECT_EQ(tapAt({x, top - 50 * px}), walker) << "between the legs the walker shows";
     EXPECT_EQ(tapAt({x, seat.y + 70 * px}), walker) << "above the table the walker shows";
+}
+
+TEST_F(LevelTapAreas, TheSkipButtonLiesOnNoSeatedCustomersOrderBubbleOrPatienceBar) {
+    play(1, 6);
+    Node* skip = world->find("Canvas/SkipLevelBtn");
+    ASSERT_TRUE(skip && skip->activeInHierarchy()) << "restaurant 1 offers the skip";
+    Node* canvas = world->findWithTag("Canvas");
+    auto rect = [](Node* n) {
+        const Vec2 c = n->worldPosition().xy(), s = n->worldScale();
+        return engine::RectF{c.x - n->size.x * s.x / 2, c.y - n->size.y * s.y / 2, n->size.x * s.x,
+                             n->size.y * s.y};
+    };
+    auto meet = [](const engine::RectF& a, const engine::RectF& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const engine::RectF button = rect(skip);
+    for (int t = 1; t <= 4; ++t) {
+        Node* seat = world->find("Canvas/Tables/OrderPlace" + std::to_string(t) + "/Seat");
+        ASSERT_NE(seat, nullptr);
+        Node* c = world->instantiate("Customers/Customer1", canvas->find("CustomerParent"));
+        c->setWorldPosition(seat->worldPosition());
+        for (const char* part : {"OrderBanner/Food1", "OrderBanner/Food2", "OrderBanner/Patience",
+                                 "SmallOrderBanner/Food1", "SmallOrderBanner/Patience"}) {
+            Node* n = c->find(part);
+            ASSERT_NE(n, nullptr) << part;
+            EXPECT_FALSE(meet(rect(n), button)) << "table " << t << ": " << part;
+        }
+        c->destroy();
+    }
 }
 
 } // namespace
