@@ -132,6 +132,7 @@ void buildRestaurant(engine::World& world, int r) {
     interiorItems(c, r);
 
     Node* customers = kit::node(c, "CustomerParent");
+    Node* legs = kit::node(c, "TableLegs"); // over the customers, under the table tops
     Node* tables = kit::node(c, "Tables");
     auto* manager = c->addComponent<RestaurantManager>();
     manager->CustomerParent = customers;
@@ -143,7 +144,8 @@ void buildRestaurant(engine::World& world, int r) {
     for (int i = 0; i < 4; ++i) {
         Node* t = kit::node(tables, "OrderPlace" + std::to_string(i + 1), {xs[i], kTop}, {200, 60});
         t->addComponent<engine::Image>("Restaurant/Table");
-        kit::image(t, "Legs", "Restaurant/TableLegs", {0, -54}, {200, 48})->raycastTarget = false;
+        kit::image(legs, "Legs" + std::to_string(i + 1), "Restaurant/TableLegs", {xs[i], kTop - 54}, {200, 48})
+            ->raycastTarget = false;
         auto* place = t->addComponent<OrderPlace>();
         const float middle = kTableMiddle - kTop;
         place->invisiblePosition = kit::node(t, "InvisiblePosition", {0, middle - 85}); // on the chef's lane
