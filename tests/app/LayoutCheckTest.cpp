@@ -33,8 +33,6 @@ const std::map<std::string, std::string> kKnownFindings = {
      "the outfit's title runs over the character's body"},
     {"Map+Game/DressUp: overlaps-picture Canvas/DressUp/Panel/DressUpCards/Card3/Title | Canvas/DressUp/Panel/DressUpCards/Card3/Character/Skeleton/Body",
      "the outfit's title runs over the character's body"},
-    {"Map+Game/Achievements: leaves-panel Canvas/Achievements/Panel/PageLabel | Canvas/Achievements/Panel",
-     "the page figure sits on the panel's bottom frame, under a list that fills the field"},
     {"Map+Game/DressUp: leaves-panel Canvas/DressUp/Panel/DressUpCards/Card1/Title | Canvas/DressUp/Panel/DressUpCards/Card1/Back",
      "the title's first line touches the card's top frame"},
     {"Map+Game/DressUp: leaves-panel Canvas/DressUp/Panel/DressUpCards/Card2/Title | Canvas/DressUp/Panel/DressUpCards/Card2/Back",
