@@ -295,13 +295,16 @@ void checkTaps(World& world, std::vector<Finding>& out) {
         Node* n = order[i];
         if (i < lastCover || !tappable(n)) continue;
         engine::Affine m = n->worldMatrix();
+        // A figure drawn by its parts (a customer) has no picture of its own: where a tappable picture is
+        // drawn over it (the table it stands behind), the player sees that picture, and the tap is its.
+        const bool figure = !drawnPicture(n);
         std::map<Node*, int> covering;
         for (int i = 0; i < grid; ++i)
             for (int j = 0; j < grid; ++j) {
                 engine::Vec2 local{n->size.x * ((i + 0.5f) / grid - 0.5f), n->size.y * ((j + 0.5f) / grid - 0.5f)};
                 Node* hit = world.hitTest(world.worldToScreen(m.apply(local)));
                 // Behind a popup's dim the object is out of play, not covered.
-                if (hit && !related(hit, n) && tappable(hit)) ++covering[hit];
+                if (hit && !related(hit, n) && tappable(hit) && !(figure && drawnPicture(hit))) ++covering[hit];
             }
         for (auto& [by, count] : covering)
             out.push_back({"tap-covered", n->path(), by->path(), std::to_string(count * 100 / (grid * grid)) + "% of it"});

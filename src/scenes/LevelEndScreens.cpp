@@ -143,8 +143,9 @@ void pausePopup(Node* canvas) {
     root->setActive(false);
 }
 
+/// On the right-hand door, below the fourth customer's order bubble and patience bar.
 void skipButton(Node* canvas) {
-    engine::Button* b = kit::button(canvas, "SkipLevelBtn", "UI/Skip", {585, 226}, {80, 80}, "", nullptr);
+    engine::Button* b = kit::button(canvas, "SkipLevelBtn", "UI/Skip", {596, 70}, {80, 80}, "", nullptr);
     kit::bind(b, b->node()->addComponent<SkipLevelBtn>(), &SkipLevelBtn::onClick);
 }
 
