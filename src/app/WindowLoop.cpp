@@ -248,19 +248,27 @@ bool windowPossible() {
     return false;
 }
 
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std::function<bool()> afterFirstFrame) {
-    if (!windowPossible()) return 1;
+std::unique_ptr<engine::SdlWindow> openWindow(const CommandLine& cl, const std::string& assetsDir,
+                                              std::string& error) {
     engine::SdlWindow::Options options;
     options.width = cl.windowW;
     options.height = cl.windowH;
     options.fullscreen = cl.fullscreen;
-    options.assetsDir = app.paths().assets;
+    options.assetsDir = assetsDir;
     options.rasterCacheDir = rasterCacheDir();
-    std::string error;
-    auto window = engine::SdlWindow::open(options, &error);
+    return engine::SdlWindow::open(options, &error);
+}
+
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std::function<bool()> afterFirstFrame,
+              std::unique_ptr<engine::SdlWindow> window) {
     if (!window) {
-        std::fprintf(stderr, "sizzlemoor: cannot open the window: %s\n", error.c_str());
-        return 1;
+        if (!windowPossible()) return 1;
+        std::string error;
+        window = openWindow(cl, app.paths().assets, error);
+        if (!window) {
+            std::fprintf(stderr, "sizzlemoor: cannot open the window: %s\n", error.c_str());
+            return 1;
+        }
     }
     engine::SdlAudioOutput audio(app.paths().assets);
     engine::World& world = app.world();

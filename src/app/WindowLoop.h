@@ -7,7 +7,12 @@
 #include "platform/Math.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace engine {
+class SdlWindow;
+}
 
 class RecordingWriter;
 
@@ -47,6 +52,10 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
 /// Whether a window can be shown; if not, says so in one line pointing to the headless mode.
 bool windowPossible();
 /// Returns the exit status; a missing display is said in one line pointing to the headless mode.
-/// afterFirstFrame runs once the first frame is shown; false ends the run with status 1.
+/// The game's window with its renderer; null with a one-line reason in error when it cannot open.
+std::unique_ptr<engine::SdlWindow> openWindow(const CommandLine& cl, const std::string& assetsDir,
+                                              std::string& error);
+/// afterFirstFrame runs once the first frame is shown; false ends the run with status 1. Without a window
+/// given, one is opened.
 int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record,
-              std::function<bool()> afterFirstFrame = {});
+              std::function<bool()> afterFirstFrame = {}, std::unique_ptr<engine::SdlWindow> window = nullptr);

@@ -9,12 +9,15 @@
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
 #include "platform/ProfileStore.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 int main(int argc, char** argv) {
     CommandLine cl;
@@ -96,8 +99,28 @@ int main(int argc, char** argv) {
     // Checked before the profile is opened: without a display the game would run unseen.
     if (!cl.headless && !windowPossible()) return 1;
     GameApp app;
-    // The window checks the content's dishes and pictures once its first frame is shown.
-    if (!app.boot(cl, cl.headless, error, cl.headless)) {
+    std::unique_ptr<engine::SdlWindow> window;
+    bool booted = false;
+    if (cl.headless) {
+        booted = app.boot(cl, true, error);
+    } else {
+        // The window checks the content's dishes and pictures once its first frame is shown, and opens
+        // while the content loads and the profile opens: neither needs the other, and both take a while.
+        std::string windowError;
+#ifdef __EMSCRIPTEN__
+        booted = app.boot(cl, false, error, false);
+        if (booted) window = openWindow(cl, app.paths().assets, windowError);
+#else
+        std::thread booting([&] { booted = app.boot(cl, false, error, false); });
+        window = openWindow(cl, findGamePaths(cl.contentDir).assets, windowError);
+        booting.join();
+#endif
+        if (booted && !window) {
+            std::fprintf(stderr, "sizzlemoor: cannot open the window: %s\n", windowError.c_str());
+            return 1;
+        }
+    }
+    if (!booted) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
@@ -144,7 +167,7 @@ int main(int argc, char** argv) {
             for (const std::string& m : missingPictures(app.paths().assets)) problems.push_back(m);
             for (const std::string& m : problems) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
             return problems.empty();
-        });
+        }, std::move(window));
     }
     engine::Prefs::store().commit();
     return status;
