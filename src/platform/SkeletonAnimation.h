@@ -3,8 +3,8 @@
 // "Skeleton" holding one node per part (named after the part, in draw order, each with an Image), so
 // drawing and taps work as for any image; the node's own later children draw over the character.
 //
-// Tracks: each track plays one entry at a time and may queue more behind it. Every frame the pose is
-// rebuilt from the setup pose, then tracks from 0 upward: a track overrides lower ones on each channel
+// Tracks: each track plays one entry at a time and may queue more behind it. The pose is built from the
+// setup pose, then tracks from 0 upward: a track overrides lower ones on each channel
 // (offset, rotation, scale, picture) of each part its animation keys.
 //   - A looped entry fires onComplete at the end of every loop.
 //   - A one-shot fires onComplete once when it reaches its duration and then holds its last pose until it
