@@ -128,8 +128,9 @@ void Node::destroy() { world_->destroy(this); }
 
 void Node::attach(std::unique_ptr<Component> c) {
     c->node_ = this;
+    // Only components with frame hooks are in the frame list: a picture or a label leaves it as it is.
+    if (c->frameHooks_) world_->treeChanged();
     components_.push_back(std::move(c));
-    world_->treeChanged();
     if (world_->buildDepth_ == 0 && alive() && activeInHierarchy()) world_->wake(this);
 }
 

@@ -42,7 +42,6 @@ void World::setAudio(AudioOutput* a) { audio_ = a ? a : ownAudio_.get(); }
 Node* World::createNode(const std::string& name, Node* parent) {
     std::unique_ptr<Node> n(new Node(*this, name));
     Node* raw = n.get();
-    treeChanged();
     if (parent) {
         raw->parent_ = parent;
         raw->shown_ = parent->shown_;
@@ -65,9 +64,11 @@ void World::dontDestroyOnLoad(Node* node) {
 }
 
 void World::markDead(Node* n) {
-    treeChanged();
     n->dead_ = true;
-    for (auto& c : n->components_) c->dead_ = true;
+    for (auto& c : n->components_) {
+        c->dead_ = true;
+        if (c->frameHooks_) treeChanged(); // the frame list must not keep it past its freeing
+    }
     for (auto& ch : n->children_) markDead(ch.get());
 }
 
@@ -94,8 +95,8 @@ void World::freeDead() {
                 if (c->activeState_) c->activeState_ = false, c->onDisable();
                 c->onDestroy();
             }
+            if (c->frameHooks_) treeChanged();
             std::erase_if(n->components_, [&](auto& p) { return p.get() == c; });
-            treeChanged();
         }
         std::vector<Node*> roots;
         roots.swap(deadRoots_);

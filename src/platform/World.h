@@ -169,7 +169,7 @@ private:
     void deliverTaps();
     bool deliverTapTo(Node* node);
     void collectComponents(Node* n, std::vector<Component*>& out) const;
-    /// Nodes or components were added, removed, moved or destroyed: the frame list is rebuilt.
+    /// Components with frame hooks were added or destroyed, or nodes moved: the frame list is rebuilt.
     void treeChanged() { frameListStale_ = true; }
     void collectFrameComponents(Node* n);
     struct DrawItem {
