@@ -14,8 +14,8 @@ int main(int, char**) {
         return 1;
     }
     // The game's window: same size and flags.
-    SDL_Window* window = SDL_CreateWindow("Sizzlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Sizzlemoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                          720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? engine::openChosenRenderer(window) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "sizzlemoor_bare_window: %s\n", SDL_GetError());
@@ -32,7 +32,8 @@ int main(int, char**) {
     // As the game does: the benchmark's pipe hears of the first frame.
     if (const char* fd = SDL_getenv("SIZZLEMOOR_FIRST_FRAME_FD"); fd && *fd) {
         const char shown = 1;
-        if (write(std::atoi(fd), &shown, 1) != 1) std::fprintf(stderr, "sizzlemoor_bare_window: no pipe %s\n", fd);
+        if (write(std::atoi(fd), &shown, 1) != 1)
+            std::fprintf(stderr, "sizzlemoor_bare_window: no pipe %s\n", fd);
         close(std::atoi(fd));
     }
     SDL_DestroyRenderer(renderer);

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -246,12 +246,15 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
     }
     if (error.empty()) {
         first.value = median(game);
-        first.note = "process start to the start scene's first frame on screen, a returning player's profile, "
-                     "median of " + std::to_string(game.size()) + " runs";
+        first.note =
+            "process start to the start scene's first frame on screen, a returning player's profile, "
+            "median of " +
+            std::to_string(game.size()) + " runs";
         floor.value = first.value / median(window);
         char note[160];
-        std::snprintf(note, sizeof note, "the game's %.1f ms against %.1f ms of SDL's window alone, same renderer",
-                      first.value, median(window));
+        std::snprintf(note, sizeof note,
+                      "the game's %.1f ms against %.1f ms of SDL's window alone, same renderer", first.value,
+                      median(window));
         floor.note = note;
     } else {
         first.value = floor.value = 1e9;

@@ -16,13 +16,13 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -99,7 +99,8 @@ std::string rasterCacheDir() {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
     if (!(xdg && *xdg) && !(home && *home)) return {};
-    const fs::path dir = (xdg && *xdg ? fs::path(xdg) : fs::path(home) / ".cache") / "Sizzlemoor" / "pictures";
+    const fs::path dir =
+        (xdg && *xdg ? fs::path(xdg) : fs::path(home) / ".cache") / "Sizzlemoor" / "pictures";
     std::error_code ec;
     fs::create_directories(dir, ec);
     return ec ? std::string() : dir.string();
@@ -111,7 +112,8 @@ void tellFirstFrame() {
     if (!fd || !*fd) return;
     const int n = std::atoi(fd);
     const char shown = 1;
-    if (write(n, &shown, 1) != 1) std::fprintf(stderr, "sizzlemoor: cannot tell the first frame to fd %d\n", n);
+    if (write(n, &shown, 1) != 1)
+        std::fprintf(stderr, "sizzlemoor: cannot tell the first frame to fd %d\n", n);
     close(n);
 }
 
@@ -124,7 +126,8 @@ void followWallClock(HeadlessDriver& driver, double wall) {
 
 class SdlHost final : public FrameHost {
 public:
-    SdlHost(engine::SdlWindow& w, std::function<bool()> afterFirst) : window_(w), afterFirst_(std::move(afterFirst)) {}
+    SdlHost(engine::SdlWindow& w, std::function<bool()> afterFirst)
+        : window_(w), afterFirst_(std::move(afterFirst)) {}
     bool pollEvents(std::vector<engine::InputEvent>& events) override { return window_.pollEvents(events); }
     double seconds() override { return engine::sdlSeconds(); }
     double wallClock() override { return engine::SystemClock().now(); }
@@ -259,8 +262,8 @@ std::unique_ptr<engine::SdlWindow> openWindow(const CommandLine& cl, const std::
     return engine::SdlWindow::open(options, &error);
 }
 
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std::function<bool()> afterFirstFrame,
-              std::unique_ptr<engine::SdlWindow> window) {
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record,
+              std::function<bool()> afterFirstFrame, std::unique_ptr<engine::SdlWindow> window) {
     if (!window) {
         if (!windowPossible()) return 1;
         std::string error;

@@ -58,4 +58,5 @@ std::unique_ptr<engine::SdlWindow> openWindow(const CommandLine& cl, const std::
 /// afterFirstFrame runs once the first frame is shown; false ends the run with status 1. Without a window
 /// given, one is opened.
 int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record,
-              std::function<bool()> afterFirstFrame = {}, std::unique_ptr<engine::SdlWindow> window = nullptr);
+              std::function<bool()> afterFirstFrame = {},
+              std::unique_ptr<engine::SdlWindow> window = nullptr);

@@ -4,8 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
-#include "app/Monkey.h"
 #include "app/LayoutCheck.h"
+#include "app/Monkey.h"
 #include "app/Recording.h"
 #include "app/WindowLoop.h"
 #include "platform/ProfileStore.h"
@@ -162,12 +162,17 @@ int main(int argc, char** argv) {
         app.world().quit();
     } else {
         // Broken content still stops the game before any play, only no longer before its first frame.
-        status = runWindow(app, cl, record, [&app] {
-            auto problems = unbuildableStages(app.paths().content + "/dishes.json");
-            for (const std::string& m : missingPictures(app.paths().assets)) problems.push_back(m);
-            for (const std::string& m : problems) std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
-            return problems.empty();
-        }, std::move(window));
+        status = runWindow(
+            app, cl, record,
+            [&app] {
+                auto problems = unbuildableStages(app.paths().content + "/dishes.json");
+                for (const std::string& m : missingPictures(app.paths().assets))
+                    problems.push_back(m);
+                for (const std::string& m : problems)
+                    std::fprintf(stderr, "sizzlemoor: %s\n", m.c_str());
+                return problems.empty();
+            },
+            std::move(window));
     }
     engine::Prefs::store().commit();
     return status;

@@ -79,8 +79,7 @@ private:
     // have one, which in a level is a small share of them.
     enum FrameHook : uint8_t { kStart = 1, kUpdate = 2, kFixedUpdate = 4 };
     uint8_t frameHooks_ = kStart | kUpdate | kFixedUpdate;
-    template <class T>
-    static constexpr uint8_t frameHooksOf() {
+    template <class T> static constexpr uint8_t frameHooksOf() {
         using Hook = void (Component::*)();
         return (std::is_same_v<decltype(&T::start), Hook> ? 0 : kStart) |
                (std::is_same_v<decltype(&T::update), Hook> ? 0 : kUpdate) |
@@ -100,8 +99,7 @@ T* Node::addComponent(Args&&... args) {
 namespace detail {
 /// dynamic_cast<T*>(c), answered from what earlier casts of the same concrete type found: the cast is
 /// asked many times a frame, for a handful of concrete types each.
-template <class T>
-T* componentAs(Component* c) {
+template <class T> T* componentAs(Component* c) {
     struct Seen {
         const std::type_info* type;
         bool isT;
@@ -110,7 +108,8 @@ T* componentAs(Component* c) {
     thread_local std::vector<Seen> seen;
     const std::type_info* type = &typeid(*c);
     for (const Seen& s : seen)
-        if (s.type == type) return s.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+        if (s.type == type)
+            return s.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
     T* t = dynamic_cast<T*>(c);
     seen.push_back({type, t != nullptr, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0});
     return t;

@@ -15,7 +15,8 @@ void Node::refreshShown() {
     bool shown = active_ && (!parent_ || parent_->shown_);
     if (shown == shown_) return; // the subtree below already agrees with this node
     shown_ = shown;
-    for (auto& c : children_) c->refreshShown();
+    for (auto& c : children_)
+        c->refreshShown();
 }
 
 void Node::setActive(bool active) {

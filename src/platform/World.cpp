@@ -161,7 +161,8 @@ Node* firstNamed(Node* n, const std::string& name, bool shownOnly) {
 void allTagged(Node* n, const std::string& tag, std::vector<Node*>& out) {
     if (!n->alive() || !n->activeSelf()) return;
     if (n->tag == tag) out.push_back(n);
-    for (auto& c : n->children()) allTagged(c.get(), tag, out);
+    for (auto& c : n->children())
+        allTagged(c.get(), tag, out);
 }
 
 } // namespace
@@ -179,7 +180,8 @@ Node* World::findWithTag(const std::string& tag) const {
 
 std::vector<Node*> World::findAllWithTag(const std::string& tag) const {
     std::vector<Node*> out;
-    for (Node* r : roots()) allTagged(r, tag, out);
+    for (Node* r : roots())
+        allTagged(r, tag, out);
     return out;
 }
 
@@ -318,7 +320,8 @@ void World::collectFrameComponents(Node* n) {
         if (c->started_) hooks &= ~Component::kStart;
         if (hooks) frameList_.push_back(c.get());
     }
-    for (auto& ch : n->children_) collectFrameComponents(ch.get());
+    for (auto& ch : n->children_)
+        collectFrameComponents(ch.get());
 }
 
 void World::step(float dt) {
@@ -331,7 +334,8 @@ void World::step(float dt) {
 
     if (frameListStale_) {
         frameList_.clear();
-        for (Node* r : roots()) collectFrameComponents(r);
+        for (Node* r : roots())
+            collectFrameComponents(r);
         frameListStale_ = false;
     }
     // The components shown as the frame begins; what is shown or created during it waits for the next.
@@ -345,7 +349,8 @@ void World::step(float dt) {
     for (int i = 0; i < 8 && fixedAccumulator_ >= Time::fixedDeltaTime; ++i) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         for (Component* c : comps)
-            if ((c->frameHooks_ & Component::kFixedUpdate) && c->alive() && c->started_ && c->isActiveAndEnabled())
+            if ((c->frameHooks_ & Component::kFixedUpdate) && c->alive() && c->started_ &&
+                c->isActiveAndEnabled())
                 c->fixedUpdate();
     }
     if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0; // never spiral after a long frame

@@ -1,7 +1,7 @@
 // The window's frame loop: what waits for the first frame runs once it is shown, and may end the run.
+#include "app/WindowLoop.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "app/WindowLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,8 @@ TEST(WindowLoop, WorkHeldBackFromTheFirstFrameRunsOnceAfterItAndAFailureEndsTheR
         const int status = runFrames(app, host, cl, nullptr);
         if (pass) {
             EXPECT_EQ(status, 0);
-            EXPECT_EQ(host.calls, (std::vector<std::string>{"poll", "present", "checks", "poll", "present", "poll",
-                                                             "present"}));
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"poll", "present", "checks", "poll", "present",
+                                                            "poll", "present"}));
         } else {
             EXPECT_EQ(status, 1);
             EXPECT_EQ(host.calls, (std::vector<std::string>{"poll", "present", "checks"}));

@@ -98,7 +98,8 @@ TEST_F(WorldTest, AComponentThatOnlyStartsStartsOnceAndCastsFindTheirComponentEv
     Node* n = world.createNode("N");
     auto* s = n->addComponent<StartsOnly>();
     Mixed* m = n->addComponent<Mixed>();
-    for (int i = 0; i < 3; ++i) world.step(1 / 60.f);
+    for (int i = 0; i < 3; ++i)
+        world.step(1 / 60.f);
     EXPECT_EQ(s->starts, 1);
     Node* other = world.createNode("Other");
     other->addComponent<Recorder>("r");

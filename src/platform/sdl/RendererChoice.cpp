@@ -58,7 +58,8 @@ SDL_Renderer* openChosenRenderer(SDL_Window* window) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     if (firstRendererChoice(driver ? driver : "", forced, gpuDevicePresent()) == RendererKind::Accelerated) {
-        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                SDL_RENDERER_ACCELERATED};
         for (Uint32 flags : tries)
             if ((r = SDL_CreateRenderer(window, -1, flags))) break;
         if (r && !forced && cpuEmulatedGl(r)) {

@@ -179,7 +179,7 @@ struct SdlRenderer::Impl {
         int w, h;
     };
     std::unordered_map<std::string, Pending> pending; ///< rasters started by prepare, by key
-    std::string rasterCacheDir; ///< empty: every start rasterises its pictures anew
+    std::string rasterCacheDir;                       ///< empty: every start rasterises its pictures anew
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -238,7 +238,8 @@ struct SdlRenderer::Impl {
         if (pending.contains(key) || pictures.find(key)) return;
         if (std::shared_ptr<const std::string> source = svgSource(path, file))
             pending.emplace(
-                key, Pending{std::make_unique<SvgRasterJob>(std::move(source), w, h, workers, rasterCacheDir), path, w, h});
+                key, Pending{std::make_unique<SvgRasterJob>(std::move(source), w, h, workers, rasterCacheDir),
+                             path, w, h});
     }
 
     SDL_Texture* picture(const std::string& path, int w, int h) {

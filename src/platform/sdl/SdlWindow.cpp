@@ -75,7 +75,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string* 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    auto renderer = createWindowRenderer(window, options.assetsDir, error, options.fontsDir, options.rasterCacheDir);
+    auto renderer =
+        createWindowRenderer(window, options.assetsDir, error, options.fontsDir, options.rasterCacheDir);
     if (!renderer) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -202,16 +202,17 @@ bool SvgRasterJob::readCached() {
     int32_t size[2] = {0, 0};
     unsigned char opaque = 0;
     bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic &&
-              std::equal(magic, magic + sizeof magic, kCacheMagic) && std::fread(size, sizeof size, 1, f) == 1 &&
-              size[0] == surface_->w && size[1] == surface_->h && std::fread(&opaque, 1, 1, f) == 1;
+              std::equal(magic, magic + sizeof magic, kCacheMagic) &&
+              std::fread(size, sizeof size, 1, f) == 1 && size[0] == surface_->w && size[1] == surface_->h &&
+              std::fread(&opaque, 1, 1, f) == 1;
     const std::size_t row = std::size_t(surface_->w) * 4;
     if (ok && std::size_t(surface_->pitch) == row) { // one read, not one a row
         const std::size_t all = row * std::size_t(surface_->h);
         ok = std::fread(surface_->pixels, 1, all, f) == all;
     } else {
         for (int y = 0; ok && y < surface_->h; ++y)
-            ok = std::fread(static_cast<Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row, f) ==
-                 row;
+            ok = std::fread(static_cast<Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row,
+                            f) == row;
     }
     ok = ok && std::fgetc(f) == EOF;
     std::fclose(f);
@@ -221,7 +222,8 @@ bool SvgRasterJob::readCached() {
 
 void SvgRasterJob::writeCached(bool opaque) const {
     // Written aside and renamed, so that another start never reads half a raster.
-    const std::string aside = cacheFile_ + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
+    const std::string aside =
+        cacheFile_ + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
     std::FILE* f = std::fopen(aside.c_str(), "wb");
     if (!f) return;
     const int32_t size[2] = {surface_->w, surface_->h};
@@ -230,8 +232,8 @@ void SvgRasterJob::writeCached(bool opaque) const {
               std::fwrite(size, sizeof size, 1, f) == 1 && std::fwrite(&o, 1, 1, f) == 1;
     const std::size_t row = std::size_t(surface_->w) * 4;
     for (int y = 0; ok && y < surface_->h; ++y)
-        ok = std::fwrite(static_cast<const Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row, f) ==
-             row;
+        ok = std::fwrite(static_cast<const Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1,
+                         row, f) == row;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(aside.c_str(), cacheFile_.c_str()) != 0) std::remove(aside.c_str());
 }
@@ -274,8 +276,10 @@ SvgRaster SvgRasterJob::take() {
         if (!b.error.empty() && out.error.empty()) out.error = b.error;
         out.opaque = out.opaque && b.opaque;
     }
-    if (cachedOpaque_ >= 0) out.opaque = cachedOpaque_ == 1;
-    else if (out.error.empty() && surface_ && !cacheFile_.empty()) writeCached(out.opaque);
+    if (cachedOpaque_ >= 0)
+        out.opaque = cachedOpaque_ == 1;
+    else if (out.error.empty() && surface_ && !cacheFile_.empty())
+        writeCached(out.opaque);
     if (out.error.empty())
         out.surface = std::exchange(surface_, nullptr);
     else

@@ -46,8 +46,8 @@ private:
     bool readCached();
     void writeCached(bool opaque) const;
     std::shared_ptr<const std::string> svg_;
-    std::string cacheFile_;  ///< empty: no cache
-    int cachedOpaque_ = -1;  ///< 0 or 1 when the raster came from the cache
+    std::string cacheFile_; ///< empty: no cache
+    int cachedOpaque_ = -1; ///< 0 or 1 when the raster came from the cache
     WorkerPool& pool_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;

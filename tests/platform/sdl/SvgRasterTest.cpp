@@ -109,16 +109,21 @@ TEST(SvgRaster, TheRootsSizeIsReadHoweverItsAttributesAreSpelled) {
     };
     const Case cases[] = {
         {R"(<svg width='200' height = "100">)", R"( viewBox="0 50 200 25")"},
-        {"<svg\twidth=\"200\"\nheight=\"100\" preserveAspectRatio=\"xMidYMid\">", R"( viewBox="0 50 200 25")"},
+        {"<svg\twidth=\"200\"\nheight=\"100\" preserveAspectRatio=\"xMidYMid\">",
+         R"( viewBox="0 50 200 25")"},
         // stroke-width is no width, and a viewBox wins over the size.
-        {R"(<svg stroke-width="3" width="50" height="50" viewBox = '0 0 200 100'>)", R"( viewBox="0 50 200 25" stroke-width="3")"},
+        {R"(<svg stroke-width="3" width="50" height="50" viewBox = '0 0 200 100'>)",
+         R"( viewBox="0 50 200 25" stroke-width="3")"},
     };
     for (const Case& c : cases) {
-        const std::string band = stretchedSvg(std::string(c.root) + "<rect width=\"9\" height=\"9\"/></svg>", 400, 300, 150, 225);
+        const std::string band =
+            stretchedSvg(std::string(c.root) + "<rect width=\"9\" height=\"9\"/></svg>", 400, 300, 150, 225);
         EXPECT_EQ(band.substr(0, band.find('>') + 1),
-                  std::string(R"(<svg width="400" height="75" preserveAspectRatio="none")") + c.expected + ">")
+                  std::string(R"(<svg width="400" height="75" preserveAspectRatio="none")") + c.expected +
+                      ">")
             << c.root;
-        EXPECT_NE(band.find(R"(<rect width="9" height="9"/>)"), std::string::npos) << "only the root is resized";
+        EXPECT_NE(band.find(R"(<rect width="9" height="9"/>)"), std::string::npos)
+            << "only the root is resized";
     }
     EXPECT_EQ(stretchedSvg("<svgx width=\"1\" height=\"1\"></svgx>", 400, 300, 0, 150), "") << "no svg root";
 }
