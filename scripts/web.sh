@@ -36,10 +36,10 @@ if [ -n "$acorn" ]; then
   export NODE_PATH="$node_modules${NODE_PATH:+:$NODE_PATH}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SIZZLEMOOR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 4 ] && jobs=4
 started=$(date +%s)
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSIZZLEMOOR_TESTS=OFF >/dev/null
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$jobs" --target sizzlemoor_web
 echo "web.sh: built $build/site in $(( $(date +%s) - started )) s"
 
