@@ -21,7 +21,11 @@
 #include "platform/UrlOpener.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRenderer.h" // in a page, a screenshot is drawn on an off-screen canvas
+#else
 #include "platform/sdl/SdlRenderer.h"
+#endif
 #include "scenes/Scenes.h"
 
 #include <cmath>

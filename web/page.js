@@ -1,0 +1,45 @@
+// The page's side of the game: starts the WebAssembly module and offers window.sizzlemoor to scripts:
+//   ready         a Promise resolved once the first frame is on the canvas
+//   command(line) runs one headless-driver command and returns its JSON answer (before the game has
+//                 started it returns a Promise of that answer)
+//   firstFrameMs  milliseconds from the start of navigation to the first frame
+(function () {
+  "use strict";
+  const canvas = document.getElementById("game");
+  let resolveReady, rejectReady, started = false;
+  const ready = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
+
+  function runCommand(line) {
+    return Module.ccall("sizzlemoor_command", "string", ["string"], [String(line)]);
+  }
+
+  function fail(message) {
+    document.getElementById("failed").textContent = "The game could not start: " + message;
+    document.body.classList.add("failed");
+    rejectReady(new Error(message));
+  }
+
+  window.sizzlemoor = {
+    ready,
+    firstFrameMs: null,
+    command(line) {
+      if (started) return runCommand(line);
+      return ready.then(() => runCommand(line));
+    },
+  };
+
+  window.Module = {
+    canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    // Called by the module once its first frame is drawn.
+    sizzlemoorFirstFrame() {
+      if (started) return;
+      started = true;
+      window.sizzlemoor.firstFrameMs = performance.now();
+      resolveReady();
+    },
+    onAbort: (what) => fail(String(what)),
+  };
+  window.addEventListener("error", (e) => { if (!started) fail(e.message || "a script failed"); });
+})();
