@@ -8,7 +8,9 @@
 #include "platform/ProfileStore.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebProfileStorage.h"
 #include "platform/web/WebRenderer.h"
+#include "profile/PlayerNotices.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -83,10 +85,12 @@ int main() {
     game->cl.contentDir = kContentDir;
     game->cl.profilePath = kProfilePath;
     std::string error;
+    web::keepProfileInBrowser();
     if (!game->app.boot(game->cl, false, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
+    if (std::string problem = web::profileStorageProblem(); !problem.empty()) PlayerNotices::add(problem);
     for (const std::string& n : game->app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     game->renderer = std::make_unique<engine::WebRenderer>(game->app.paths().assets);

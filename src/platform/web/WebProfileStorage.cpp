@@ -16,7 +16,7 @@ namespace web {
 
 namespace {
 
-/// Must match the folder WebProfileStorage.js mounts.
+/// The folder WebProfileStorage.js mounts.
 constexpr const char* kFolder = "/profile";
 
 int onCommit(void*) {
@@ -33,10 +33,6 @@ int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
 }
 
 } // namespace
-
-std::string profilePath() {
-    return std::string(kFolder) + "/profile.sqlite";
-}
 
 void keepProfileInBrowser() {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));

@@ -1,6 +1,6 @@
 #pragma once
-// The profile in a browser: the same ProfileStore over an SQLite file in a folder the page keeps across
-// reloads and closed tabs (emscripten's IndexedDB file system).
+// The profile in a browser: the same ProfileStore over an SQLite file in /profile, a folder the page
+// keeps across reloads and closed tabs (emscripten's IndexedDB file system).
 //
 // WebProfileStorage.js (linked as a pre-js) mounts that folder and loads it from IndexedDB before main()
 // runs. keepProfileInBrowser() then makes every SQLite commit under it reach IndexedDB: the commit hook
@@ -12,9 +12,6 @@
 #include <string>
 
 namespace web {
-
-/// The profile's file in the kept folder; give it to the game as its profile path.
-std::string profilePath();
 
 /// Syncs every later commit to the browser's storage, and the folder as the opening leaves it (a damaged
 /// file set aside, a backup restored). Call once, before the profile is opened.
