@@ -69,7 +69,7 @@ function(add_web_page)
   target_link_options(sizzlemoor_web PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-    "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString,stringToUTF8,lengthBytesUTF8"
+    "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,UTF8ToString,addRunDependency,removeRunDependency"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/game/content"
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/asset-list.txt@/game/asset-list.txt")
   set_property(TARGET sizzlemoor_web APPEND PROPERTY LINK_DEPENDS ${content_files}

@@ -21,7 +21,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-"$root/scripts/setup.sh" emscripten nodejs npm python3
+"$root/scripts/setup.sh" emscripten nodejs python3
+# Debian's npm comes apart from its nodejs; some node builds bring their own (and refuse Debian's).
+command -v npm >/dev/null || "$root/scripts/setup.sh" npm
 
 # The SQLite amalgamation comes from a registry package; nothing native is built from it here.
 stamp="$root/web/node_modules/.package-lock.json"

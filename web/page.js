@@ -28,8 +28,17 @@
     },
   };
 
+  // Texts are measured as soon as the game starts, so its font must be there first; it loads while
+  // the module does.
+  const fonts = Promise.all(["normal", "bold"].map((weight) => document.fonts.load(weight + " 20px GameSans")));
+
   window.Module = {
     canvas,
+    preRun: [() => {
+      Module.addRunDependency("fonts");
+      fonts.catch((e) => console.warn("the game's font did not load: " + e))
+        .finally(() => Module.removeRunDependency("fonts"));
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     // Called by the module once its first frame is drawn.
