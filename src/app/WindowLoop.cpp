@@ -96,17 +96,18 @@ void followWallClock(HeadlessDriver& driver, double wall) {
 
 } // namespace
 
+const engine::RectF kWindowPoints{0, 0, kPointsW, kPointsH};
+
 engine::Vec2 windowPointOf(const engine::World& w, engine::Vec2 pixel) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return pixel;
-    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()),
-                        to = w.viewport(kPointsW, kPointsH);
+    // A 1280x720 window is 16:9, so the camera fills it whole, whatever it fits on this output.
+    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()), to = kWindowPoints;
     return {to.x + (pixel.x - from.x) * to.w / from.w, to.y + (pixel.y - from.y) * to.h / from.h};
 }
 
 engine::Vec2 outputPixelOf(const engine::World& w, engine::Vec2 point) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return point;
-    const engine::RectF from = w.viewport(kPointsW, kPointsH),
-                        to = w.viewport(w.outputWidth(), w.outputHeight());
+    const engine::RectF from = kWindowPoints, to = w.viewport(w.outputWidth(), w.outputHeight());
     return {to.x + (point.x - from.x) * to.w / from.w, to.y + (point.y - from.y) * to.h / from.h};
 }
 

@@ -206,6 +206,7 @@ TEST_F(Driver, WhereAnswersWindowPointsOnAnOutputOfAnotherSize) {
     ok("frames 5");
     const json at720 = ok("where Canvas/PlayBtn/Play");
     app.world().setOutputSize(2379, 1071); // a phone's landscape screen, wider than 16:9
+    ok("frames 1");                         // the camera fits the wider screen
     const json onPhone = ok("where Canvas/PlayBtn/Play");
     EXPECT_NEAR(onPhone["x"].get<double>(), at720["x"].get<double>(), 1) << onPhone.dump();
     EXPECT_NEAR(onPhone["y"].get<double>(), at720["y"].get<double>(), 1) << onPhone.dump();

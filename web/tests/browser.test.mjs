@@ -166,24 +166,28 @@ test("a click on the map's PLAY opens the restaurant popup", async () => {
   await context.close();
 });
 
-test("a touch tap is handled once", async () => {
-  const { page, context } = await openGame({ options: { hasTouch: true, isMobile: true } });
-  await run(page, "scene Map");
-  await run(page, "until Canvas/SettingsBtn");
-  await run(page, "tap Canvas/SettingsBtn");
-  const less = "Canvas/Settings/Panel/SoundControls/SoundRow/Less";
-  await run(page, "until " + less);
-  const before = (await run(page, "pref get VolumeSound")).value ?? 1;
-  const at = await run(page, "where " + less);
-  assert.equal(at.reaches, less);
-  const p = await pagePoint(page, at.x, at.y);
-  await page.touchscreen.tap(p.x, p.y);
-  // The tap reaches the game in its next frames; a second handling would come with them.
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 200)))));
-  const after = (await run(page, "pref get VolumeSound")).value;
-  assert.equal(after, before - 0.25, "one tap lowers the effects a quarter, once");
-  await context.close();
-});
+// At the driver's own size, and on a phone, where the game is letterboxed and drawn at 2.6 pixels a point.
+for (const [name, view] of [["at 1280x720", {}], ["on a phone", PHONE]]) {
+  test(`a touch tap is handled once, ${name}`, async () => {
+    const { page, context } = await openGame({ options: { ...view, hasTouch: true, isMobile: true } });
+    await run(page, "scene Map");
+    await run(page, "until Canvas/SettingsBtn");
+    await run(page, "tap Canvas/SettingsBtn");
+    const less = "Canvas/Settings/Panel/SoundControls/SoundRow/Less";
+    await run(page, "until " + less);
+    await run(page, "frames 60"); // the popup grows in; its buttons stand still after
+    const before = (await run(page, "pref get VolumeSound")).value ?? 1;
+    const at = await run(page, "where " + less);
+    assert.equal(at.reaches, less);
+    const p = await pagePoint(page, at.x, at.y);
+    await page.touchscreen.tap(p.x, p.y);
+    // The tap reaches the game in its next frames; a second handling would come with them.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 200)))));
+    const after = (await run(page, "pref get VolumeSound")).value;
+    assert.equal(after, before - 0.25, "one tap lowers the effects a quarter, once");
+    await context.close();
+  });
+}
 
 test("the profile survives a reload, and a damaged file is set aside with the player told", async () => {
   const { page, context } = await openGame();
