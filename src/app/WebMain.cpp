@@ -70,19 +70,26 @@ struct PageGame {
             engine::stopPageFrames();
             loop->finish();
             engine::Prefs::store().commit();
+            engine::closePage();
         }
     }
 };
 
 } // namespace
 
-int main() {
+// The page hands its address's query over as options ("?demo&restaurant=2" is --demo --restaurant 2).
+int main(int argc, char** argv) {
     auto* game = new PageGame; // never freed: the page's frames use it until the tab closes
+    std::string error;
+    if (!parseCommandLine(argc, argv, game->cl, error)) {
+        std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(kAssetsDir, ec);
     game->cl.contentDir = kContentDir;
-    game->cl.profilePath = kProfilePath;
-    std::string error;
+    // The bot's demo plays on a profile of its own, in memory, as in the window.
+    if (!game->cl.demo) game->cl.profilePath = kProfilePath;
     if (!game->app.boot(game->cl, false, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
