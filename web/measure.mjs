@@ -116,7 +116,7 @@ try {
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   console.log(`load to first frame: median ${median.toFixed(0)} ms of ${loads} loads, worst ${times[times.length - 1].toFixed(0)} ms (target at most ${firstFrameTarget} ms)`);
-  console.log(`fetched by the first visit: ${mb(fetched)} (content-length as sent)`);
+  console.log(`fetched before the first frame: ${mb(fetched)} (as sent, compressed; the rest loads after it)`);
 } finally {
   await browser.close();
   server.kill();

@@ -24,6 +24,7 @@ constexpr const char* kAssetsDir = "/game/assets";
 constexpr const char* kProfilePath = "/profile/profile.sqlite";
 /// The first frame waits this long at most for the start card's pictures, so that it shows whole.
 constexpr double kFirstFrameWait = 3;
+constexpr int kPreloadPerFrame = 4;
 
 class PageHost final : public FrameHost {
 public:
@@ -55,6 +56,7 @@ struct PageGame {
     std::unique_ptr<PageHost> host;
     std::unique_ptr<FrameLoop> loop;
     bool shown = false;
+    bool preloading = true;
     double startedAt = 0;
 
     void frame() {
@@ -65,6 +67,9 @@ struct PageGame {
         if (!shown) {
             shown = true;
             engine::firstPageFrameDrawn();
+        } else if (preloading) {
+            // After the first frame, a few files a frame: the other screens' pictures, then the sounds.
+            preloading = renderer->preloadMore(kPreloadPerFrame) || audio->preloadMore(kPreloadPerFrame);
         }
         if (!running) {
             engine::stopPageFrames();

@@ -549,6 +549,11 @@ mergeInto(LibraryManager.library, {
     if (v.gain) v.gain.gain.value = volume;
   },
 
+  sm_audio_preload__deps: ["$SM"],
+  sm_audio_preload: function (file) {
+    SM.clip(UTF8ToString(file));
+  },
+
   // Playing: started (or waiting for its clip or for the first touch) and neither paused nor ended.
   sm_audio_playing__deps: ["$SM"],
   sm_audio_playing: function (id) {
