@@ -2,7 +2,8 @@
 # Set-up, build, then every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+# The browser tests (the BrowserGame test) build the page with emscripten and play it in chromium.
+"$root/scripts/setup.sh" emscripten node-acorn nodejs npm python3 chromium
 "$root/scripts/build.sh"
 build=${SIZZLEMOOR_BUILD_DIR:-$root/build}
 cd "$build"

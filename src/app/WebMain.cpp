@@ -8,7 +8,9 @@
 #include "platform/ProfileStore.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebProfileStorage.h"
 #include "platform/web/WebRenderer.h"
+#include "profile/PlayerNotices.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -94,11 +96,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(kAssetsDir, ec);
     game->cl.contentDir = kContentDir;
     // The bot's demo plays on a profile of its own, in memory, as in the window.
-    if (!game->cl.demo) game->cl.profilePath = kProfilePath;
+    if (!game->cl.demo) {
+        game->cl.profilePath = kProfilePath;
+        web::keepProfileInBrowser();
+    }
     if (!game->app.boot(game->cl, false, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
+    if (std::string problem = web::profileStorageProblem(); !problem.empty()) PlayerNotices::add(problem);
     for (const std::string& n : game->app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     game->renderer = std::make_unique<engine::WebRenderer>(game->app.paths().assets);
