@@ -405,17 +405,21 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = Math.min(1, Math.max(0, a));
     ctx.translate(x + w / 2, y + h / 2);
     if (rotation) ctx.rotate(rotation * Math.PI / 180);
-    if (flipX) ctx.scale(-1, 1);
     if (fill === 3 && amount < 1) {
-      // Mirrored with the picture, as the desktop's fan is.
+      // The fan turns with the picture but, as on the desktop, a flip mirrors the picture alone.
       const fan = SM.radialFan(w, h, amount, fromEnd);
       ctx.beginPath();
       ctx.moveTo(fan[0][0], fan[0][1]);
       for (let i = 1; i < fan.length; i++) ctx.lineTo(fan[i][0], fan[i][1]);
       ctx.closePath();
       ctx.clip();
+      if (flipX) ctx.scale(-1, 1);
       ctx.drawImage(image, 0, 0, iw, ih, -w / 2, -h / 2, w, h);
-    } else if (fill === 1 || fill === 2) {
+      ctx.restore();
+      return;
+    }
+    if (flipX) ctx.scale(-1, 1);
+    if (fill === 1 || fill === 2) {
       let sx = 0, sy = 0, sw = iw, sh = ih, dx = -w / 2, dy = -h / 2, dw = w, dh = h;
       if (fill === 1) {
         sw = Math.round(iw * amount);
