@@ -32,7 +32,7 @@ target_include_directories(web_json SYSTEM INTERFACE ${WEB_JSON_INCLUDE})
 add_library(nlohmann_json::nlohmann_json ALIAS web_json)
 
 # Exceptions are caught where content or a profile is read, so the module keeps them.
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine) # the coroutine stand-in warns each use
 add_link_options(-fexceptions)
 
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)

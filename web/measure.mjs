@@ -1,7 +1,9 @@
 // The browser build's figures beside their targets: what a visit transfers (gzip-compressed, as the
-// static server sends it) and the time from navigation to the first frame in headless chromium; with
-// --shots DIR, phone-sized screenshots of the start card, the map and a level.
+// static server sends it), the time from navigation to the first frame in headless chromium, with
+// --shots DIR phone-sized screenshots of the start card, the map and a level,
+// and the frame times of a level the bot plays.
 //   node web/measure.mjs [--site build-web/site] [--loads 5] [--shots DIR] [--chromium PATH]
+//                        [--restaurant R] [--seconds S]
 import { spawn } from "node:child_process";
 import { readdirSync, readFileSync, statSync, mkdirSync } from "node:fs";
 import { join, dirname } from "node:path";
@@ -19,7 +21,9 @@ const site = option("--site", join(here, "..", "build-web", "site"));
 const loads = Number(option("--loads", "5"));
 const shots = option("--shots", "");
 const browserPath = option("--chromium", "/usr/bin/chromium");
-const sizeTarget = 8 * 1024 * 1024, firstFrameTarget = 1500;
+const demoRestaurant = Number(option("--restaurant", "1"));
+const demoSeconds = Number(option("--seconds", "20"));
+const sizeTarget = 8 * 1024 * 1024, firstFrameTarget = 1500, frameTarget = 8;
 
 function filesUnder(dir) {
   return readdirSync(dir).flatMap((name) => {
@@ -98,10 +102,21 @@ try {
       await shot("web-level.png");
     }
   }
+  // A level with the bot at work (the page's demo), its frames timed by the page.
+  const demo = await context.newPage();
+  await demo.goto(url + "?demo&restaurant=" + demoRestaurant + "&seed=1");
+  await demo.evaluate(() => window.sizzlemoor.ready);
+  await demo.waitForTimeout(3000); // the level's start, its pictures and sounds being fetched
+  await demo.evaluate(() => window.sizzlemoor.frameTimes.splice(0));
+  await demo.waitForTimeout(demoSeconds * 1000);
+  const frames = (await demo.evaluate(() => window.sizzlemoor.frameTimes.slice())).sort((a, b) => a - b);
+  const at = (q) => frames[Math.min(frames.length - 1, Math.floor(q * frames.length))];
+  console.log(`frame time of the bot's level (restaurant ${demoRestaurant}, ${frames.length} frames in ${demoSeconds} s): ` +
+    `median ${at(0.5).toFixed(2)} ms, p99 ${at(0.99).toFixed(2)} ms (target p99 at most ${frameTarget} ms)`);
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   console.log(`load to first frame: median ${median.toFixed(0)} ms of ${loads} loads, worst ${times[times.length - 1].toFixed(0)} ms (target at most ${firstFrameTarget} ms)`);
-  console.log(`fetched by the first visit: ${mb(fetched)} (content-length as sent)`);
+  console.log(`fetched before the first frame: ${mb(fetched)} (as sent, compressed; the rest loads after it)`);
 } finally {
   await browser.close();
   server.kill();

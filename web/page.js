@@ -3,6 +3,7 @@
 //   command(line) runs one headless-driver command and returns its JSON answer (before the game has
 //                 started it returns a Promise of that answer)
 //   firstFrameMs  milliseconds from the start of navigation to the first frame
+//   frameTimes    the last minute's frame times in milliseconds, oldest first
 (function () {
   "use strict";
   const canvas = document.getElementById("game");
@@ -19,9 +20,14 @@
     rejectReady(new Error(message));
   }
 
+  // The last frames' times in milliseconds (update and drawing, as the module spends them).
+  const frameTimes = [];
+  let frameStart = 0;
+
   window.sizzlemoor = {
     ready,
     firstFrameMs: null,
+    frameTimes,
     command(line) {
       if (started) return runCommand(line);
       return ready.then(() => runCommand(line));
@@ -32,8 +38,21 @@
   // the module does.
   const fonts = Promise.all(["normal", "bold"].map((weight) => document.fonts.load(weight + " 20px GameSans")));
 
+  // The address's query as the game's options: "?demo&restaurant=2" runs --demo --restaurant 2.
+  const options = [];
+  for (const [key, value] of new URLSearchParams(location.search)) {
+    options.push("--" + key);
+    if (value !== "") options.push(value);
+  }
+
   window.Module = {
     canvas,
+    arguments: options,
+    preMainLoop() { frameStart = performance.now(); },
+    postMainLoop() {
+      frameTimes.push(performance.now() - frameStart);
+      if (frameTimes.length > 3600) frameTimes.splice(0, frameTimes.length - 3600);
+    },
     preRun: [() => {
       Module.addRunDependency("fonts");
       fonts.catch((e) => console.warn("the game's font did not load: " + e))

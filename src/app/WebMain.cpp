@@ -26,6 +26,7 @@ constexpr const char* kAssetsDir = "/game/assets";
 constexpr const char* kProfilePath = "/profile/profile.sqlite";
 /// The first frame waits this long at most for the start card's pictures, so that it shows whole.
 constexpr double kFirstFrameWait = 3;
+constexpr int kPreloadPerFrame = 4;
 
 class PageHost final : public FrameHost {
 public:
@@ -57,6 +58,7 @@ struct PageGame {
     std::unique_ptr<PageHost> host;
     std::unique_ptr<FrameLoop> loop;
     bool shown = false;
+    bool preloading = true;
     double startedAt = 0;
 
     void frame() {
@@ -67,25 +69,37 @@ struct PageGame {
         if (!shown) {
             shown = true;
             engine::firstPageFrameDrawn();
+        } else if (preloading) {
+            // After the first frame, a few files a frame: the other screens' pictures, then the sounds.
+            preloading = renderer->preloadMore(kPreloadPerFrame) || audio->preloadMore(kPreloadPerFrame);
         }
         if (!running) {
             engine::stopPageFrames();
             loop->finish();
             engine::Prefs::store().commit();
+            engine::closePage();
         }
     }
 };
 
 } // namespace
 
-int main() {
+// The page hands its address's query over as options ("?demo&restaurant=2" is --demo --restaurant 2).
+int main(int argc, char** argv) {
     auto* game = new PageGame; // never freed: the page's frames use it until the tab closes
+    std::string error;
+    if (!parseCommandLine(argc, argv, game->cl, error)) {
+        std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(kAssetsDir, ec);
     game->cl.contentDir = kContentDir;
-    game->cl.profilePath = kProfilePath;
-    std::string error;
-    web::keepProfileInBrowser();
+    // The bot's demo plays on a profile of its own, in memory, as in the window.
+    if (!game->cl.demo) {
+        game->cl.profilePath = kProfilePath;
+        web::keepProfileInBrowser();
+    }
     if (!game->app.boot(game->cl, false, error)) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameConstant.h"
+#include "level/end/LevelEnd.h"
 #include "platform/Animator.h"
 #include "platform/ProfileStore.h"
 #include "platform/Services.h"
@@ -21,8 +22,15 @@ void setShown(engine::Node* root, const std::string& path, bool on) {
     if (engine::Node* n = root->find(path)) n->setActive(on);
 }
 
-void open(engine::World& w, const char* path) {
-    if (engine::Node* popup = w.instantiate(path, w.findWithTag("Canvas"))) popup->setActive(true);
+/// The level list that holds n, if any.
+engine::Node* listOf(engine::Node* n) {
+    while (n && !n->getComponent<LevelsController>()) n = n->parent();
+    return n;
+}
+
+/// Opens path in place of the list holding from: closing it returns to the list.
+void open(engine::Node* from, const char* path) {
+    LevelEnd::openPopupInsteadOf(from->world(), path, listOf(from));
 }
 } // namespace
 
@@ -61,13 +69,13 @@ void LevelSelect::startLevel() {
     if (locker && locker->activeSelf()) return;
     if (PlayGate::blocked()) return; // a restaurant popup is already open over the list
     if (engine::Services::lives().lives() <= 0) {
-        open(world(), "Game/LifeRefillMap");
+        open(node(), "Game/LifeRefillMap");
         return;
     }
     // The restaurant first: the level is stored under the selected restaurant.
     Prefs::SetInt("currentRestaurant", currentRestaurant);
     LevelsSet::SetCurrentRestaurantLevel(LevelNbr);
-    open(world(), "Game/PrePlay");
+    open(node(), "Game/PrePlay");
 }
 
 void SetPlayBtn::start() {

@@ -16,7 +16,8 @@ public:
     std::string previousLevel;
 
     void start() override;
-    /// Picks the level and opens the restaurant popup, or the life-refill popup without lives.
+    /// Picks the level and opens the restaurant popup, or the life-refill popup without lives, in place of
+    /// the list, which shows again when that popup closes.
     void startLevel();
 
     enum class State { Starred, Highlighted, Playable, Locked };

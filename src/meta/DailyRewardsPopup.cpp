@@ -81,6 +81,7 @@ void DailyRewardsPopup::claimReward(int d) {
     if (d < 1 || d > static_cast<int>(prizes.size())) return;
     const engine::DailyPrize& p = prizes[static_cast<size_t>(d - 1)];
     if (engine::Node* panel = RewardPanel.get()) panel->setActive(true);
+    if (engine::Node* calendar = Calendar.get()) calendar->setActive(false);
     if (engine::Image* img = RewardPicture.get()) img->picture = p.picture;
 
     showKind(Coins.get(), "CoinsValue", p.reward, std::to_string(p.reward));
@@ -114,6 +115,7 @@ void DailyRewardsPopup::claimReward(int d) {
 void DailyRewardsPopup::closeRewardPanel() {
     rewards::click();
     if (engine::Node* p = RewardPanel.get()) p->setActive(false);
+    if (engine::Node* calendar = Calendar.get()) calendar->setActive(true);
 }
 
 void DailyRewardsPopup::closePopup() {

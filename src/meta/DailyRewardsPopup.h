@@ -17,7 +17,10 @@ public:
     std::vector<engine::Handle<engine::Node>> Days;
     engine::Handle<engine::Node> ClaimBtn;
     engine::Handle<engine::Node> ComeBack; ///< shown instead of the claim button once today is taken
-    /// Shown after a claim: a picture and one object per kind of prize, each with its value text.
+    /// The calendar's own panel (tiles, claim button, close button): hidden while the reward panel shows.
+    engine::Handle<engine::Node> Calendar;
+    /// Shown after a claim in place of the calendar: a picture and one object per kind of prize, each with
+    /// its value text. Its Ok brings the calendar back, today ticked.
     engine::Handle<engine::Node> RewardPanel;
     engine::Handle<engine::Image> RewardPicture;
     engine::Handle<engine::Node> Coins, Gems, XP, noBurnBooster, profitBooster, fastCookingBooster;

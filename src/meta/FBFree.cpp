@@ -2,6 +2,7 @@
 
 #include "data/DeploymentSettings.h"
 #include "data/GameConstant.h"
+#include "level/end/LevelEnd.h"
 #include "meta/RewardPayment.h"
 #include "meta/SettingsLanguage.h"
 #include "platform/Localisation.h"
@@ -148,12 +149,12 @@ void FBFree::FbAppRequest() {
 void FBFree::openRewardModal(int coins, int gems) {
     rewards::click();
     engine::World& w = world();
+    // The notice takes this popup's place; closing it comes back here, to the offers not yet taken.
     engine::Node* popup =
-        w.hasTemplate(PopupToShow) ? w.instantiate(PopupToShow, w.findWithTag("Canvas")) : nullptr;
+        w.hasTemplate(PopupToShow) ? LevelEnd::openPopupInsteadOf(w, PopupToShow, node()) : nullptr;
     if (!popup) return;
     engine::setTextAt(popup, "Coins/CoinsValue", std::to_string(coins));
     engine::setTextAt(popup, "Gems/GemsValue", std::to_string(gems));
-    popup->setActive(true);
 }
 
 void FBFree::closeFbFree() {

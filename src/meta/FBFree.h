@@ -23,6 +23,7 @@ public:
     void fbShare();
     void FbAppRequest();
     void closeFbFree();
+    /// Shows the confirmation of coins and gems in place of this popup, which shows again when it closes.
     void openRewardModal(int coins, int gems);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/DeploymentSettings.h"
+#include "level/end/LevelEnd.h"
 #include "meta/RatingPopup.h"
 #include "meta/SettingsLanguage.h"
 #include "platform/ProfileStore.h"
@@ -47,8 +48,8 @@ void Settings::openMyPrivacy() {
 
 void Settings::openLanguages() {
     click();
-    engine::World& w = world();
-    if (engine::Node* popup = w.instantiate("Game/SelectLanguage", w.findWithTag("Canvas"))) popup->setActive(true);
+    // The list takes the settings' place; they come back, in the language chosen, when it closes.
+    LevelEnd::openPopupInsteadOf(world(), "Game/SelectLanguage", node());
 }
 
 void Settings::closePopup() {
@@ -66,7 +67,11 @@ void CrossPromoBtn::showPopup() {
     engine::Node* popup = CrossPopupToShow.get();
     if (!popup) return;
     popup->setActive(true);
-    if (auto* service = popup->getComponent<CrossPromoPopup>()) service->RequestNewAd();
+    if (auto* service = popup->getComponent<CrossPromoPopup>()) {
+        // One card at a time: the screen's own panel, ribbon and close button wait behind it.
+        if (engine::Node* covered = service->Covered.get()) covered->setActive(false);
+        service->RequestNewAd();
+    }
 }
 
 int CrossPromoPopup::gameCount() { return static_cast<int>(std::size(kGames)); }
@@ -87,4 +92,5 @@ void CrossPromoPopup::RequestNewAd() {
 void CrossPromoPopup::Close() {
     click();
     node()->setActive(false);
+    if (engine::Node* covered = Covered.get()) covered->setActive(true);
 }

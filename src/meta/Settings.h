@@ -13,7 +13,7 @@ public:
     void openPrivacyUnityAds();
     /// Opens the game's privacy policy in the browser.
     void openMyPrivacy();
-    /// Opens the language popup over this one.
+    /// Opens the language popup in place of this one, which shows again when it closes.
     void openLanguages();
     void closePopup();
 
@@ -36,6 +36,8 @@ public:
 /// The offline cross-promotion service on the popup: it shows the studio's other games one after the other.
 class CrossPromoPopup : public engine::Component {
 public:
+    /// The panel of the screen it opens from: hidden while the popup shows, shown again when it closes.
+    engine::Handle<engine::Node> Covered;
     /// The card shown now (0 before the first request).
     int shown = 0;
     /// Shows the next game's card, from the first again after the last.

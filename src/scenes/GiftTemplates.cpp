@@ -135,6 +135,7 @@ void dailyRewards(Node& root) {
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", tr("DailyTitle"), {1040, 590});
     auto* popup = root.addComponent<DailyRewardsPopup>();
+    popup->Calendar = p;
     // Four days above, three below, the last one the week's big prize.
     const engine::Vec2 at[7] = {{-375, 115}, {-125, 115}, {125, 115}, {375, 115},
                                 {-250, -95}, {0, -95},    {250, -95}};

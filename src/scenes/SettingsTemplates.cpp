@@ -67,11 +67,12 @@ void settings(Node& root) {
                  {"openMyPrivacy", "SettingsPrivacy", &Settings::openMyPrivacy, 205}};
     for (const auto& l : links) kit::bind(kit::button(p, l.name, "UI/ButtonBlue", {l.x, -145}, {196, 70}, l.label, nullptr), s, l.op);
 
-    // The cross-promotion popup sits hidden in the settings and opens over it.
+    // The cross-promotion popup sits hidden in the settings and takes the place of their panel.
     Node* promo = kit::node(&root, "CrossPromo", {0, 0}, {1280, 720});
     kit::dim(promo);
     Node* card = kit::panel(promo, "Panel", "CrossPromoTitle", {560, 400});
     auto* service = promo->addComponent<CrossPromoPopup>();
+    service->Covered = p;
     kit::image(card, "Icon", "Settings/MoreGames", {0, 60}, {110, 110});
     kit::text(card, "Game", "CrossPromoGame1", {0, -30}, {480, 50}, 34, kit::kBrown, {0, 0, 0, 0});
     engine::Text* line = kit::text(card, "Line", "CrossPromoGame1Line", {0, -90}, {480, 60}, 22, kit::kBrown, {0, 0, 0, 0});

@@ -188,18 +188,7 @@ TEST_F(LayoutCheckTest, EveryScreenInEveryLanguageAndShapeShowsNoFindingButTheKn
 
 /// Presses that still leave one popup on another, "SCREEN: pressing PATH | POPUPS", with why. Like the list
 /// above, it only shrinks.
-const std::map<std::string, std::string> kKnownStacks = {
-    {"Map+Game/Daily Rewards Landscape: pressing Canvas/Daily Rewards Landscape/Panel/ClaimBtn | Canvas/Daily Rewards Landscape/Panel Canvas/Daily Rewards Landscape/RewardPanel/Panel",
-     "the claimed prize's panel opens over the calendar"},
-    {"Map+Game/FBFree: pressing Canvas/FBFree/Panel/Like/LikeBtn | Canvas/FBFree/Panel Canvas/FBFreeReward/Panel",
-     "the reward notice opens over the social popup"},
-    {"Map+Game/Levels: pressing Canvas/Levels/Panel/Pages/Restaurant1/Level1 | Canvas/Levels/Panel Canvas/PrePlay/Panel",
-     "the level's popup opens over the level list, which stays"},
-    {"Map+Game/Settings: pressing Canvas/Settings/Panel/Language | Canvas/Settings/Panel Canvas/SelectLanguage/Panel",
-     "the language popup opens over the settings"},
-    {"Map+Game/Settings: pressing Canvas/Settings/Panel/CrossPromoBtn | Canvas/Settings/Panel Canvas/Settings/CrossPromo/Panel",
-     "the other games' panel opens over the settings"},
-};
+const std::map<std::string, std::string> kKnownStacks = {};
 
 // Every button a player can reach on a screen, pressed once: what it opens replaces the popup it came
 // from, never stacks on it.

@@ -61,6 +61,9 @@ TEST_F(DailyCalendar, DayOneThenDayTwoByTheClockAndNotAgainWhenTheClockGoesBack)
     ASSERT_TRUE(tap(popup + "/Panel/ClaimBtn"));
     const auto& prizes = engine::DailyRewards::prizes();
     EXPECT_EQ(coins(), coins0 + prizes[0].reward);
+    EXPECT_FALSE(shown(popup + "/Panel")) << "the prize takes the calendar's place";
+    ASSERT_TRUE(tap(popup + "/RewardPanel/Panel/Ok"));
+    EXPECT_FALSE(shown(popup + "/RewardPanel"));
     EXPECT_TRUE(ticked(1));
     EXPECT_FALSE(shown(popup + "/Panel/ClaimBtn"));
     EXPECT_TRUE(shown(popup + "/Panel/ComeBack"));

@@ -240,8 +240,10 @@ TEST_F(SettingsTest, SwitchingTheLanguageRedrawsShownTextsAtOnceAndIsKept) {
     for (const std::string& lang : engine::Localisation::languages())
         EXPECT_TRUE(shown("Canvas/SelectLanguage/Panel/" + lang)) << lang << " is offered";
     ASSERT_GE(engine::Localisation::languages().size(), 3u);
+    EXPECT_FALSE(shown("Canvas/Settings")) << "the list takes the settings' place";
     ASSERT_TRUE(tap("Canvas/SelectLanguage/Panel/Spanish"));
     EXPECT_EQ(world->find("Canvas/SelectLanguage"), nullptr);
+    EXPECT_TRUE(shown("Canvas/Settings/Panel")) << "the settings come back, in the language chosen";
 
     EXPECT_EQ(text(name), "RESTAURANTE DE FIDEOS") << "the map behind the popup";
     EXPECT_EQ(text("Canvas/Settings/Panel/Title"), "AJUSTES");
@@ -326,7 +328,9 @@ TEST_F(SettingsTest, TheCrossPromotionButtonCountsEachShowingAndCyclesTheGames) 
     for (int shows = 1; shows <= 2; ++shows) {
         openSettings();
         EXPECT_EQ(engine::Prefs::GetInt("ShowMoreGames"), shows) << "counted whether or not it is tapped";
-        if (shows == 1) ASSERT_TRUE(tap("Canvas/Settings/Panel/closePopup"));
+        if (shows == 1) {
+            ASSERT_TRUE(tap("Canvas/Settings/Panel/closePopup"));
+        }
     }
     EXPECT_FALSE(shown("Canvas/Settings/CrossPromo"));
     std::vector<std::string> titles;

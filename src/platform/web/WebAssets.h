@@ -3,6 +3,7 @@
 // module holds only their list (asset-list.txt beside the assets folder, written by the build).
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -13,9 +14,12 @@ public:
     /// The listed file of resource path with the first of extensions that has one, or "".
     std::string fileFor(const std::string& path, std::initializer_list<const char*> extensions) const;
     bool empty() const { return files_.empty(); }
+    /// The listed files whose names end with one of extensions, in the list's order.
+    std::vector<std::string> filesEndingWith(std::initializer_list<const char*> extensions) const;
 
 private:
     std::unordered_set<std::string> files_;
+    std::vector<std::string> order_;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/web/WebAssets.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,9 +20,14 @@ public:
     void setVolume(int voice, float volume) override;
     bool isPlaying(int voice) const override;
     bool hasClip(const std::string& clip) const override;
+    /// Starts fetching up to count more clips, so that a sound's first play is not late; false once
+    /// every clip has been asked for.
+    bool preloadMore(int count);
 
 private:
     WebAssets assets_;
+    std::vector<std::string> toPreload_;
+    std::size_t preloaded_ = 0;
 };
 
 } // namespace engine

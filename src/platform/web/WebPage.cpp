@@ -9,6 +9,7 @@ extern "C" {
 int sm_page_next_event(void* out);
 void sm_page_first_frame();
 void sm_toggle_fullscreen();
+void sm_page_closed();
 }
 
 namespace engine {
@@ -68,6 +69,7 @@ void stopPageFrames() {
 
 void firstPageFrameDrawn() { sm_page_first_frame(); }
 void togglePageFullscreen() { sm_toggle_fullscreen(); }
+void closePage() { sm_page_closed(); }
 
 void setPageCommandHandler(std::function<std::string(const std::string&)> handler) {
     commandHandler() = std::move(handler);

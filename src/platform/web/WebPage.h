@@ -20,6 +20,8 @@ void stopPageFrames();
 /// Tells the page's script that the first frame is on the canvas (window.sizzlemoor.ready).
 void firstPageFrameDrawn();
 void togglePageFullscreen();
+/// Tells the page that the game has ended (a quit), so that it says so.
+void closePage();
 /// What window.sizzlemoor.command(line) answers.
 void setPageCommandHandler(std::function<std::string(const std::string&)> handler);
 

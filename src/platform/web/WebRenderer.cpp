@@ -71,6 +71,13 @@ bool WebRenderer::followPage() {
 
 int WebRenderer::picturesLoading() { return sm_pictures_loading(); }
 
+bool WebRenderer::preloadMore(int count) {
+    if (preloaded_ == 0 && toPreload_.empty()) toPreload_ = assets_.filesEndingWith({".svg", ".png"});
+    for (; count > 0 && preloaded_ < toPreload_.size(); --count)
+        sm_picture_preload(toPreload_[preloaded_++].c_str());
+    return preloaded_ < toPreload_.size();
+}
+
 std::string WebRenderer::fileFor(const std::string& picture) const {
     std::string file = assets_.fileFor(picture, {".svg", ".png"});
     if (file.empty() && reported_.insert(picture).second)

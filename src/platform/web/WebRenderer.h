@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     bool followPage();
     /// Pictures asked for whose files are not yet decoded.
     static int picturesLoading();
+    /// Starts loading up to count more of the pictures never asked for, so that a screen opened later
+    /// finds them decoded; false once every one has been asked for.
+    bool preloadMore(int count);
 
 private:
     struct CanvasMeasure final : TextMeasure {
@@ -55,6 +59,8 @@ private:
     std::string assetsDir_;
     mutable std::unordered_set<std::string> reported_;
     CanvasMeasure measure_;
+    std::vector<std::string> toPreload_;
+    std::size_t preloaded_ = 0;
 };
 
 /// The screenshot renderer of the headless driver's commands, as the desktop's software renderer is.

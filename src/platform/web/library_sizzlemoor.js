@@ -191,6 +191,21 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener("pointerup", push(2), { passive: false });
       canvas.addEventListener("pointercancel", push(2), { passive: false });
       canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+      // A phone's back key (or the browser's back button) is the game's back key: it steps into an
+      // entry of the page's own history, which is put back at once.
+      if (window.history && history.pushState) {
+        history.pushState({ sizzlemoor: true }, "");
+        window.addEventListener("popstate", function () {
+          SM.events.push([4, 0, 0, 1]);
+          history.pushState({ sizzlemoor: true }, "");
+        });
+      }
+      // A hidden page draws no frames, and its sounds stop with it.
+      document.addEventListener("visibilitychange", function () {
+        if (!SM.audio) return;
+        if (document.hidden) SM.audio.suspend();
+        else SM.audio.resume();
+      });
       window.addEventListener("keydown", function (e) {
         const key = e.key === "Escape" ? 1 : e.key === "F11" ? 2 : e.key === " " ? 3 : 0;
         if (key === 0) return;
@@ -225,6 +240,7 @@ mergeInto(LibraryManager.library, {
       }).catch(function (err) {
         c.state = "failed";
         console.warn("cannot load sound assets/" + file + ": " + err);
+        Object.keys(SM.voices).forEach(function (id) { if (SM.voices[id].file === file) SM.endVoice(SM.voices[id]); });
       });
       return c;
     },
@@ -232,6 +248,11 @@ mergeInto(LibraryManager.library, {
     // Starts (or resumes) a voice once its clip is decoded and the context exists; until then it waits.
     startVoice: function (v) {
       if (v.ended || v.paused || v.source || !SM.audio) return;
+      // A short sound that waited for the first touch (or its clip) too long belongs to a moment gone.
+      if (!v.loop && performance.now() - v.askedAt > 1000) {
+        SM.endVoice(v);
+        return;
+      }
       const c = SM.clip(v.file);
       if (c.state === "fetched") {
         c.state = "decoding";
@@ -242,6 +263,7 @@ mergeInto(LibraryManager.library, {
         }, function () {
           c.state = "failed";
           console.warn("cannot decode sound assets/" + v.file);
+          Object.keys(SM.voices).forEach(function (id) { if (SM.voices[id].file === v.file) SM.endVoice(SM.voices[id]); });
         });
         return;
       }
@@ -317,6 +339,13 @@ mergeInto(LibraryManager.library, {
     if (Module.sizzlemoorFirstFrame) Module.sizzlemoorFirstFrame();
   },
 
+  // The game was left (quit on the map): the page says so instead of showing a frozen frame.
+  sm_page_closed: function () {
+    const note = document.getElementById("failed");
+    if (note) note.textContent = "See you soon! Reload the page to play again.";
+    document.body.classList.add("failed");
+  },
+
   sm_toggle_fullscreen: function () {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function () {});
@@ -376,17 +405,21 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = Math.min(1, Math.max(0, a));
     ctx.translate(x + w / 2, y + h / 2);
     if (rotation) ctx.rotate(rotation * Math.PI / 180);
-    if (flipX) ctx.scale(-1, 1);
     if (fill === 3 && amount < 1) {
-      // Mirrored with the picture, as the desktop's fan is.
+      // The fan turns with the picture but, as on the desktop, a flip mirrors the picture alone.
       const fan = SM.radialFan(w, h, amount, fromEnd);
       ctx.beginPath();
       ctx.moveTo(fan[0][0], fan[0][1]);
       for (let i = 1; i < fan.length; i++) ctx.lineTo(fan[i][0], fan[i][1]);
       ctx.closePath();
       ctx.clip();
+      if (flipX) ctx.scale(-1, 1);
       ctx.drawImage(image, 0, 0, iw, ih, -w / 2, -h / 2, w, h);
-    } else if (fill === 1 || fill === 2) {
+      ctx.restore();
+      return;
+    }
+    if (flipX) ctx.scale(-1, 1);
+    if (fill === 1 || fill === 2) {
       let sx = 0, sy = 0, sw = iw, sh = ih, dx = -w / 2, dy = -h / 2, dw = w, dh = h;
       if (fill === 1) {
         sw = Math.round(iw * amount);
@@ -473,7 +506,7 @@ mergeInto(LibraryManager.library, {
   sm_audio_play: function (file, volume, loop) {
     const id = SM.nextVoice++;
     const v = { id: id, file: UTF8ToString(file), volume: volume, loop: !!loop, gain: null, source: null,
-                startedAt: 0, offset: 0, paused: false, ended: false };
+                startedAt: 0, offset: 0, paused: false, ended: false, askedAt: performance.now() };
     SM.voices[id] = v;
     SM.clip(v.file);
     SM.startVoice(v);
@@ -518,6 +551,11 @@ mergeInto(LibraryManager.library, {
     if (!v) return;
     v.volume = volume;
     if (v.gain) v.gain.gain.value = volume;
+  },
+
+  sm_audio_preload__deps: ["$SM"],
+  sm_audio_preload: function (file) {
+    SM.clip(UTF8ToString(file));
   },
 
   // Playing: started (or waiting for its clip or for the first touch) and neither paused nor ended.
