@@ -332,25 +332,15 @@ test("the map and a level look as the desktop draws them, and fill a phone's scr
 
 test("a busy level's frames stay short", async () => {
   const { page, context } = await openGame();
-  await page.evaluate(() => {
-    // Each animation frame's own time: the game's update and drawing, not the wait for the next frame.
-    const raf = window.requestAnimationFrame.bind(window);
-    window.frameMs = [];
-    window.requestAnimationFrame = (cb) => raf((t) => {
-      const t0 = performance.now();
-      cb(t);
-      window.frameMs.push(performance.now() - t0);
-    });
-  });
   // Up to level 10 of the first restaurant patience never runs out: the tables stay full.
   await startLevel(page, 1, 10);
   await run(page, "autoplay 20");
   const busy = await run(page, "state");
-  await page.evaluate(() => { window.frameMs = []; });
-  await page.waitForFunction(() => window.frameMs.length >= 300, null, { timeout: 30000 });
-  const ms = (await page.evaluate(() => window.frameMs.slice())).sort((a, b) => a - b);
-  assert.ok(ms.length >= 300);
   assert.equal(busy._gameState, "isPlaying", "the level is still being played");
+  // The page times each frame's update and drawing, not the wait for the next frame.
+  await page.evaluate(() => { window.sizzlemoor.frameTimes.length = 0; });
+  await page.waitForFunction(() => window.sizzlemoor.frameTimes.length >= 300, null, { timeout: 30000 });
+  const ms = (await page.evaluate(() => window.sizzlemoor.frameTimes.slice(0, 300))).sort((a, b) => a - b);
   figures.busyFrameP99Ms = Number(ms[Math.floor(ms.length * 0.99)].toFixed(2));
   await context.close();
 });
