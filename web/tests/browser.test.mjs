@@ -62,11 +62,8 @@ before(async () => {
 after(async () => {
   await browser?.close();
   server?.kill();
-  const line = (name, value, unit, target, lowerIsBetter = true) => {
-    if (value === undefined) return `${name}: not measured`;
-    const met = lowerIsBetter ? value <= target : value >= target;
-    return `${name}: ${value} ${unit} (target <= ${target} ${unit}) ${met ? "met" : "MISSED"}`;
-  };
+  const line = (name, value, unit, target) => value === undefined ? `${name}: not measured`
+    : `${name}: ${value} ${unit} (target <= ${target} ${unit}) ${value <= target ? "met" : "MISSED"}`;
   console.log(["browser figures:",
     line("page load to first frame", figures.firstFrameMs, "ms", TARGETS.firstFrameMs),
     line("transferred size, gzip", figures.transferredBytes, "bytes", TARGETS.transferredBytes),
@@ -76,7 +73,7 @@ after(async () => {
 
 // A page of the game in its own context (its own storage) unless a context is given; resolves once the
 // first frame is drawn. What the game saw at that first frame is kept in window.firstFrame.
-async function openGame({ context, options = {}, url = base } = {}) {
+async function openGame({ context, options = {} } = {}) {
   const ctx = context || (await browser.newContext({ viewport: { width: GAME.w, height: GAME.h }, ...options }));
   const page = await ctx.newPage();
   const problems = [];
@@ -86,11 +83,17 @@ async function openGame({ context, options = {}, url = base } = {}) {
       window.sizzlemoor.ready.then(() => {
         // A microtask of the first frame's task: no later frame has run yet.
         const c = window.sizzlemoor.command;
-        window.firstFrame = { state: c("state"), loading: c("exists Canvas/Loading") };
+        const small = document.createElement("canvas");
+        small.width = 32;
+        small.height = 18;
+        const g = small.getContext("2d");
+        g.drawImage(document.getElementById("game"), 0, 0, 32, 18);
+        const colours = new Set(new Uint32Array(g.getImageData(0, 0, 32, 18).data.buffer));
+        window.firstFrame = { state: c("state"), loading: c("exists Canvas/Loading"), colours: colours.size };
       });
     });
   });
-  await page.goto(url);
+  await page.goto(base);
   await page.waitForFunction(() => window.sizzlemoor && window.firstFrame, null, { timeout: 30000 });
   assert.deepEqual(problems, [], "the page ran without script errors");
   return { page, context: ctx };
@@ -127,6 +130,7 @@ test("the page loads and its first frame shows the start card", async () => {
   const first = await page.evaluate(() => window.firstFrame);
   assert.equal(JSON.parse(first.state).scene, "Start");
   assert.equal(JSON.parse(first.loading).shown, true, "the start card's loading bar is on screen");
+  assert.ok(first.colours > 20, `the canvas shows a picture, not a flat fill (${first.colours} colours)`);
   const ms = await page.evaluate(() => window.sizzlemoor.firstFrameMs);
   assert.ok(ms > 0, "the page says when its first frame was drawn");
   figures.firstFrameMs = Math.round(ms);
