@@ -170,15 +170,16 @@ def decorations(p, t):
     kind = t["deco"]
     if kind == "lanterns":
         window(p, 540, 70, 200, 150, t, round_top=True)
-        for x in (250, 430, 850, 1030):
-            p.line(x, 0, x, 40, stroke=OUT, stroke_width=3)
-            p.ellipse(x, 72, 30, 36, fill=p.lin([(0, "#ff6a4a"), (1, "#c82a20")]), stroke=OUT, stroke_width=3.5)
-            for dx in (-14, 0, 14):
-                p.path("M%d 38Q%d 72 %d 106" % (x + dx * 0.4, x + dx, x + dx * 0.4), fill="none",
-                       stroke="#9a1a14", stroke_width=2)
-            p.rect(x - 14, 34, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
-            p.rect(x - 14, 102, 28, 8, 3, fill="#f5b62a", stroke=OUT, stroke_width=2.5)
-            p.line(x, 110, x, 126, stroke="#f5b62a", stroke_width=3)
+        # a string of small paper lanterns along the ceiling, above the band where the customers' patience
+        # bars are drawn, so that none reads as a bar or a bubble
+        p.path("M%d 86" % GARLAND_FROM + "".join("Q%d 96 %d 86" % (x + 40, x + 80)
+                                                 for x in range(GARLAND_FROM, 1280, 80)),
+               fill="none", stroke=OUT, stroke_width=2)
+        for x in range(GARLAND_FROM + 20, 1280, 40):
+            u = ((x - GARLAND_FROM) % 80) / 80.0
+            y = 86 + 20 * u * (1 - u) + 6
+            p.ellipse(x, y, 5, 6, fill="#e5483b", stroke=OUT, stroke_width=1.5)
+            p.line(x, y - 6, x, y + 6, stroke="#9a1a14", stroke_width=1)
     elif kind == "portholes":
         for x in (330, 640, 950):
             p.circle(x, 130, 62, fill="#c8a050", stroke=OUT, stroke_width=5)
@@ -245,13 +246,13 @@ def decorations(p, t):
         for x in range(GARLAND_FROM + 25, 1280, 50):
             p.ellipse(x, 96 + (x // 50 % 2) * 4, 9, 5, fill="#5ab84a", stroke="#2a6a22", stroke_width=1.5,
                       transform="rotate(%d %d %d)" % (30 if x // 50 % 2 else -30, x, 96))
-        window(p, 560, 116, 160, 106, t, round_top=True)
-        # a striped awning over the arch
-        for i in range(8):
-            x0 = 540 + i * 25
-            p.path("M%.1f 100H%.1fV112Q%.1f 122 %.1f 112Z" % (x0, x0 + 25, x0 + 12.5, x0),
+        window(p, 570, 146, 140, 76, t, round_top=True)
+        # a striped awning over the arch, below the top bar's coin counter and the customers' patience bars
+        for i in range(7):
+            x0 = 556 + i * 24
+            p.path("M%.1f 134H%.1fV146Q%.1f 156 %.1f 146Z" % (x0, x0 + 24, x0 + 12, x0),
                    fill="#c8322a" if i % 2 == 0 else "#ffffff", stroke=OUT, stroke_width=2)
-        p.rect(534, 94, 212, 8, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
+        p.rect(550, 128, 180, 8, 3, fill=t["trim"], stroke=OUT, stroke_width=2.5)
     elif kind == "candy":
         def sky():
             for i in range(3):
@@ -336,13 +337,16 @@ def counter_band(p, t, top, height=None):
         p.rect(x + 40, front + 44, 40, 8, 4, fill=light(body, 0.4), stroke=OUT, stroke_width=2)
 
 
-def table():
-    p = Pic(200, 120)
-    p.ellipse(100, 114, 80, 6, fill="#000000", opacity=0.2)
-    for x in (32, 160):
-        p.rect(x, 40, 14, 74, 4, fill="#8a5a2a", stroke=OUT, stroke_width=3)
+# The table in two pictures: its top and cloth, which take the taps for the customer seated behind it,
+# and the legs below, which take none, so a customer walking behind the table keeps the taps on its legs.
+TABLE_TOP = 12    # where the top's picture starts in the whole table's 200x120 box
+TABLE_LEGS = 72   # where the legs' picture starts, just under the cloth's hem
+
+
+def table_top():
+    p = Pic(200, 60)
+    p.group(transform="translate(0 %d)" % -TABLE_TOP)
     p.rect(6, 14, 188, 30, 12, fill=p.lin([(0, "#ffffff"), (1, "#eee2cc")]), stroke=OUT, stroke_width=3.5)
-    # tablecloth with a checked hem
     p.path("M10 34H190V62Q190 70 180 70H20Q10 70 10 62Z", fill="#e5584b", stroke=OUT, stroke_width=3.5,
            stroke_linejoin="round")
     for i in range(9):
@@ -350,6 +354,18 @@ def table():
         if i < 8:
             p.rect(26 + i * 20, 52, 10, 10, 2, fill="#ffffff", opacity=0.8)
     p.rect(14, 16, 172, 8, 4, fill="#ffffff", opacity=0.7)
+    p.end()
+    return p
+
+
+def table_legs():
+    p = Pic(200, 120 - TABLE_LEGS)
+    p.group(transform="translate(0 %d)" % -TABLE_LEGS)
+    p.ellipse(100, 114, 80, 6, fill="#000000", opacity=0.2)
+    # their tops lie under the hem, cut off by the picture's edge
+    for x in (32, 160):
+        p.rect(x, 60, 14, 54, 4, fill="#8a5a2a", stroke=OUT, stroke_width=3)
+    p.end()
     return p
 
 
@@ -378,6 +394,7 @@ def door():
 def build(root):
     for i, t in enumerate(THEMES, 1):
         hall(t).save(root, "Restaurant/Hall%d" % i)
-    table().save(root, "Restaurant/Table")
+    table_top().save(root, "Restaurant/Table")
+    table_legs().save(root, "Restaurant/TableLegs")
     counter().save(root, "Restaurant/Counter")
     door().save(root, "Restaurant/Door")

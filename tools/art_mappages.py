@@ -13,13 +13,14 @@ from art_map import ROAD, sample, smooth, tree
 from art_ui import round_button
 from svgart import OUT, Pic, dark, light
 
-# Building centres of the eight plots, in road order (keep in step with MapScene.cpp). Three differ from
-# the shared map so that the labels keep clear of the PLAY button and of each other: plot 3 stands further
-# right (its level label), plot 7 higher (its name), and plot 5 higher (its name sat on plot 4's label).
-PLOTS = [(170, 560), (450, 585), (800, 560), (1065, 585), (1085, 300), (790, 295), (495, 298), (205, 290)]
+# Building centres of the eight plots, in road order (keep in step with MapScene.cpp). Four differ from
+# the shared map so that the buildings and labels keep clear of the PLAY button and of each other: plots 2
+# and 3 stand apart enough for the PLAY button between them, plot 7 higher (its name), and plot 5 higher
+# (its name sat on plot 4's label).
+PLOTS = [(170, 560), (430, 585), (830, 560), (1065, 585), (1085, 300), (790, 295), (495, 298), (205, 290)]
 
 UPPER_ROAD = [(1085, 408), (790, 403), (495, 406), (205, 398), (60, 330)]
-TOWN_ROAD = ROAD[:3] + [(800, 668)] + ROAD[4:7] + UPPER_ROAD + ROAD[12:]
+TOWN_ROAD = ROAD[:2] + [(430, 694), (830, 668)] + ROAD[4:7] + UPPER_ROAD + ROAD[12:]
 # The boardwalk comes up from the beach at the bottom and runs past restaurant 4, then along the dunes.
 SEA_ROAD = [(790, 770), (860, 700)] + ROAD[4:7] + UPPER_ROAD + ROAD[12:]
 
@@ -435,8 +436,8 @@ def page_sea():
             a = math.radians(-150 + k * 30)
             p.line(x, y, x + 14 * math.cos(a), y + 22 * math.sin(a), stroke="#6a9a3a", stroke_width=2.5)
     # palms on the dunes between the restaurants and along the beach
-    for x, y, s, lean in ((345, 350, 38, 1), (640, 338, 36, -1), (944, 352, 38, 1), (1246, 356, 32, -1),
-                          (200, 528, 42, 1), (905, 548, 40, -1)):
+    # (the gaps between the upper restaurants and the beach left of the coffee house hold gift bags)
+    for x, y, s, lean in ((345, 350, 38, 1), (1246, 356, 32, -1), (200, 528, 42, 1)):
         palm(p, x, y, s, lean)
     return p
 

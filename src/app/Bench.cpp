@@ -179,6 +179,11 @@ bool spawnTimed(const std::string& program, std::vector<std::string> args, doubl
 int runBench(const CommandLine& cl, const std::string& program, std::ostream& out) {
     std::vector<Figure> figures;
     figures.push_back(simulationSpeed(cl));
+    const ParallelEfficiency pe = balanceParallelEfficiency(cl);
+    char peNote[160];
+    std::snprintf(peNote, sizeof peNote, "%d balance plays: %.2f s with 1 job, %.2f s with %d", pe.plays,
+                  pe.oneJobSeconds, pe.allCoresSeconds, pe.cores);
+    figures.push_back({"balanceParallelEfficiency", pe.value, 0.75, false, pe.error.empty() ? peNote : pe.error});
     Figure update, draw;
     busyLevel(cl, update, draw);
     figures.push_back(update);

@@ -39,7 +39,10 @@ std::string usageText() {
            "  --restaurant R      with --balance or --demo: only restaurant R (1 to 8)\n"
            "  --level L           with --balance: only level L (1 to 25) of each restaurant played\n"
            "  --seeds N           with --balance: runs per level and upgrade profile (default 3)\n"
-           "  --out FILE          with --balance: write the report to FILE\n"
+           "  --jobs N            with --balance: play N levels at once, in N processes (1 to 256; default:\n"
+           "                      one per core); the report is the same whatever N is\n"
+           "  --out FILE          with --balance: write the report to FILE; a FILE ending in .html gets the\n"
+           "                      charts, and the tables go beside it with the ending .md\n"
            "  --bench             measure the game's speed and footprint against their targets\n"
            "  --json              with --bench: print the figures as one JSON object\n"
            "  --frames N          close the window after N frames (the benchmark times the window so)\n"
@@ -113,17 +116,20 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             if (!value(out.outPath)) return false;
         } else if (a == "--gallery") {
             if (!value(out.galleryDir)) return false;
-        } else if (a == "--restaurant" || a == "--level" || a == "--seeds") {
+        } else if (a == "--restaurant" || a == "--level" || a == "--seeds" || a == "--jobs") {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            const long most = a == "--restaurant" ? 8 : a == "--level" ? 25 : 100;
+            const long most = a == "--restaurant" ? 8 : a == "--level" ? 25 : a == "--jobs" ? 256 : 100;
             if (v.empty() || *end != '\0' || n < 1 || n > most) {
                 error = "option " + a + " expects a whole number from 1 to " + std::to_string(most) + ", not '" + v +
                         "'";
                 return false;
             }
-            (a == "--restaurant" ? out.restaurant : a == "--level" ? out.level : out.seeds) = static_cast<int>(n);
+            (a == "--restaurant" ? out.restaurant
+             : a == "--level"    ? out.level
+             : a == "--jobs"     ? out.jobs
+                                 : out.seeds) = static_cast<int>(n);
         }
         else if (a == "--window") {
             if (!value(v)) return false;
@@ -173,6 +179,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.outPath.empty() && !out.balance) {
         error = "option --out needs --balance";
+        return false;
+    }
+    if (out.jobs && !out.balance) {
+        error = "option --jobs needs --balance";
         return false;
     }
     const bool replay = !out.replayPath.empty();

@@ -20,7 +20,8 @@ struct CommandLine {
     int restaurant = 0;       ///< --balance and --demo: one restaurant (1..8); 0: every one (demo: the first)
     int level = 0;            ///< --balance: one level (1..25) of each restaurant; 0: every one
     int seeds = 3;            ///< --balance: runs per level and profile
-    std::string outPath;      ///< --balance: where the report goes; empty: standard output
+    int jobs = 0;             ///< --balance: plays at once, each in a process of its own; 0: one per core
+    std::string outPath;      ///< --balance: where the report goes (a .html name: the charts); empty: standard output
     bool bench = false;       ///< the speed and footprint benchmark
     std::string galleryDir;   ///< every screen as a PNG in this folder, with an index page
     bool json = false;        ///< --bench: one JSON object

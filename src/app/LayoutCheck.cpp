@@ -116,6 +116,27 @@ std::string overhang(const RectF& outer, const RectF& inner) {
     return out;
 }
 
+/// Pictures drawn as a field inside a frame: a text on one belongs on the field, not on the frame. Each
+/// side's frame as a share of the picture's width or height, read off the picture's own drawing (the
+/// pictures stretch with their node, so does the frame).
+struct Frame {
+    float left, right, top, bottom;
+};
+const std::map<std::string, Frame> kFramed = {
+    {"UI/Panel", {22.f / 640, 26.f / 640, 22.f / 440, 30.f / 440}},
+    {"UI/PanelSmall", {22.f / 480, 26.f / 480, 22.f / 300, 30.f / 300}},
+};
+
+/// The part of n's rectangle a text on it may cover: inside the frame of a framed picture, else all of it.
+RectF fieldOf(const World& w, const Node* n) {
+    RectF r = rectOf(w, n);
+    auto* img = n->getComponent<engine::Image>();
+    auto f = img ? kFramed.find(img->picture) : kFramed.end();
+    if (f == kFramed.end()) return r;
+    const Frame& fr = f->second;
+    return {r.x + r.w * fr.left, r.y + r.h * fr.top, r.w * (1 - fr.left - fr.right), r.h * (1 - fr.top - fr.bottom)};
+}
+
 bool drawnPicture(const Node* n) {
     auto* img = n->getComponent<engine::Image>();
     return img && img->isActiveAndEnabled() && img->color.a > 0 && !img->picture.empty() && n->size.x > 0 &&
@@ -215,7 +236,7 @@ void checkTexts(World& world, const std::vector<Node*>& shown, const engine::Tex
             for (panel = n->parent(); panel; panel = panel->parent())
                 if (drawnPicture(panel) && (panel != n->parent() || under(panel))) break;
         if (panel) {
-            const RectF pr = rectOf(world, panel);
+            const RectF pr = fieldOf(world, panel);
             if (!contains(pr, ext, 0.5f)) out.push_back({"leaves-panel", n->path(), panel->path(), overhang(pr, ext)});
         } else if (!contains(screen, ext, 0.5f)) {
             out.push_back({"off-screen", n->path(), "screen", overhang(screen, ext)});
@@ -274,13 +295,16 @@ void checkTaps(World& world, std::vector<Finding>& out) {
         Node* n = order[i];
         if (i < lastCover || !tappable(n)) continue;
         engine::Affine m = n->worldMatrix();
+        // A figure drawn by its parts (a customer) has no picture of its own: where a tappable picture is
+        // drawn over it (the table it stands behind), the player sees that picture, and the tap is its.
+        const bool figure = !drawnPicture(n);
         std::map<Node*, int> covering;
         for (int i = 0; i < grid; ++i)
             for (int j = 0; j < grid; ++j) {
                 engine::Vec2 local{n->size.x * ((i + 0.5f) / grid - 0.5f), n->size.y * ((j + 0.5f) / grid - 0.5f)};
                 Node* hit = world.hitTest(world.worldToScreen(m.apply(local)));
                 // Behind a popup's dim the object is out of play, not covered.
-                if (hit && !related(hit, n) && tappable(hit)) ++covering[hit];
+                if (hit && !related(hit, n) && tappable(hit) && !(figure && drawnPicture(hit))) ++covering[hit];
             }
         for (auto& [by, count] : covering)
             out.push_back({"tap-covered", n->path(), by->path(), std::to_string(count * 100 / (grid * grid)) + "% of it"});
@@ -332,6 +356,11 @@ std::vector<Screen> screens(const World& world) {
                        run(w, 0.5);
                    }});
     out.push_back({"Map", [](World& w) { loadAt(w, "Map", 1, 1); }});
+    out.push_back({"Map seaside", [](World& w) {
+                       loadAt(w, "Map", 1, 1);
+                       if (Node* turn = w.find("Canvas/World1/NextWorld")) w.tapNode(turn);
+                       run(w, 1);
+                   }});
     out.push_back({"Map no lives", [](World& w) {
                        endInfiniteLives();
                        engine::Services::lives().setLives(0);
@@ -342,6 +371,8 @@ std::vector<Screen> screens(const World& world) {
         out.push_back({"Restaurant" + std::to_string(r) + " mission level 1",
                        [r](World& w) { loadAt(w, "Restaurant" + std::to_string(r), r, 1); }});
     out.push_back({"Restaurant1 mission level 25", [](World& w) { loadAt(w, "Restaurant1", 1, 25); }});
+    // A level where nobody may leave: the longest goal a mission card states.
+    out.push_back({"Restaurant1 mission level 13", [](World& w) { loadAt(w, "Restaurant1", 1, 13); }});
     for (int r = 1; r <= 8; ++r)
         out.push_back({"Restaurant" + std::to_string(r) + " playing level 6",
                        [r](World& w) { playing(w, r, 6, 12); }});
@@ -350,9 +381,12 @@ std::vector<Screen> screens(const World& world) {
                        if (RestaurantManager* m = RestaurantManager::instance.get()) m->PauseGame();
                        run(w, 1);
                    }});
-    for (int level : {7, 25})
-        out.push_back({"Restaurant1 win level " + std::to_string(level), [level](World& w) {
+    // Every fifth level's win screen first asks for a rating in its place; once answered, it shows itself.
+    for (auto [level, rated] : {std::pair{7, false}, {25, false}, {25, true}})
+        out.push_back({"Restaurant1 win level " + std::to_string(level) + (rated ? " rated" : ""),
+                       [level, rated](World& w) {
                            playing(w, 1, level, 2);
+                           if (rated) engine::Prefs::SetInt("Rating", 1);
                            GS.Current_Coins = 311;
                            GS.Current_XP = 40;
                            GS.customersServed = 21;
@@ -360,11 +394,42 @@ std::vector<Screen> screens(const World& world) {
                            if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameWinPopup();
                            run(w, 6);
                        }});
-    out.push_back({"Restaurant1 lose", [](World& w) {
-                       playing(w, 1, 6, 2);
-                       if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
-                       run(w, 6);
+    // The extra-time offer for each way of losing, each on a level that loses that way (its text and icon
+    // change with it), and the lose screen once no chance is left.
+    struct Loss {
+        std::string name;
+        int level, type;
+        bool final;
+    };
+    for (const Loss& l : {Loss{"Restaurant1 lose", 6, 0, false}, Loss{"Restaurant1 lose customers out", 6, 1, false},
+                          Loss{"Restaurant1 lose time out", 16, 2, false}, Loss{"Restaurant1 lose burned", 15, 3, false},
+                          Loss{"Restaurant1 lose customer left", 13, 4, false},
+                          Loss{"Restaurant1 lost level 25", 25, 1, true}})
+        out.push_back({l.name, [l](World& w) {
+                           playing(w, 1, l.level, 2);
+                           GS.gameLoseType = l.type;
+                           GS.NoMoreChances = l.final;
+                           if (RestaurantManager* m = RestaurantManager::instance.get()) m->showGameLosePopup();
+                           run(w, 6);
+                       }});
+    // The pre-play popup of a restaurant the player has opened shows its play and upgrade buttons too.
+    out.push_back({"Map+Game/PrePlay of an open restaurant", [](World& w) {
+                       engine::Prefs::SetInt("UnlockedRestaurant", 1);
+                       loadAt(w, "Map", 1, 1);
+                       popupOn(w, "Game/PrePlay");
                    }});
+    // The lock popup of every locked restaurant as a tap on it opens it, each with its own name as the title,
+    // and with its longest message (the one a tap on the gem button without the gems writes).
+    for (int r = 2; r <= 8; ++r)
+        out.push_back({"Map lock restaurant " + std::to_string(r), [r](World& w) {
+                           engine::Prefs::SetInt("UnlockedRestaurant", 1);
+                           engine::Prefs::SetInt("TemporaryCurrentRestaurant", r);
+                           loadAt(w, "Map", 1, 1);
+                           popupOn(w, "Game/UnlockRestaurant");
+                           if (Node* gems = w.find("Canvas/UnlockRestaurant/Panel/OpenNewRestaurantBtn"))
+                               w.tapNode(gems);
+                           run(w, 0.5);
+                       }});
     for (const std::string& path : world.templatePaths()) {
         if (kNotScreens.count(path) || path.rfind("Customers/", 0) == 0) continue;
         if (kLevelPopups.count(path))

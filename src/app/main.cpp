@@ -65,15 +65,21 @@ int main(int argc, char** argv) {
     }
 
     if (cl.balance) {
-        std::ofstream file;
-        if (!cl.outPath.empty()) {
-            file.open(cl.outPath);
-            if (!file) {
-                std::fprintf(stderr, "sizzlemoor: cannot write the report to '%s'\n", cl.outPath.c_str());
+        // A page of charts gets the tables beside it, in a Markdown file of the same name.
+        const std::string html = ".html";
+        const bool charts = cl.outPath.size() > html.size() &&
+                            cl.outPath.compare(cl.outPath.size() - html.size(), html.size(), html) == 0;
+        const std::string tablesPath = charts ? cl.outPath.substr(0, cl.outPath.size() - html.size()) + ".md" : cl.outPath;
+        std::ofstream file, page;
+        for (auto [stream, path] : {std::pair{&file, tablesPath}, std::pair{&page, charts ? cl.outPath : std::string()}}) {
+            if (path.empty()) continue;
+            stream->open(path);
+            if (!*stream) {
+                std::fprintf(stderr, "sizzlemoor: cannot write the report to '%s'\n", path.c_str());
                 return 2;
             }
         }
-        return runBalance(cl, cl.outPath.empty() ? std::cout : file, std::cerr);
+        return runBalance(cl, tablesPath.empty() ? std::cout : file, std::cerr, charts ? &page : nullptr);
     }
     if (cl.monkey) return runMonkey({cl.seed.value_or(1), cl.monkeySeeds, cl.monkeySteps, cl.monkeyOutDir, cl.contentDir}, std::cout);
     if (cl.bench) {

@@ -138,7 +138,8 @@ void PrePlayPopup::openKitchenUpgrades() {
         engine::Log::write("Game/KitchenUpgrades is not available");
         return;
     }
-    if (engine::Node* screen = w.instantiate("Game/KitchenUpgrades", w.findWithTag("Canvas"))) screen->setActive(true);
+    // In this popup's place: closing the kitchen screen brings the popup back.
+    LevelEnd::openPopupInsteadOf(w, "Game/KitchenUpgrades", node());
 }
 
 void PrePlayPopup::loadInteriorUpgradeScene() {

@@ -39,7 +39,7 @@ void amount(Node* parent, const std::string& name, const std::string& icon, cons
             Vec2 at) {
     Node* n = kit::node(parent, name, at, {90, 34});
     kit::image(n, "Icon", icon, {-26, 0}, {30, 30});
-    kit::text(n, textName, "", {16, 0}, {60, 30}, 22, kit::kCream, kit::kBrown);
+    kit::text(n, textName, "", {20, 0}, {60, 30}, 22, kit::kCream, kit::kBrown);
 }
 
 constexpr int kRowsPerPage = 8;
@@ -90,7 +90,7 @@ void achievements(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = widePanel(&root, tr("AchievementsTitle"), {1200, 660});
-    Node* list = kit::node(p, "List", {0, -20}, {1160, 500});
+    Node* list = kit::node(p, "List", {0, 0}, {1160, 500});
     auto* screen = root.addComponent<Achievements>();
     const int pages = (AchievementWarning::count + kRowsPerPage - 1) / kRowsPerPage;
     std::vector<Node*> pageNodes;
@@ -99,11 +99,11 @@ void achievements(Node& root) {
     for (int i = 0; i < AchievementWarning::count; ++i)
         achievementRow(pageNodes[static_cast<size_t>(i / kRowsPerPage)], i, screen);
     engine::Handle<Achievements> h(screen);
-    kit::text(p, "PageLabel", "", {0, -292}, {160, 40}, 26, kit::kBrown, {0, 0, 0, 0});
-    kit::button(p, "PreviousPage", "Map/PagePrevious", {-130, -290}, {55, 70}, "", [h] {
+    kit::text(p, "PageLabel", "", {0, -264}, {160, 36}, 26, kit::kBrown, {0, 0, 0, 0});
+    kit::button(p, "PreviousPage", "Map/PagePrevious", {-130, -266}, {55, 70}, "", [h] {
         if (Achievements* a = h.get()) a->turnPage(-1);
     });
-    kit::button(p, "NextPage", "Map/PageNext", {130, -290}, {55, 70}, "", [h] {
+    kit::button(p, "NextPage", "Map/PageNext", {130, -266}, {55, 70}, "", [h] {
         if (Achievements* a = h.get()) a->turnPage(1);
     });
     for (Node* page : pageNodes)

@@ -12,12 +12,16 @@ using engine::Node;
 
 std::string tr(const std::string& term) { return engine::Localisation::translate(term); }
 
-/// A label moved off the centre of its button to make room for an icon.
-void shiftLabel(engine::Button* b, float x, float fontSize) {
+/// A label moved off the centre of its button to make room for an icon, in a box of the given width; it
+/// takes two lines where a translation is longer than one.
+void shiftLabel(engine::Button* b, float x, float width, float fontSize) {
     if (Node* label = b->node()->childByName("Text")) {
         label->localPosition.x = x;
-        label->size.x -= 70;
-        if (auto* t = label->getComponent<engine::Text>()) t->fontSize = fontSize;
+        label->size.x = width;
+        if (auto* t = label->getComponent<engine::Text>()) {
+            t->fontSize = fontSize;
+            t->wrap = true;
+        }
     }
 }
 
@@ -36,7 +40,8 @@ void customerBuyTime(Node& root) {
 
     Node* goal = kit::node(p, "GoalRow", {30, 135}, {360, 80});
     kit::image(goal, "Back", "UI/Slot", {40, 0}, {230, 80});
-    kit::text(goal, "Caption", tr("ExtraTimeGoal"), {-135, 2}, {110, 40}, 26, kit::kBrown, {0, 0, 0, 0});
+    // Between the goal's icon and the slot, wide enough for the longest translation.
+    kit::text(goal, "Caption", tr("ExtraTimeGoal"), {-159, 2}, {150, 40}, 24, kit::kBrown, {0, 0, 0, 0});
     kit::image(goal, "Coin", "UI/Coin", {-40, 2}, {56, 56});
     engine::Text* goalText = kit::text(goal, "Goal", "0/0", {70, 0}, {150, 50}, 34, kit::kGold, kit::kBrown);
     offer->Goal = goalText;
@@ -48,17 +53,17 @@ void customerBuyTime(Node& root) {
 
     engine::Button* buy =
         kit::button(p, "BuyTime", "UI/ButtonGreen", {-145, -100}, {270, 92}, tr("ExtraTimeContinue"), nullptr);
-    shiftLabel(buy, -40, 30);
-    kit::image(buy->node(), "Gem", "UI/Gem", {62, 4}, {46, 46});
-    kit::text(buy->node(), "CustomerCostGems", std::to_string(GameConstant::customerBuyTimeGems), {104, 4},
-              {50, 44}, 32, kit::kCream, kit::kBrown);
+    shiftLabel(buy, -50, 150, 24);
+    kit::image(buy->node(), "Gem", "UI/Gem", {50, 4}, {40, 40});
+    kit::text(buy->node(), "CustomerCostGems", std::to_string(GameConstant::customerBuyTimeGems), {102, 4},
+              {52, 44}, 30, kit::kCream, kit::kBrown);
     kit::bind(buy, offer, &CustomerBuyTime::BuyGemAndContinue);
     offer->BuyTime = buy->node();
 
     engine::Button* video =
         kit::button(p, "WatchVideo", "UI/ButtonOrange", {145, -100}, {270, 92}, tr("ExtraTimeWatchVideo"), nullptr);
-    kit::image(video->node(), "Video", "UI/Play", {-92, 4}, {50, 50});
-    shiftLabel(video, 30, 28);
+    kit::image(video->node(), "Video", "UI/Play", {-100, 4}, {44, 44});
+    shiftLabel(video, 25, 190, 24);
     kit::bind(video, offer, &CustomerBuyTime::ShowRewardedVideo);
     offer->WatchVideo = video->node();
 

@@ -46,14 +46,16 @@ void dressUp(Node& root) {
         c->LvlToUnlock = s.level;
         c->RestaurantToUnlock = s.restaurant;
         c->DressUpCards = list;
-        Node* chef = kit::node(card, "Character", {0, 35}, {170, 260});
+        Node* chef = kit::node(card, "Character", {0, 5}, {170, 260});
         chef->localScale = {0.95f, 0.95f};
         auto* skeleton = chef->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
         skeleton->setSkin("skin" + n);
         skeleton->setAnimation(0, "Idle", true);
         chef->addComponent<SetPlayerSkin>()->skeleton = skeleton;
         c->Character = chef;
-        engine::Text* title = kit::text(card, "Title", "", {0, 178}, {250, 40}, 20, kit::kBrown, kNone);
+        // Two lines between the card's top frame and the chef's head: the unlock point reads "level N,
+        // restaurant R" in every language.
+        engine::Text* title = kit::text(card, "Title", "", {0, 170}, {246, 52}, 18, kit::kBrown, kNone);
         title->wrap = true;
         c->Title = title->node();
         c->useBtn = onCard(card, "useBtn", "UI/ButtonGreen", {0, -170}, tr("DressUpUse"), c,

@@ -14,11 +14,11 @@ engine::Button* bind(engine::Button* b, C* c, void (C::*op)()) {
 /// A reward box: icon on the left, the number (returned) on the right.
 inline engine::Text* rewardSlot(engine::Node* parent, const std::string& name, engine::Vec2 pos,
                                 const std::string& icon, const std::string& textName, engine::Color color) {
-    engine::Node* slot = node(parent, name, pos, {150, 104});
-    image(slot, "Back", "UI/Slot", {0, 0}, {150, 104});
-    // Three figures and their outline stay clear of the icon.
-    image(slot, "Icon", icon, {-44, 2}, {58, 58});
-    return text(slot, textName, "0", {30, 0}, {84, 50}, 34, color, kBrown);
+    engine::Node* slot = node(parent, name, pos, {160, 104});
+    image(slot, "Back", "UI/Slot", {0, 0}, {160, 104});
+    // Three figures and their outline keep a clear gap to the icon and to the slot's border.
+    image(slot, "Icon", icon, {-48, 2}, {54, 54});
+    return text(slot, textName, "0", {32, 0}, {88, 50}, 32, color, kBrown);
 }
 
 /// A small figure with its caption above: "SERVED 12".

@@ -86,14 +86,19 @@ void finishLevelPopupReward(Node& root) {
 void giftSkin(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", tr("SkinGiftTitle"), {600, 520});
-    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {300, 300});
+    // The French title is long: in a smaller size than the kit's it stays on the ribbon's band.
+    const engine::Vec2 size{600, 520};
+    Node* p = kit::panel(&root, "Panel", "", size);
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
+    kit::text(p, "Title", tr("SkinGiftTitle"), {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 32, kit::kCream, kit::kBrown);
+    // The rays glow round the chef only: the ribbon above and the message below stay off them.
+    kit::image(p, "Rays", "Unlock/Rays", {0, 52}, {290, 290});
     Node* chef = kit::node(p, "MainCharacter", {0, 50}, {170, 260});
     auto* popup = root.addComponent<GiftSkinPopup>();
     popup->mainCharacter = chef->addComponent<engine::SkeletonAnimation>(scenes::chefRig());
     if (auto* s = popup->mainCharacter.get()) s->setAnimation(0, "Idle", true);
     engine::Text* t =
-        kit::text(p, "Message", tr("SkinGiftText"), {0, -125}, {520, 70}, 26, kit::kBrown, kNone);
+        kit::text(p, "Message", tr("SkinGiftText"), {0, -128}, {520, 70}, 26, kit::kBrown, kNone);
     t->wrap = true;
     bound(p, "closePopup", "UI/ButtonGreen", {0, -205}, {200, 76}, tr("GiftOk"), popup,
           &GiftSkinPopup::closePopup);
@@ -215,7 +220,8 @@ void fbFree(Node& root) {
         c->wrap = true; // a long translation takes two lines rather than the coin's place
         fb->*r.coins = amount(row, "Coins", "UI/Coin", {30, 0}, "CoinsValue", 28);
         fb->*r.gems = amount(row, "Gems", "UI/Gem", {172, 0}, "GemsValue", 28);
-        engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, tr(r.label), fb, r.fn);
+        // The label by its term: a translation longer than the English one is narrowed to fit the button.
+        engine::Button* b = bound(row, r.button, "UI/ButtonBlue", {290, 0}, {160, 66}, r.label, fb, r.fn);
         if (std::string(r.button) == "LikeBtn") fb->LikeBtn = b->node();
         if (std::string(r.button) == "LoginBtn") fb->LoginBtn = b->node();
         y -= 100;

@@ -66,23 +66,26 @@ void levelPanel(Node* column, int r, const std::string& item, int k) {
     p->setActive(false);
     const int top = GameConstant::maxInteriorUpgradeLevelPerItem;
     const int offered = std::min(k + 1, top);
-    kit::image(p, "Picture", picture(item, offered), {0, 95}, {170, 130});
+    kit::image(p, "Picture", picture(item, offered), {0, 100}, {170, 130});
     auto* item_ = p->addComponent<InteriorUpgradesPopupItem>();
     item_->itemName = item;
     // The experience reward sits in the picture's upper right corner, inside it.
-    kit::text(p, "XpText", "", {40, 145}, {80, 30}, 22, kit::kCream, kit::kBrown);
+    kit::text(p, "XpText", "", {40, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
+    // The bonus line takes two lines where a translation is longer than the card is wide.
+    auto bonus = [&](const InteriorUpgradeInfo& info) {
+        kit::text(p, "Bonus", bonusText(item, info), {0, -18}, {236, 46}, 19, kit::kBrown, {0, 0, 0, 0})->wrap = true;
+    };
     if (k >= top) {
-        kit::text(p, "Name", item + " complete", {0, 10}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
-        kit::text(p, "Bonus", bonusText(item, record(r, item, top)), {0, -25}, {240, 30}, 20, kit::kBrown, {0, 0, 0, 0});
+        kit::text(p, "Name", item + " complete", {0, 18}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
+        bonus(record(r, item, top));
         kit::text(p, "Max", "FULLY UPGRADED", {0, -95}, {240, 40}, 24, kit::kGold, kit::kBrown);
         return;
     }
-    kit::text(p, "Name", item + " level " + std::to_string(offered), {0, 10}, {240, 34}, 24, kit::kBrown,
+    kit::text(p, "Name", item + " level " + std::to_string(offered), {0, 18}, {240, 34}, 24, kit::kBrown,
               {0, 0, 0, 0});
-    kit::text(p, "Bonus", bonusText(item, record(r, item, offered)), {0, -25}, {240, 30}, 20, kit::kBrown,
-              {0, 0, 0, 0});
+    bonus(record(r, item, offered));
     for (const auto& [name, icon, x] : {std::tuple{"CoinsPrice", "UI/Coin", -60.f}, std::tuple{"GemsPrice", "UI/Gem", 60.f}}) {
-        Node* price = kit::node(p, name, {x, -62}, {120, 40});
+        Node* price = kit::node(p, name, {x, -66}, {120, 40});
         kit::text(price, "Value", "0", {18, 0}, {80, 36}, 26, kit::kCream, kit::kBrown);
         kit::image(price, "Icon", icon, {-38, 0}, {36, 36});
         price->setActive(false);
@@ -172,8 +175,10 @@ void interiorScene(engine::World& world) {
         sparkle->addComponent<engine::Image>("Interior/Sparkle")->raycastTarget = false;
         sparkle->setActive(false);
     }
-    kit::image(c, "Ribbon", "UI/Ribbon", {0, 300}, {560, 120});
-    kit::text(c, "Title", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, 306}, {480, 50}, 30,
+    // The restaurant's name is long in French and Spanish: the ribbon wide enough and the size small enough
+    // for it to stay on the band between the folded tails.
+    kit::image(c, "Ribbon", "UI/Ribbon", {0, 300}, {620, 120});
+    kit::text(c, "Title", GameConstant::RESTAURANT_NAME[static_cast<size_t>(r - 1)], {0, 306}, {460, 50}, 28,
               kit::kCream, kit::kBrown);
     kit::text(c, "Hint", "Tap an item to upgrade it", {0, -320}, {700, 40}, 28, kit::kCream, kit::kBrown);
     kit::button(c, "BackBtn", "UI/ButtonOrange", {-520, -300}, {200, 80}, "MAP", [hv] {

@@ -39,6 +39,7 @@ using Units = DishesStates::Units;
 constexpr float kChefLane = -95;
 constexpr float kBackRow = -150;
 constexpr float kFrontRow = -265;
+constexpr float kTrayHeight = 77; ///< the back row's sources
 
 using namespace KitchenLayout;
 
@@ -170,7 +171,7 @@ struct Builder {
             lockers.emplace_back(lock);
         }
         for (const Source& s : row.taps) {
-            Node* tap = tappable(back, s.name, pic(s.picture), {backX, kBackRow}, {84, 77});
+            Node* tap = tappable(back, s.name, pic(s.picture), {backX, kBackRow}, {84, kTrayHeight});
             backX += backStep;
             auto* source = tap->addComponent<TappableItems>();
             source->ItemsToShow = items->ItemsToShow;
@@ -184,7 +185,10 @@ struct Builder {
     }
 
     void portionStation(Node* front, const PortionStation& p, float x) {
-        Node* station = tappable(front, p.station, pic(p.picture), {x, kFrontRow + 20}, {150, 140});
+        // Its top stays under the back row's trays: a tap on a tray's bottom edge is the tray's.
+        constexpr float kHeight = 140;
+        const float y = kBackRow - kTrayHeight / 2 - kHeight / 2 - 1;
+        Node* station = tappable(front, p.station, pic(p.picture), {x, y}, {150, kHeight});
         auto* items = station->addComponent<TappableItems>();
         items->invisiblePosition = station->find("InvisiblePosition");
         engine::Handle<TappableItems> h(items);
@@ -209,7 +213,7 @@ struct Builder {
     }
 
     void ingredient(Node* back, const Ingredient& in, Vec2 at) {
-        Node* n = tappable(back, in.name, pic(in.picture), at, {84, 77});
+        Node* n = tappable(back, in.name, pic(in.picture), at, {84, kTrayHeight});
         Node* item = kit::node(n, in.item); // its name is what the plates' combo names are made of
         item->setActive(false);
         auto* source = n->addComponent<TappableIngredient>();
@@ -224,7 +228,7 @@ struct Builder {
     }
 
     void sideOrder(Node* back, Vec2 at) {
-        Node* n = tappable(back, k.side.name, pic(k.side.picture), at, {84, 77});
+        Node* n = tappable(back, k.side.name, pic(k.side.picture), at, {84, kTrayHeight});
         plate(n, k.side.item, true);
         laidOut(n, k.side.name, k.side.fromLevel);
     }

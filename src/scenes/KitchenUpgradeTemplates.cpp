@@ -93,9 +93,10 @@ void levelPanel(Node* detail, KitchenUpgrades* screen, const std::string& stem, 
 void detailPanel(Node* area, KitchenUpgrades* screen, int restaurant, const std::string& stem) {
     const auto [picture, label] = lookOf(restaurant, stem);
     Node* d = kit::node(area, stem, {0, 0}, {560, 440});
-    kit::image(d, "Spot", "Upgrades/ItemSpot", {0, 160}, {170, 153});
-    kit::image(d, "Picture", picture, {0, 160}, {130, 130});
-    kit::text(d, "Name", label, {0, 72}, {480, 40}, 28, kit::kBrown, {0, 0, 0, 0});
+    kit::image(d, "Spot", "Upgrades/ItemSpot", {0, 164}, {170, 153});
+    kit::image(d, "Picture", picture, {0, 164}, {130, 130});
+    // Clear of the spot also with an accent on a capital (MÁQUINA, É).
+    kit::text(d, "Name", label, {0, 68}, {480, 40}, 28, kit::kBrown, {0, 0, 0, 0});
     for (int k = 1; k <= 3; ++k)
         levelPanel(d, screen, stem, k);
     d->setActive(false);

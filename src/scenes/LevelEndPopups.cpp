@@ -43,8 +43,9 @@ void lifeInGame(Node& root) {
         label->localPosition.x = -58;
         label->size.x = 160;
     }
-    kit::image(buy->node(), "Gem", "UI/Gem", {60, 4}, {50, 50});
-    popup->coins = kit::text(buy->node(), "Price", "", {110, 4}, {60, 44}, 32, kit::kCream, kit::kBrown);
+    // Two figures keep a gap to the gem before them.
+    kit::image(buy->node(), "Gem", "UI/Gem", {58, 4}, {44, 44});
+    popup->coins = kit::text(buy->node(), "Price", "", {112, 4}, {56, 44}, 32, kit::kCream, kit::kBrown);
     kit::bind(buy, popup, &LifeInGame::buyLivesAndResetLevel);
     kit::bind(kit::button(p, "closePopup", "UI/Close", {250, 180}, {72, 72}, "", nullptr), popup,
               &LifeInGame::closePopup);

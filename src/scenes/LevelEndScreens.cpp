@@ -52,7 +52,8 @@ void winScreen(Node* canvas) {
                                           {s.size, s.size * 92 / 96}));
     }
     win->LevelType = levelTypes(p, {-320, 140});
-    kit::text(p, "LevelNumber", levelLabel(), {310, 140}, {150, 40}, 26, kit::kBrown, {0, 0, 0, 0});
+    // "LEVEL 25" and its longer translations end before the panel's frame.
+    kit::text(p, "LevelNumber", levelLabel(), {280, 140}, {160, 40}, 24, kit::kBrown, {0, 0, 0, 0});
 
     Node* rewards = kit::node(p, "Rewards", {0, 10}, {700, 110});
     win->txtCoins = kit::rewardSlot(rewards, "Coins", {-255, 0}, "UI/Coin", "TxtCoins", kit::kGold);
@@ -99,7 +100,7 @@ void loseScreen(Node* canvas) {
     kit::image(heart, "Heart", "UI/Heart", {0, 0}, {96, 90});
     kit::text(heart, "Cost", "-1", {0, 4}, {70, 44}, 34, kit::kCream, kit::kBrown);
     lost->LevelType = levelTypes(p, {-280, 128});
-    kit::text(p, "LevelNumber", levelLabel(), {270, 128}, {150, 40}, 26, kit::kBrown, {0, 0, 0, 0});
+    kit::text(p, "LevelNumber", levelLabel(), {250, 128}, {150, 40}, 24, kit::kBrown, {0, 0, 0, 0});
     lost->txtReason = kit::text(p, "Reason", "", {0, 58}, {640, 40}, 28, kLightBrown, {0, 0, 0, 0});
 
     Node* earned = kit::node(p, "Rewards", {0, -30}, {520, 110});
@@ -138,12 +139,13 @@ void pausePopup(Node* canvas) {
     costsALife(map->node(), 96);
     kit::bind(map, pause, &PauseGame::goToMap);
     // The volumes and the mutes, at hand while the level waits.
-    scenes::addSoundControls(p, {185, 20});
+    scenes::addSoundControls(p, {170, 20}); // the mute switches clear of the frame
     root->setActive(false);
 }
 
+/// On the right-hand door, below the fourth customer's order bubble and patience bar.
 void skipButton(Node* canvas) {
-    engine::Button* b = kit::button(canvas, "SkipLevelBtn", "UI/Skip", {585, 226}, {80, 80}, "", nullptr);
+    engine::Button* b = kit::button(canvas, "SkipLevelBtn", "UI/Skip", {596, 70}, {80, 80}, "", nullptr);
     kit::bind(b, b->node()->addComponent<SkipLevelBtn>(), &SkipLevelBtn::onClick);
 }
 

@@ -29,10 +29,10 @@
 namespace {
 
 // Plot centres of the page pictures, in their own pixels (origin top-left); tools/art_mappages.py draws
-// the plots at the same places. The labels keep clear of the PLAY button and of each other: the third
-// stands far enough right for its level label, the seventh high enough for its name, and the fifth's name
-// above the fourth's level label.
-constexpr engine::Vec2 kPlots[8] = {{170, 560}, {450, 585}, {800, 560}, {1065, 585},
+// the plots at the same places. The buildings' tap areas keep clear of the PLAY button, which stands in the
+// lake between the second and the third, and the labels keep clear of each other: the seventh stands high
+// enough for its name, and the fifth's name above the fourth's level label.
+constexpr engine::Vec2 kPlots[8] = {{170, 560}, {430, 585}, {830, 560}, {1065, 585},
                                     {1085, 300}, {790, 295}, {495, 298}, {205, 290}};
 
 // Restaurants up to this one are on the first page, the rest on the second.
@@ -45,8 +45,9 @@ struct MapCharacter {
     const char* action;
     float fixed, min, max;
 };
-const MapCharacter kCharacters[] = {{1, 1, {-40, -250}, "Hello", 0, 4, 7},
-                                    {1, 3, {300, -40}, "Happy", 6, 0, 0},
+// The two on the town page chat in the square below PLAY, clear of the buildings and the gift bags.
+const MapCharacter kCharacters[] = {{1, 1, {-55, -240}, "Hello", 0, 4, 7},
+                                    {1, 3, {40, -225}, "Happy", 6, 0, 0},
                                     {2, 2, {-330, -215}, "Hello", 0, 5, 9}};
 
 void restaurant(engine::Node* parent, int r) {
@@ -139,17 +140,20 @@ void achievementButtons(engine::Node* canvas) {
     achievementMapButton(canvas, "WheelBtn", "Map/WheelButton", {58, 240}, "Game/Wheel");
 }
 
-// Gift bags beside the restaurant of their level, (dx, dy) from its plot centre in page pixels (y down),
-// on the side away from the page's buttons, the PLAY button and the neighbours' bags.
+// Gift bags beside the restaurant of their level, (dx, dy) from its plot centre in page pixels (y down):
+// outside the building's tap area (220x200 round the plot centre), so that a tap on a bag never lands on
+// the building, and clear of the PLAY button and the page's buttons. On the town page they stand by the
+// road at the building's upper right; on the seaside in the gaps between the buildings.
+constexpr engine::Vec2 kGiftBagSize{64, 64};
 struct GiftBagPlace {
     int restaurant, level, coins, gems;
     float dx, dy;
 };
-constexpr GiftBagPlace kGiftBags[] = {{1, 5, 100, 2, 120, -58},
-                                      {3, 10, 300, 4, 120, -58},
-                                      {4, 10, 400, 4, -120, -58},
-                                      {5, 10, 500, 5, -120, -58},
-                                      {7, 10, 700, 7, 120, -58}};
+constexpr GiftBagPlace kGiftBags[] = {{1, 5, 100, 2, 135, -138},
+                                      {3, 10, 300, 4, 130, -138},
+                                      {4, 10, 400, 4, -150, -45},
+                                      {5, 10, 500, 5, -148, 30},
+                                      {7, 10, 700, 7, 147, 32}};
 
 /// A round map button at a point of the 1280x720 design (y from the top) that opens a popup.
 engine::Button* rewardButton(engine::Node* canvas, const std::string& name, engine::Vec2 design,
@@ -167,13 +171,13 @@ void addGifts(engine::Node* canvas, engine::Node* const pages[2]) {
         engine::Node* page = pages[g.restaurant <= kFirstPageRestaurants ? 0 : 1];
         engine::Vec2 p = kPlots[g.restaurant - 1];
         engine::Button* b = kit::button(page, "GiftBag_" + std::to_string(g.restaurant) + "_" + std::to_string(g.level),
-                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y - g.dy}, {70, 70}, "", {});
+                                        "Gifts/Bag", {p.x - 640 + g.dx, 360 - p.y - g.dy}, kGiftBagSize, "", {});
         auto* bag = b->node()->addComponent<GiftBag>();
         bag->RestaurantNbrToFinish = g.restaurant;
         bag->LevelToFinish = g.level;
         bag->RewardedCoins = g.coins;
         bag->RewardedGems = g.gems;
-        kit::text(b->node(), "Level", std::to_string(bag->overallLevel()), {0, -40}, {70, 28}, 22, kit::kCream,
+        kit::text(b->node(), "Level", std::to_string(bag->overallLevel()), {0, -38}, {70, 28}, 22, kit::kCream,
                   kit::kBrown);
         engine::Handle<GiftBag> h(bag);
         b->addListener(bag, [h] {

@@ -79,7 +79,7 @@ void boosterPanel(Node* boosters, engine::Handle<MissionPopup> h, const char* na
     Node* b = kit::node(boosters, name, {x, 0}, {220, 190});
     b->addComponent<engine::Image>("UI/Slot");
     kit::image(b, "Icon", picture, {0, 40}, {84, 84});
-    kit::text(b, "Name", label, {0, -17}, {200, 30}, 22, kit::kBrown, {0, 0, 0, 0});
+    kit::text(b, "Name", label, {0, -17}, {196, 30}, 20, kit::kBrown, {0, 0, 0, 0});
     kit::text(b, "currentNumber", "X0", {70, 74}, {80, 36}, 28, kit::kCream, kit::kBrown)->node()->setActive(false);
     std::string type = key;
     kit::button(b, "btn-use", "UI/ButtonGreen", {0, -62}, {150, 56}, "USE", [h, type] {
@@ -94,14 +94,16 @@ void boosterPanel(Node* boosters, engine::Handle<MissionPopup> h, const char* na
     Node* locker = kit::node(b, "Locker", {0, 0}, {220, 190});
     // A locked booster shows darkened under its lock and takes no tap.
     locker->addComponent<engine::Image>("", engine::Color{0, 0, 0, 0.45f})->raycastTarget = true;
-    kit::image(locker, "Lock", "Map/Lock", {0, 10}, {64, 76});
+    // The lock hangs on the booster's picture and leaves its name readable.
+    kit::image(locker, "Lock", "Map/Lock", {0, 40}, {56, 66});
 }
 
 void missionPopup(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "Level", {900, 620});
-    kit::text(p, "Goal", "", {30, 200}, {640, 50}, 28, kit::kBrown, {0, 0, 0, 0});
+    // Between the goal's icon and the frame, under the ribbon; the longest goals take two lines.
+    kit::text(p, "Goal", "", {50, 192}, {660, 70}, 26, kit::kBrown, {0, 0, 0, 0})->wrap = true;
     Node* types = kit::node(p, "LevelType", {0, 270}, {72, 72});
     for (const char* icon : {"coinsIcon", "timerIcon", "noBurn", "noRun"})
         kit::image(types, icon, std::string("UI/") + icon, {-330, -70}, {64, 64})->node()->setActive(false);
@@ -174,11 +176,13 @@ void completionBar(Node* p, const char* name, const char* caption, engine::Vec2 
 /// An interior bonus: its item's picture, what it adds and a slider that shows the item's level.
 void bonusSlider(Node* bonuses, const char* name, const char* picture, const char* caption, float y) {
     Node* row = kit::node(bonuses, name, {0, y}, {420, 50});
-    kit::image(row, "Icon", picture, {-180, 0}, {46, 46});
-    kit::text(row, "Caption", caption, {-70, 0}, {160, 30}, 20, kit::kBrown, {0, 0, 0, 0});
-    Node* slider = kit::node(row, "Slider", {100, 0}, {200, 22});
-    kit::image(slider, "Back", "UI/SliderBack", {0, 0}, {200, 22});
-    kit::image(slider, "Fill", "UI/SliderFill", {0, 0}, {200, 22});
+    kit::image(row, "Icon", picture, {-185, 0}, {46, 46});
+    // Left-aligned from the icon, with the room the longest translation needs before the bar.
+    engine::Text* label = kit::text(row, "Caption", caption, {-57, 0}, {196, 30}, 18, kit::kBrown, {0, 0, 0, 0});
+    label->alignment = engine::TextAlign::Left;
+    Node* slider = kit::node(row, "Slider", {130, 0}, {160, 22});
+    kit::image(slider, "Back", "UI/SliderBack", {0, 0}, {160, 22});
+    kit::image(slider, "Fill", "UI/SliderFill", {0, 0}, {160, 22});
     auto* s = slider->addComponent<engine::Slider>();
     s->setValue(0, false);
     s->setEnabled(false); // shows the bonus; not for the player to drag
@@ -233,12 +237,16 @@ void prePlay(Node& root) {
     // The shines sit behind their buttons, so they are made first.
     kit::image(p, "upgradeKitchenBtnShine", "Game/PrePlayShine", {-320, -250}, {300, 130})->raycastTarget = false;
     kit::image(p, "upgradeInteriorBtnShine", "Game/PrePlayShine", {320, -250}, {300, 130})->raycastTarget = false;
-    kit::button(p, "upgradeKitchenBtn", "UI/ButtonOrange", {-320, -250}, {240, 84}, "KITCHEN", [h] {
+    engine::Button* kitchen = kit::button(p, "upgradeKitchenBtn", "UI/ButtonOrange", {-320, -250}, {240, 84}, "KITCHEN", [h] {
         if (PrePlayPopup* pp = h.get()) pp->openKitchenUpgrades();
     });
-    kit::button(p, "upgradeInteriorBtn", "UI/ButtonBlue", {320, -250}, {240, 84}, "INTERIOR", [h] {
+    engine::Button* interior = kit::button(p, "upgradeInteriorBtn", "UI/ButtonBlue", {320, -250}, {240, 84}, "INTERIOR", [h] {
         if (PrePlayPopup* pp = h.get()) pp->loadInteriorUpgradeScene();
     });
+    // A size at which the longest translation ("DECORACIÓN") keeps a margin to the button's ends.
+    for (engine::Button* b : {kitchen, interior})
+        if (Node* label = b->node()->childByName("Text"))
+            if (auto* t = label->getComponent<engine::Text>()) t->fontSize = 26;
     kit::button(p, "PlayBtn", "UI/ButtonGreen", {0, -250}, {260, 96}, "PLAY", [h] {
         if (PrePlayPopup* pp = h.get()) pp->PlayGame();
     });

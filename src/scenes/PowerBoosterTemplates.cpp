@@ -37,14 +37,15 @@ void popup(Node& root) {
     if (Node* title = p->childByName("Title")) shop->Title = title->getComponent<engine::Text>();
 
     Node* row = kit::node(p, "Boosters", {0, 92}, {420, 120});
-    kit::image(row, "Shine", "Game/PowerBoosterShine", {0, 0}, {420, 130});
+    // The shine reaches just past the outer candies, leaving the count beside it clear.
+    kit::image(row, "Shine", "Game/PowerBoosterShine", {0, 0}, {380, 130});
     for (int i = 0; i < 3; ++i) {
         engine::Image* icon = kit::image(row, "Booster" + std::to_string(i + 1), "Game/PowerBoosterCandy",
                                          {(i - 1) * 112.f, i == 1 ? 8.f : 0.f}, {96, 96});
         shop->PowerBoosterPopupImages.emplace_back(icon);
     }
     shop->PowerBoosterValue =
-        kit::text(p, "PowerBoosterValue", "x3", {222, 70}, {90, 56}, 44, kit::kGold, kit::kBrown);
+        kit::text(p, "PowerBoosterValue", "x3", {236, 70}, {72, 56}, 38, kit::kGold, kit::kBrown);
 
     engine::Text* info = kit::text(p, "Description", "", {0, -8}, {500, 64}, 24, kit::kBrown, {0, 0, 0, 0});
     info->wrap = true;

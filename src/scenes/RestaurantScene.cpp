@@ -132,17 +132,25 @@ void buildRestaurant(engine::World& world, int r) {
     interiorItems(c, r);
 
     Node* customers = kit::node(c, "CustomerParent");
+    Node* legs = kit::node(c, "TableLegs"); // over the customers, under the table tops
     Node* tables = kit::node(c, "Tables");
     auto* manager = c->addComponent<RestaurantManager>();
     manager->CustomerParent = customers;
     const float xs[4] = {-420, -140, 140, 420};
+    // The table's node is its top and cloth, the tap area of the customer seated behind it; the legs
+    // below take no taps, so a customer walking behind the table is reached between them. The seat, the
+    // chef's spot and the coins keep their places in the hall: they are set from the table's middle.
+    constexpr float kTableMiddle = -10, kTop = 8;
     for (int i = 0; i < 4; ++i) {
-        Node* t = kit::node(tables, "OrderPlace" + std::to_string(i + 1), {xs[i], -10}, {200, 120});
+        Node* t = kit::node(tables, "OrderPlace" + std::to_string(i + 1), {xs[i], kTop}, {200, 60});
         t->addComponent<engine::Image>("Restaurant/Table");
+        kit::image(legs, "Legs" + std::to_string(i + 1), "Restaurant/TableLegs", {xs[i], kTop - 54}, {200, 48})
+            ->raycastTarget = false;
         auto* place = t->addComponent<OrderPlace>();
-        place->invisiblePosition = kit::node(t, "InvisiblePosition", {0, -85}); // on the chef's lane
-        kit::node(t, "Seat", {0, 62}); // where a customer stands, legs hidden behind the table
-        Node* pile = kit::node(t, "Coins", {0, 40}, {96, 72});
+        const float middle = kTableMiddle - kTop;
+        place->invisiblePosition = kit::node(t, "InvisiblePosition", {0, middle - 85}); // on the chef's lane
+        kit::node(t, "Seat", {0, middle + 62}); // where a customer stands, legs hidden behind the table
+        Node* pile = kit::node(t, "Coins", {0, middle + 40}, {96, 72});
         pile->tag = "Coins";
         pile->addComponent<engine::Image>("Game/CoinsPile");
         auto* coins = pile->addComponent<CoinsEffect>();

@@ -28,7 +28,12 @@ Node* way(Node* panel, const std::string& name, const std::string& picture, floa
 void unlockRestaurant(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "LOCKED", {760, 500});
+    // The title is the restaurant's name, longer than a popup's usual title in every language: in a smaller
+    // size than the kit's, it stays on the ribbon's band, off its folded tails.
+    const engine::Vec2 size{800, 500};
+    Node* p = kit::panel(&root, "Panel", "", size);
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
+    kit::text(p, "Title", "LOCKED", {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 28, kit::kCream, kit::kBrown);
     kit::text(p, "Subtitle", "Open this restaurant", {0, 160}, {600, 40}, 26, kit::kBrown, {0, 0, 0, 0});
     kit::image(p, "RestaurantImage", "Map/Restaurant2", {-210, 20}, {250, 228});
     kit::image(p, "Lock", "Map/Lock", {-210, 20}, {64, 76});
@@ -43,9 +48,9 @@ void unlockRestaurant(Node& root) {
     way(p, "OpenNewRestaurantBtn", "UI/ButtonGreen", -100, "OPEN NOW", "GemsCostTxt", "UI/Gem", [h] {
         if (UnlockRestaurant* u = h.get()) u->UnlockWithGems();
     });
-    kit::text(p, "Message", "", {0, -185}, {680, 40}, 24, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0});
+    kit::text(p, "Message", "", {0, -190}, {680, 60}, 24, {0.75f, 0.1f, 0.05f, 1}, {0, 0, 0, 0})->wrap = true;
     engine::Handle<Node> self(&root);
-    kit::button(p, "CloseBtn", "UI/Close", {350, 220}, {72, 72}, "", [self] {
+    kit::button(p, "CloseBtn", "UI/Close", {370, 220}, {72, 72}, "", [self] {
         if (Node* n = self.get()) n->destroy();
     });
     popIn(p);
@@ -54,13 +59,18 @@ void unlockRestaurant(Node& root) {
 void unlockRestaurantComplete(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "NEW RESTAURANT!", {640, 480});
-    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {360, 360});
+    // The rays glow round the building only, between the ribbon's title and the name below.
+    // Its title is long in French and Spanish: in a smaller size it stays on the ribbon's band.
+    const engine::Vec2 size{760, 560};
+    Node* p = kit::panel(&root, "Panel", "", size);
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
+    kit::text(p, "Title", "NEW RESTAURANT!", {0, size.y / 2 - 4}, {size.x * 0.6f, 60}, 30, kit::kCream, kit::kBrown);
+    kit::image(p, "Rays", "Unlock/Rays", {0, 50}, {340, 340});
     kit::image(p, "RestaurantImage", "Map/Restaurant2", {0, 50}, {280, 254});
-    kit::text(p, "Name", "", {0, -100}, {560, 44}, 32, kit::kGold, kit::kBrown);
+    kit::text(p, "Name", "", {0, -140}, {560, 44}, 32, kit::kGold, kit::kBrown);
     auto* popup = root.addComponent<UnlockRestaurantComplete>();
     engine::Handle<UnlockRestaurantComplete> h(popup);
-    engine::Button* open = kit::button(p, "btnOpenRestaurant", "UI/ButtonGreen", {0, -180}, {260, 90}, "OPEN", [h] {
+    engine::Button* open = kit::button(p, "btnOpenRestaurant", "UI/ButtonGreen", {0, -206}, {260, 84}, "OPEN", [h] {
         if (UnlockRestaurantComplete* u = h.get()) u->OpenRestaurant();
     });
     open->node()->setActive(false); // shown once the popup has made the restaurant current

@@ -1,9 +1,11 @@
-// The balance run: its tables and summary, and the exit status that fails a level the bot never wins.
+// The balance run: its tables and summary, the exit status that fails a level the bot never wins, and its
+// plays spread over worker processes.
 #include "app/Balance.h"
 #include "data/LevelDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,86 @@ TEST(Balance, ALevelTheBotCannotWinFailsTheRunByName) {
     EXPECT_EQ(problems.str(), "sizzlemoor: restaurant 1 level 1 is never won by the bot with the expected upgrades\n");
     EXPECT_NE(report.str().find("| expected | 0/1 |"), std::string::npos) << report.str();
     fs::remove_all(dir);
+}
+
+TEST(Balance, TheReportIsTheSameWhateverTheNumberOfJobs) {
+    CommandLine cl;
+    cl.balance = true;
+    cl.level = 7;
+    cl.seeds = 2;
+    std::string tables[2], pages[2];
+    const int jobs[] = {1, 3};
+    for (int i = 0; i < 2; ++i) {
+        cl.jobs = jobs[i];
+        std::ostringstream report, problems, page;
+        EXPECT_EQ(runBalance(cl, report, problems, &page), 0) << problems.str();
+        tables[i] = report.str();
+        pages[i] = page.str();
+    }
+    EXPECT_NE(tables[0].find("## Restaurant 8"), std::string::npos) << tables[0];
+    EXPECT_NE(pages[0].find("data-restaurant=\"8\""), std::string::npos);
+    EXPECT_EQ(tables[1], tables[0]);
+    EXPECT_EQ(pages[1], pages[0]);
+}
+
+namespace {
+
+std::vector<BalanceJob> levelsOfRestaurant1(int count) {
+    std::vector<BalanceJob> jobs;
+    for (int l = 1; l <= count; ++l) jobs.push_back({1, l, UpgradeProfile::Fresh, 1});
+    return jobs;
+}
+
+} // namespace
+
+TEST(Balance, WorkersSendEveryPlayBackInTheJobsOrder) {
+    const std::vector<BalanceJob> jobs = levelsOfRestaurant1(25);
+    std::vector<LevelRun> runs;
+    std::string error;
+    // Short plays first and long ones last, so that the workers finish out of order.
+    const PlayJob play = [](const BalanceJob& j) {
+        ::usleep(static_cast<useconds_t>((j.level % 4) * 2000));
+        LevelRun run;
+        run.result.won = j.level % 2;
+        run.result.coins = 10 * j.level;
+        run.result.seconds = j.level / 3.0;
+        run.result.error = j.level == 5 ? std::string("no plate\n\0here", 14) : "";
+        run.star3 = -j.level;
+        return run;
+    };
+    ASSERT_TRUE(playJobs(jobs, 4, play, runs, error)) << error;
+    ASSERT_EQ(runs.size(), jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const LevelRun expected = play(jobs[i]);
+        SCOPED_TRACE("level " + std::to_string(jobs[i].level));
+        EXPECT_EQ(runs[i].result.won, expected.result.won);
+        EXPECT_EQ(runs[i].result.coins, expected.result.coins);
+        EXPECT_EQ(runs[i].result.seconds, expected.result.seconds);
+        EXPECT_EQ(runs[i].result.error, expected.result.error);
+        EXPECT_EQ(runs[i].star3, expected.star3);
+    }
+}
+
+TEST(Balance, AWorkerThatDiesFailsTheRunNamingItsPlay) {
+    struct Case {
+        void (*die)();
+        const char* error;
+    };
+    const Case cases[] = {
+        {[] { std::abort(); }, "a balance worker was killed by signal 6 while playing restaurant 1 level 3 (fresh, seed 1)"},
+        {[] { ::_exit(4); }, "a balance worker quit with status 4 while playing restaurant 1 level 3 (fresh, seed 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::vector<LevelRun> runs;
+        std::string error;
+        const PlayJob play = [&c](const BalanceJob& j) {
+            if (j.level == 3) c.die();
+            return LevelRun{};
+        };
+        EXPECT_FALSE(playJobs(levelsOfRestaurant1(6), 2, play, runs, error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 // On the levels lost by the first burned food or by the first customer who leaves, every upgrade makes

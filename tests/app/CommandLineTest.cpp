@@ -33,6 +33,10 @@ TEST(CommandLine, NumberOptionsTakeWholeNumbersWithinTheirRange) {
         {"--level", "3x", false, nullptr, "option --level expects a whole number from 1 to 25, not '3x'"},
         {"--seeds", "100", true, &CommandLine::seeds, ""},
         {"--seeds", "", false, nullptr, "option --seeds expects a whole number from 1 to 100, not ''"},
+        {"--jobs", "1", true, &CommandLine::jobs, ""},
+        {"--jobs", "256", true, &CommandLine::jobs, ""},
+        {"--jobs", "0", false, nullptr, "option --jobs expects a whole number from 1 to 256, not '0'"},
+        {"--jobs", "257", false, nullptr, "option --jobs expects a whole number from 1 to 256, not '257'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option + " " + c.value);

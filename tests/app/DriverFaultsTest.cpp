@@ -99,8 +99,9 @@ TEST_F(DriverFaults, AStoredLevelOrRestaurantOutOfRangePlaysTheNearestLevelAndSa
         engine::Log::take();
         run(std::string("scene ") + row.scene);
         run("frames 2");
-        if (row.key == std::string("currentRestaurantLevel"))
+        if (row.key == std::string("currentRestaurantLevel")) {
             EXPECT_EQ(run("state")["currentLevel"], row.played);
+        }
         EXPECT_EQ(logged(setting + " is out of range").size(), 1u);
         EXPECT_EQ(run(std::string("pref get ") + row.key)["value"], row.played)
             << "the playable value is stored in its place";

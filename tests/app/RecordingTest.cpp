@@ -161,10 +161,15 @@ TEST_F(RecordingTest, AWindowPlayReplaysHeadlessToTheSameDigest) {
     const std::string ended = text.substr(text.find("\nend 2400 ") + 10, 16);
     EXPECT_EQ(r.out, "digest " + ended + "\n");
 
-    // One tap less and the play ends elsewhere: the replay says so, naming both digests.
+    // The last half of the taps left out and the play ends elsewhere: the replay says so, naming both
+    // digests. (The very last tap alone may change nothing: it can land on a popup's dim.)
     std::string edited = text;
-    size_t press = edited.rfind(" press ");
-    edited.erase(edited.rfind('\n', press) + 1, edited.find('\n', press) - edited.rfind('\n', press));
+    size_t press = edited.find(" press ", text.size() / 2);
+    while (press != std::string::npos) {
+        const size_t line = edited.rfind('\n', press) + 1;
+        edited.erase(line, edited.find('\n', press) + 1 - line);
+        press = edited.find(" press ", line);
+    }
     Replay other = replay(write("edited.rec", edited));
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.err.find(ended), std::string::npos) << other.err;

@@ -158,7 +158,7 @@ TEST_F(PrePlay, PlayAndTheUpgradeEntriesShowOnlyForAnOpenedRestaurant) {
     }
 }
 
-TEST_F(PrePlay, TheKitchenEntryOpensTheKitchenScreenOverThePopupOrOnlyLogsWhenThereIsNone) {
+TEST_F(PrePlay, TheKitchenEntryOpensTheKitchenScreenInThePopupsPlaceOrOnlyLogsWhenThereIsNone) {
     open(1);
     auto before = snapshot();
     bool kitchenScreen = world.hasTemplate("Game/KitchenUpgrades");
@@ -174,8 +174,13 @@ TEST_F(PrePlay, TheKitchenEntryOpensTheKitchenScreenOverThePopupOrOnlyLogsWhenTh
     }
     ASSERT_TRUE(world.tapNode(popup->find("Panel/upgradeKitchenBtn")));
     frames(1);
-    EXPECT_NE(canvas->find("KitchenUpgrades"), nullptr);
-    EXPECT_TRUE(popup->alive()) << "closing the screen comes back to the popup";
+    engine::Node* kitchen = canvas->find("KitchenUpgrades");
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_TRUE(popup->alive());
+    EXPECT_FALSE(popup->activeSelf()) << "the screen replaces the popup rather than covering it";
+    kitchen->destroy();
+    frames(1);
+    EXPECT_TRUE(popup->activeSelf()) << "closing the screen comes back to the popup";
 }
 
 TEST_F(PrePlay, TheInteriorEntryLoadsTheInteriorSceneByName) {

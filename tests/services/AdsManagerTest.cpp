@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Localisation.h"
 #include "platform/Text.h"
 #include "services/HouseAdvert.h"
 
@@ -167,6 +168,26 @@ TEST_F(Ads, AHouseAdvertCanBeClosedAfterThreeRealSecondsOfAPausedGame) {
     m.showInterstitial();
     EXPECT_EQ(world->find("HouseAdvert/Caption")->getComponent<engine::Text>()->text,
               "Try the Shrimps Restaurant!");
+}
+
+TEST(HouseAdvertTitle, TheStoredCapitalsBecomeATitleAccentsIncluded) {
+    std::string error;
+    ASSERT_TRUE(engine::Localisation::load(std::string(SIZZLEMOOR_SOURCE_DIR) + "/content/localisation.json", error))
+        << error;
+    const struct {
+        const char* language;
+        int restaurant;
+        const char* title;
+    } rows[] = {{"English", 1, "Noodles Restaurant"},
+                {"French", 4, "Café"},
+                {"French", 5, "Petit-déjeuner"},
+                {"Spanish", 4, "Cafetería"},
+                {"Spanish", 3, "Restaurante De Marisco"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(engine::Localisation::setLanguage(row.language));
+        EXPECT_EQ(HouseAdvert::restaurantTitle(row.restaurant), row.title) << row.language;
+    }
+    engine::Localisation::setLanguage("English");
 }
 
 TEST_F(Ads, AnAdvertShownOverOneNobodyClosedTakesItsPlaceAndTheOldOneCountsAsUnwatched) {

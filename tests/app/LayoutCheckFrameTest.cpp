@@ -1,0 +1,38 @@
+// A panel's frame is no room for a text: the layout check measures a text on a framed picture against the
+// field inside the frame, and any other picture against its whole rectangle.
+#include "DriverRun.h"
+#include "app/LayoutCheck.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "scenes/SceneKit.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using LayoutCheckFrame = DriverRun;
+
+TEST_F(LayoutCheckFrame, FindsATextOnAPanelsFrameButNotOnAPlainPicture) {
+    auto fonts = engine::createSoftwareRenderer(8, 8, app.paths().assets);
+    engine::World& w = app.world();
+    w.registerScene("FrameFaults", [](engine::World& world) {
+        engine::Node* canvas = kit::canvas(world);
+        // A 400 wide panel's frame is some 14 px on the left and 16 on the right.
+        engine::Node* panel = kit::panel(canvas, "Panel", "", {400, 300});
+        panel->localPosition = {200, 0, 0};
+        kit::text(panel, "Inside", "OK", {0, 0}, {200, 40}, 24, kit::kBrown, {0, 0, 0, 0});
+        kit::text(panel, "OnFrame", "9", {190, 0}, {20, 30}, 20, kit::kBrown, {0, 0, 0, 0});
+        // A slot is a plain picture: the same figure at its edge stays on it.
+        engine::Node* slot = kit::image(canvas, "Slot", "UI/Slot", {-300, 0}, {200, 150})->node();
+        kit::text(slot, "AtEdge", "9", {90, 0}, {20, 30}, 20, kit::kBrown, {0, 0, 0, 0});
+    });
+    w.loadScene("FrameFaults");
+    w.step(1.0 / 60);
+    std::set<std::string> keys;
+    for (auto [width, height] : {std::pair{1280, 720}, {2340, 1080}})
+        for (const layout::Finding& f : layout::check(w, width, height, *fonts->textMeasure())) keys.insert(f.key());
+    EXPECT_EQ(keys, std::set<std::string>{"leaves-panel Canvas/Panel/OnFrame | Canvas/Panel"});
+}
+
+} // namespace
