@@ -188,7 +188,8 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener("pointermove", function (e) {
         if (e.buttons || e.pointerType === "touch") push(3)(e);
       }, { passive: false });
-      canvas.addEventListener("pointerup", push(2), { passive: false });
+      // A touch counts as the player's gesture only once the finger lifts, so sound is started there too.
+      canvas.addEventListener("pointerup", function (e) { SM.unlockAudio(); push(2)(e); }, { passive: false });
       canvas.addEventListener("pointercancel", push(2), { passive: false });
       canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
       // A phone's back key (or the browser's back button) is the game's back key: it steps into an
