@@ -62,6 +62,8 @@ struct PageGame {
     double startedAt = 0;
 
     void frame() {
+        // The map shows them, as it shows the profile store's own.
+        for (const std::string& problem : web::takeProfileStorageProblems()) PlayerNotices::add(problem);
         if (!shown && engine::WebRenderer::picturesLoading() > 0 &&
             engine::pageSeconds() - startedAt < kFirstFrameWait)
             return;
@@ -104,7 +106,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
-    if (std::string problem = web::profileStorageProblem(); !problem.empty()) PlayerNotices::add(problem);
     for (const std::string& n : game->app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     game->renderer = std::make_unique<engine::WebRenderer>(game->app.paths().assets);
