@@ -6,6 +6,7 @@
 #include "app/WindowLoop.h"
 #include "platform/Clock.h"
 #include "platform/ProfileStore.h"
+#include "platform/UrlOpener.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebProfileStorage.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sizzlemoor: %s\n", error.c_str());
         return 1;
     }
+    // Links (the support mail, the privacy policy) open in the browser rather than a desktop program.
+    engine::UrlOpener::setLauncher(engine::openPageAddress);
     for (const std::string& n : game->app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     game->renderer = std::make_unique<engine::WebRenderer>(game->app.paths().assets);

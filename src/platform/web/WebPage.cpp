@@ -10,6 +10,7 @@ int sm_page_next_event(void* out);
 void sm_page_first_frame();
 void sm_toggle_fullscreen();
 void sm_page_closed();
+int sm_open_address(const char* url);
 }
 
 namespace engine {
@@ -70,6 +71,7 @@ void stopPageFrames() {
 void firstPageFrameDrawn() { sm_page_first_frame(); }
 void togglePageFullscreen() { sm_toggle_fullscreen(); }
 void closePage() { sm_page_closed(); }
+bool openPageAddress(const std::string& url) { return sm_open_address(url.c_str()) != 0; }
 
 void setPageCommandHandler(std::function<std::string(const std::string&)> handler) {
     commandHandler() = std::move(handler);

@@ -20,6 +20,9 @@ void stopPageFrames();
 /// Tells the page's script that the first frame is on the canvas (window.sizzlemoor.ready).
 void firstPageFrameDrawn();
 void togglePageFullscreen();
+/// Opens url in a new tab (a mailto: address in the mail program). A popup blocker's refusal cannot be
+/// seen from the page, so this is true whenever the address was handed over.
+bool openPageAddress(const std::string& url);
 /// Tells the page that the game has ended (a quit), so that it says so.
 void closePage();
 /// What window.sizzlemoor.command(line) answers.

@@ -346,6 +346,18 @@ mergeInto(LibraryManager.library, {
     document.body.classList.add("failed");
   },
 
+  // A frame follows the tap that asked for it closely enough to count as the player's gesture.
+  sm_open_address: function (url) {
+    const address = UTF8ToString(url);
+    if (address.indexOf("mailto:") === 0) {
+      window.location.href = address;
+      return 1;
+    }
+    // With noopener the browser hands back no window, so a blocked one cannot be told from an opened one.
+    window.open(address, "_blank", "noopener");
+    return 1;
+  },
+
   sm_toggle_fullscreen: function () {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function () {});
