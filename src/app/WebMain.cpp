@@ -63,6 +63,8 @@ struct PageGame {
     double startedAt = 0;
 
     void frame() {
+        // The map shows them, as it shows the profile store's own.
+        for (const std::string& problem : web::takeProfileStorageProblems()) PlayerNotices::add(problem);
         if (!shown && engine::WebRenderer::picturesLoading() > 0 &&
             engine::pageSeconds() - startedAt < kFirstFrameWait)
             return;
@@ -107,7 +109,6 @@ int main(int argc, char** argv) {
     }
     // Links (the support mail, the privacy policy) open in the browser rather than a desktop program.
     engine::UrlOpener::setLauncher(engine::openPageAddress);
-    if (std::string problem = web::profileStorageProblem(); !problem.empty()) PlayerNotices::add(problem);
     for (const std::string& n : game->app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
     game->renderer = std::make_unique<engine::WebRenderer>(game->app.paths().assets);

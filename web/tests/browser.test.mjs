@@ -238,6 +238,19 @@ test("the profile survives a reload, and a damaged file is set aside with the pl
   await context.close();
 });
 
+test("a browser that refuses its storage: the player is told, and the game plays on", async () => {
+  const context = await browser.newContext({ viewport: { width: GAME.w, height: GAME.h } });
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException("storage refused", "SecurityError"); };
+  });
+  const { page } = await openGame({ context });
+  assert.equal((await run(page, "until Canvas/Notice")).found, true, "the map tells the player");
+  assert.match((await run(page, "text Canvas/Notice/Panel/Message")).text, /could not be read from this browser's storage/);
+  await startLevel(page, 1, 1);
+  assert.equal((await run(page, "autoplay")).won, true, "the level is played to its win all the same");
+  await context.close();
+});
+
 test("a level won by the bot is kept when the tab closes right after", async () => {
   const context = await browser.newContext({ viewport: { width: GAME.w, height: GAME.h } });
   const { page } = await openGame({ context });

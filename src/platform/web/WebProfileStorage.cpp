@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-// The page's side (WebProfileStorage.js) keeps the problem as text; null when there is none.
-EM_JS(char*, takeStorageProblem, (), {
-    const problem = Module["sizzlemoorProfileProblem"];
-    return problem ? allocateUTF8(problem) : 0;
+// The page's side (WebProfileStorage.js) queues the problems; they come over one a line, null when none.
+EM_JS(char*, takeStorageProblems, (), {
+    const lines = Module["sizzlemoorProfileProblems"].splice(0);
+    return lines.length ? allocateUTF8(lines.join("\n")) : 0;
 });
 
 namespace web {
@@ -39,10 +41,20 @@ void keepProfileInBrowser() {
     onCommit(nullptr);
 }
 
-std::string profileStorageProblem() {
-    char* text = takeStorageProblem();
+std::vector<std::string> takeProfileStorageProblems() {
+    char* text = takeStorageProblems();
     if (!text) return {};
-    std::string out = text;
+    std::vector<std::string> out;
+    std::string line;
+    for (const char* c = text;; ++c) {
+        if (*c == '\n' || *c == 0) {
+            out.push_back(line);
+            line.clear();
+            if (*c == 0) break;
+        } else {
+            line += *c;
+        }
+    }
     std::free(text);
     return out;
 }

@@ -10,6 +10,7 @@
 // window.sizzlemoor.profileSaved() resolves once no sync is pending, and each finished sync sends a
 // "sizzlemoor-profile-saved" event.
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -17,8 +18,9 @@ namespace web {
 /// file set aside, a backup restored). Call once, before the profile is opened.
 void keepProfileInBrowser();
 
-/// Why the kept folder could not be loaded or saved (the browser refused its storage), for the player;
-/// empty when all went well. The game still runs, on a profile that lasts until the tab closes.
-std::string profileStorageProblem();
+/// What the player must hear of the browser's storage since the last call: the kept folder could not be
+/// loaded (the game then plays on a profile that lasts until the tab closes), or a sync failed (told once
+/// until a sync succeeds again; the next commit retries it).
+std::vector<std::string> takeProfileStorageProblems();
 
 } // namespace web

@@ -3,11 +3,14 @@
 (function () {
   "use strict";
   const folder = "/profile"; // as in WebProfileStorage.cpp
-  let scheduled = false, running = false, again = false, saves = 0, lastStamp = 0;
-  let waiters = [];
+  let scheduled = false, running = false, again = false, saves = 0, lastStamp = 0, failing = false;
+  let waiters = [], lastProblem = null;
+  // For the game to show (takeProfileStorageProblems), one line each.
+  Module["sizzlemoorProfileProblems"] = [];
 
   function tell(problem) {
-    if (!Module["sizzlemoorProfileProblem"]) Module["sizzlemoorProfileProblem"] = problem;
+    lastProblem = problem;
+    Module["sizzlemoorProfileProblems"].push(problem);
     console.warn(problem);
   }
 
@@ -35,7 +38,7 @@
   function settle() {
     const now = waiters;
     waiters = [];
-    for (const resolve of now) resolve({ saves, problem: Module["sizzlemoorProfileProblem"] || null });
+    for (const resolve of now) resolve({ saves, problem: lastProblem });
     if (typeof window !== "undefined")
       window.dispatchEvent(new CustomEvent("sizzlemoor-profile-saved", { detail: { saves } }));
   }
@@ -47,8 +50,9 @@
     stampFiles();
     FS.syncfs(false, function (err) {
       running = false;
-      if (err) tell("The profile could not be saved in this browser's storage (" + err + ").");
-      else saves++;
+      if (err && !failing) tell("The profile could not be saved in this browser's storage (" + err + "); your progress is kept and saving will be retried.");
+      failing = !!err;
+      if (!err) saves++;
       if (again) { again = false; sync(); }
       else settle();
     });
@@ -62,7 +66,7 @@
   };
 
   const profileSaved = function () {
-    if (!scheduled && !running) return Promise.resolve({ saves, problem: Module["sizzlemoorProfileProblem"] || null });
+    if (!scheduled && !running) return Promise.resolve({ saves, problem: lastProblem });
     return new Promise((resolve) => waiters.push(resolve));
   };
   Module["sizzlemoorProfileSaved"] = profileSaved;
