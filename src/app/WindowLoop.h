@@ -25,7 +25,7 @@ engine::Vec2 outputPixelOf(const engine::World& w, engine::Vec2 point);
 /// tap, delivered in the next frame; a move or release reaches nothing, since nothing in the game is dragged.
 void pointerInput(engine::World& w, engine::InputEvent::Kind kind, engine::Vec2 point);
 
-/// What the loop needs of a window; the real one is SDL's, a test scripts one.
+/// What the loop needs of a window; the real ones are SDL's and the browser's, a test scripts one.
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
@@ -45,18 +45,47 @@ public:
     virtual void toggleFullscreen() {}
 };
 
+class HeadlessDriver;
+
+/// The loop of runFrames a frame at a time, for a host that owns the loop itself (a browser's animation
+/// frames): made, then step() once per frame while it returns true, then finish(). cl, host and record
+/// must outlive it.
+class FrameLoop {
+public:
+    /// Loads the first scene (or starts the demo or the recording) and lets host prepare its pictures.
+    FrameLoop(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record);
+    ~FrameLoop();
+    /// One frame: the host's events, the update by the time since the last step, the drawing. False
+    /// once the game is to end (the window closed, a quit, cl.frames reached).
+    bool step();
+    /// Sleeps what is left of the frame's time at the world's target rate.
+    void pace();
+    /// Ends the recording and the world; returns the exit status.
+    int finish();
+    /// The driver the window's input goes through; further commands may go through it too.
+    HeadlessDriver& driver() { return *driver_; }
+
+private:
+    struct State;
+    GameApp& app_;
+    FrameHost& host_;
+    const CommandLine& cl_;
+    RecordingWriter* record_;
+    std::unique_ptr<State> state_;
+    std::unique_ptr<HeadlessDriver> driver_;
+};
+
 /// Runs the game in host until it closes (or cl.frames frames ran); with record, the play goes into it
 /// and ends with its state digest. Returns the exit status.
 int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record);
 
 /// Whether a window can be shown; if not, says so in one line pointing to the headless mode.
 bool windowPossible();
-/// Returns the exit status; a missing display is said in one line pointing to the headless mode.
 /// The game's window with its renderer; null with a one-line reason in error when it cannot open.
 std::unique_ptr<engine::SdlWindow> openWindow(const CommandLine& cl, const std::string& assetsDir,
                                               std::string& error);
+/// Returns the exit status; a missing display is said in one line pointing to the headless mode.
 /// afterFirstFrame runs once the first frame is shown; false ends the run with status 1. Without a window
 /// given, one is opened.
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record,
-              std::function<bool()> afterFirstFrame = {},
+int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std::function<bool()> afterFirstFrame = {},
               std::unique_ptr<engine::SdlWindow> window = nullptr);
