@@ -366,6 +366,14 @@ std::vector<Screen> screens(const World& world) {
                        engine::Services::lives().setLives(0);
                        loadAt(w, "Map", 1, 1);
                    }});
+    // Back from the first restaurant's last level: a gift bag, an outfit and the next restaurant are owed
+    // at once, and come one at a time.
+    out.push_back({"Map arrival after restaurant 1", [](World& w) {
+                       for (int l = 1; l <= 25; ++l)
+                           engine::Prefs::SetIntArray("Restaurant1_level_" + std::to_string(l), {1, 1, 1, 1, 1, 1, 1});
+                       engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
+                       loadAt(w, "Map", 1, 25);
+                   }});
     out.push_back({"InteriorUpgrade", [](World& w) { loadAt(w, "InteriorUpgrade", 1, 1); }});
     for (int r = 1; r <= 8; ++r)
         out.push_back({"Restaurant" + std::to_string(r) + " mission level 1",
