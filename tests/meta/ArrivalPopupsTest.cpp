@@ -26,7 +26,9 @@ struct ArrivalPopups : GiftsFixture {
             {"UnlockRestaurantComplete", "Panel/btnOpenRestaurant"},
             {"PrePlay", "Panel/ClosePreplay"}};
         for (const auto& [popup, button] : buttons)
-            if (name == popup) ASSERT_TRUE(tap("Canvas/" + name + "/" + button)) << name;
+            if (name == popup) {
+                ASSERT_TRUE(tap("Canvas/" + name + "/" + button)) << name;
+            }
         run(0.5);
     }
     /// Closes popups one by one while exactly one is shown, at most n; their names in order.
@@ -83,7 +85,9 @@ TEST_F(ArrivalPopups, OpenOneAtATimeInTheirOrderEachPaidOrStoredOnce) {
             close(now);
         }
         EXPECT_EQ(seen, c.order);
-        if (c.level == 25) EXPECT_EQ(engine::Prefs::GetInt("UnlockedRestaurant"), 2);
+        if (c.level == 25) {
+            EXPECT_EQ(engine::Prefs::GetInt("UnlockedRestaurant"), 2);
+        }
 
         // The next arrival owes nothing more.
         world->loadScene("Map");
