@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "services/HouseAdvert.h"
 
 #include <algorithm>
 #include <cctype>
@@ -456,6 +457,10 @@ std::vector<Screen> screens(const World& world) {
 }
 
 void show(World& w, const Screen& s) {
+    // An advert a screen before called up outlives its scene: it would cover every screen after it.
+    std::vector<HouseAdvert*> adverts;
+    for (Node* r : w.roots()) r->getComponentsInChildren<HouseAdvert>(adverts, true);
+    for (HouseAdvert* a : adverts) a->node()->destroy();
     // Each screen from a fresh profile, so that what one screen stores shows on none after it.
     engine::Prefs::DeleteAll();
     engine::Random::seed(1);

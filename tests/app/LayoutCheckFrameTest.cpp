@@ -4,6 +4,7 @@
 #include "app/LayoutCheck.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scenes/SceneKit.h"
+#include "services/HouseAdvert.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,28 @@ TEST_F(LayoutCheckFrame, FindsATitleOnTheRibbonsTailsButNotOnItsFace) {
     for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}})
         for (const layout::Finding& f : layout::check(w, width, height, m)) keys.insert(f.key());
     EXPECT_EQ(keys, std::set<std::string>{"leaves-panel Canvas/Long/Title | Canvas/Long/Ribbon"});
+}
+
+// The last chance lost shows an advert, which outlives its scene: the screen after it must not be checked
+// (or drawn for the gallery) under that advert.
+TEST_F(LayoutCheckFrame, AScreenShowsNoAdvertLeftByTheScreenBefore) {
+    engine::World& w = app.world();
+    auto adverts = [&] {
+        std::vector<HouseAdvert*> found;
+        for (engine::Node* r : w.roots()) r->getComponentsInChildren<HouseAdvert>(found);
+        return found.size();
+    };
+    const std::vector<layout::Screen> all = layout::screens(w);
+    auto named = [&](const std::string& name) {
+        for (const layout::Screen& s : all)
+            if (s.name == name) return s;
+        ADD_FAILURE() << "no screen " << name;
+        return all.front();
+    };
+    layout::show(w, named("Restaurant1 lost level 25"));
+    ASSERT_GT(adverts(), 0u) << "the fixture needs the advert the lost level shows";
+    layout::show(w, named("Map"));
+    EXPECT_EQ(adverts(), 0u);
 }
 
 } // namespace
