@@ -35,6 +35,7 @@ FILENAME == layersFile {
     for (f = 3; f <= NF; f++) {
         if ($f ~ /^only:/) { users = substr($f, 6); gsub(",", " ", users); onlyFor[layers] = " " users " " }
         else if ($f ~ /^owns:/) owner[substr($f, 6)] = layers
+        else if ($f ~ /^build:(desktop|web)$/) continue # which build compiles it: the rule holds in both
         else { print layersFile ":" FNR ": unknown mark " $f; offences++ }
     }
     next

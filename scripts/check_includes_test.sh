@@ -27,7 +27,7 @@ failures=0
 for c in "${cases[@]}"; do
   read -r file include passes <<<"$c"
   rm -rf "$tree/src" && mkdir -p "$tree/scripts" "$tree/src/low/sdl" "$tree/src/mid" "$tree/src/top"
-  printf '%s\n' "low src/low" "low_sdl src/low/sdl only:top owns:SDL" "mid src/mid" "top src/top" \
+  printf '%s\n' "low src/low" "low_sdl src/low/sdl only:top owns:SDL build:desktop" "mid src/mid" "top src/top" \
     >"$tree/scripts/layers.txt"
   for d in low low/sdl mid top; do echo '#pragma once' >"$tree/src/$d/A.h"; done
   mkdir -p "$tree/$(dirname "$file")"

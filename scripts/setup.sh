@@ -6,7 +6,10 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
           libsqlite3-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core xvfb xauth "$@")
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+  # Some builds of nodejs carry their own npm and conflict with Debian's package of it.
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
+  missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 if [ "$(id -u)" -ne 0 ]; then

@@ -21,7 +21,11 @@
 #include "platform/UrlOpener.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRenderer.h" // in a page, a screenshot is drawn on an off-screen canvas
+#else
 #include "platform/sdl/SdlRenderer.h"
+#endif
 #include "scenes/Scenes.h"
 
 #include <cmath>
@@ -322,10 +326,12 @@ std::string HeadlessDriver::execute(const std::string& rawLine) {
             need(1, "where PATH");
             engine::Node* n = require(w, onePath);
             if (!n->activeInHierarchy()) fail("'" + onePath + "' is not shown");
-            const engine::Vec2 at = w.worldToScreen(n->worldPosition().xy());
+            // In window points, as press takes them, whatever the output's size (a page's canvas).
+            const engine::Vec2 pixel = w.worldToScreen(n->worldPosition().xy());
+            const engine::Vec2 at = windowPointOf(w, pixel);
             answer["x"] = at.x;
             answer["y"] = at.y;
-            engine::Node* hit = w.hitTest(at);
+            engine::Node* hit = w.hitTest(pixel);
             answer["reaches"] = hit ? json(hit->path()) : json(nullptr);
         } else if (cmd == "exists") {
             need(1, "exists PATH");

@@ -11,9 +11,6 @@
 #include "scenes/Scenes.h"
 
 #include "platform/Log.h"
-#include "platform/sdl/SdlAudioOutput.h"
-#include "platform/sdl/SdlClock.h"
-#include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,34 +94,20 @@ void followWallClock(HeadlessDriver& driver, double wall) {
     driver.execute("clock " + std::to_string(static_cast<long long>(std::trunc(behind))));
 }
 
-class SdlHost final : public FrameHost {
-public:
-    explicit SdlHost(engine::SdlWindow& w) : window_(w) {}
-    bool pollEvents(std::vector<engine::InputEvent>& events) override { return window_.pollEvents(events); }
-    double seconds() override { return engine::sdlSeconds(); }
-    double wallClock() override { return engine::SystemClock().now(); }
-    void sleep(double s) override { engine::sdlSleep(s); }
-    void present(engine::World& w) override { w.render(window_.renderer()); }
-    void prepare(engine::World& w) override { w.prepare(window_.renderer()); }
-    void toggleFullscreen() override { window_.toggleFullscreen(); }
-
-private:
-    engine::SdlWindow& window_;
-};
-
 } // namespace
+
+const engine::RectF kWindowPoints{0, 0, kPointsW, kPointsH};
 
 engine::Vec2 windowPointOf(const engine::World& w, engine::Vec2 pixel) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return pixel;
-    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()),
-                        to = w.viewport(kPointsW, kPointsH);
+    // A 1280x720 window is 16:9, so the camera fills it whole, whatever it fits on this output.
+    const engine::RectF from = w.viewport(w.outputWidth(), w.outputHeight()), to = kWindowPoints;
     return {to.x + (pixel.x - from.x) * to.w / from.w, to.y + (pixel.y - from.y) * to.h / from.h};
 }
 
 engine::Vec2 outputPixelOf(const engine::World& w, engine::Vec2 point) {
     if (w.outputWidth() == kPointsW && w.outputHeight() == kPointsH) return point;
-    const engine::RectF from = w.viewport(kPointsW, kPointsH),
-                        to = w.viewport(w.outputWidth(), w.outputHeight());
+    const engine::RectF from = kWindowPoints, to = w.viewport(w.outputWidth(), w.outputHeight());
     return {to.x + (point.x - from.x) * to.w / from.w, to.y + (point.y - from.y) * to.h / from.h};
 }
 
@@ -132,11 +115,22 @@ void pointerInput(engine::World& w, engine::InputEvent::Kind kind, engine::Vec2 
     if (kind == engine::InputEvent::Kind::PointerDown) w.queueTap(outputPixelOf(w, point));
 }
 
-int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record) {
-    engine::World& world = app.world();
+struct FrameLoop::State {
     std::ostringstream unused;
-    HeadlessDriver driver(app, unused);
     std::unique_ptr<Demo> demo;
+    std::vector<engine::InputEvent> events;
+    std::vector<std::string> inputs;
+    PointerLines pointer;
+    long long frames = 0;
+    double last = 0, owed = 0, frameStart = 0;
+    bool running = true;
+};
+
+FrameLoop::FrameLoop(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record)
+    : app_(app), host_(host), cl_(cl), record_(record), state_(std::make_unique<State>()),
+      driver_(std::make_unique<HeadlessDriver>(app, state_->unused)) {
+    engine::World& world = app.world();
+    HeadlessDriver& driver = *driver_;
     if (record) {
         // The play's wall clock moves only by recorded lines, so that the replay reads the same times.
         engine::Services::reset(std::make_unique<engine::ManualClock>());
@@ -146,97 +140,83 @@ int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWri
         world.loadScene(kStartScene);
         followWallClock(driver, host.wallClock());
     } else if (cl.demo) {
-        demo = std::make_unique<Demo>(world, cl.restaurant ? cl.restaurant : 1);
+        state_->demo = std::make_unique<Demo>(world, cl.restaurant ? cl.restaurant : 1);
     } else {
         world.loadScene(kStartScene);
     }
     // The start card's pictures are rasterised while its first update runs (the profile's first saves).
     host.prepare(world);
+    state_->last = host.seconds();
+}
 
-    std::vector<engine::InputEvent> events;
-    std::vector<std::string> inputs;
-    PointerLines pointer;
-    long long frames = 0;
-    double last = host.seconds(), owed = 0;
-    bool running = true;
-    while (running) {
-        events.clear();
-        inputs.clear();
-        running = host.pollEvents(events);
-        for (const engine::InputEvent& e : events) {
-            if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11)
-                host.toggleFullscreen();
-            else if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::Escape)
-                inputs.push_back("back"); // a driver command, so that a recording replays it
-            else
-                pointer.add(world, e, inputs);
-        }
-        double now = host.seconds();
-        double real = now - last;
-        last = now;
-        if (record) {
-            world.setOutputSize(kPointsW, kPointsH);
-            for (const std::string& line : inputs)
-                driver.execute(line);
-            owed = std::min(owed + real, kMostCatchUp);
-            while (owed >= kFrameSeconds && running) {
-                followWallClock(driver, host.wallClock());
-                world.step(kFrame);
-                owed -= kFrameSeconds;
-                if (cl.frames && world.frameCount() >= cl.frames) running = false;
-            }
-        } else {
-            for (const std::string& line : inputs)
-                driver.execute(line);
-            // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
-            world.step(std::min(0.1f, static_cast<float>(real)));
-            if (demo) demo->afterFrame();
-            if (cl.frames && ++frames >= cl.frames) running = false;
-        }
-        if (world.quitRequested()) running = false;
-        host.present(world);
-        double frameTarget = 1.0 / std::max(1, world.targetFrameRate);
-        double spent = host.seconds() - now;
-        if (spent < frameTarget) host.sleep(frameTarget - spent);
+FrameLoop::~FrameLoop() = default;
+
+bool FrameLoop::step() {
+    State& st = *state_;
+    if (!st.running) return false;
+    engine::World& world = app_.world();
+    HeadlessDriver& driver = *driver_;
+    FrameHost& host = host_;
+    RecordingWriter* record = record_;
+    const CommandLine& cl = cl_;
+    st.events.clear();
+    st.inputs.clear();
+    bool running = host.pollEvents(st.events);
+    for (const engine::InputEvent& e : st.events) {
+        if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::F11)
+            host.toggleFullscreen();
+        else if (e.kind == engine::InputEvent::Kind::Key && e.key == engine::Key::Escape)
+            st.inputs.push_back("back"); // a driver command, so that a recording replays it
+        else
+            st.pointer.add(world, e, st.inputs);
     }
+    double now = host.seconds();
+    double real = now - st.last;
+    st.last = now;
+    st.frameStart = now;
     if (record) {
-        record->end(world.frameCount(), driverDigest(driver));
+        world.setOutputSize(kPointsW, kPointsH);
+        for (const std::string& line : st.inputs)
+            driver.execute(line);
+        st.owed = std::min(st.owed + real, kMostCatchUp);
+        while (st.owed >= kFrameSeconds && running) {
+            followWallClock(driver, host.wallClock());
+            world.step(kFrame);
+            st.owed -= kFrameSeconds;
+            if (cl.frames && world.frameCount() >= cl.frames) running = false;
+        }
+    } else {
+        for (const std::string& line : st.inputs)
+            driver.execute(line);
+        // A long stall (window dragged, machine asleep) must not fast-forward the kitchen.
+        world.step(std::min(0.1f, static_cast<float>(real)));
+        if (st.demo) st.demo->afterFrame();
+        if (cl.frames && ++st.frames >= cl.frames) running = false;
+    }
+    if (world.quitRequested()) running = false;
+    host.present(world);
+    st.running = running;
+    return running;
+}
+
+void FrameLoop::pace() {
+    double frameTarget = 1.0 / std::max(1, app_.world().targetFrameRate);
+    double spent = host_.seconds() - state_->frameStart;
+    if (spent < frameTarget) host_.sleep(frameTarget - spent);
+}
+
+int FrameLoop::finish() {
+    engine::World& world = app_.world();
+    if (record_) {
+        record_->end(world.frameCount(), driverDigest(*driver_));
     }
     world.quit();
-    return record && !record->good() ? 1 : 0;
+    return record_ && !record_->good() ? 1 : 0;
 }
 
-bool windowPossible() {
-    std::string reason;
-    if (engine::displayAvailable(&reason)) return true;
-    std::fprintf(stderr, "sizzlemoor: no display to open a window (%s); try 'sizzlemoor --headless' instead\n",
-                 reason.c_str());
-    return false;
-}
-
-int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record) {
-    if (!windowPossible()) return 1;
-    engine::SdlWindow::Options options;
-    options.width = cl.windowW;
-    options.height = cl.windowH;
-    options.fullscreen = cl.fullscreen;
-    options.assetsDir = app.paths().assets;
-    std::string error;
-    auto window = engine::SdlWindow::open(options, &error);
-    if (!window) {
-        std::fprintf(stderr, "sizzlemoor: cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
-    engine::SdlAudioOutput audio(app.paths().assets);
-    engine::World& world = app.world();
-    world.setAudio(&audio);
-    for (const std::string& n : app.notices())
-        std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
-    SdlHost host(*window);
-    int status = runFrames(app, host, cl, record);
-    if (record && !record->good())
-        std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",
-                     record->path().c_str());
-    world.setAudio(nullptr);
-    return status;
+int runFrames(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record) {
+    FrameLoop loop(app, host, cl, record);
+    while (loop.step())
+        loop.pace();
+    return loop.finish();
 }

@@ -6,6 +6,7 @@
 #include "platform/InputEvent.h"
 #include "platform/Math.h"
 
+#include <memory>
 #include <vector>
 
 class RecordingWriter;
@@ -19,7 +20,7 @@ engine::Vec2 outputPixelOf(const engine::World& w, engine::Vec2 point);
 /// tap, delivered in the next frame; a move or release reaches nothing, since nothing in the game is dragged.
 void pointerInput(engine::World& w, engine::InputEvent::Kind kind, engine::Vec2 point);
 
-/// What the loop needs of a window; the real one is SDL's, a test scripts one.
+/// What the loop needs of a window; the real ones are SDL's and the browser's, a test scripts one.
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
@@ -35,6 +36,36 @@ public:
     /// Makes the pictures of the coming frame while a slow first update runs.
     virtual void prepare(engine::World&) {}
     virtual void toggleFullscreen() {}
+};
+
+class HeadlessDriver;
+
+/// The loop of runFrames a frame at a time, for a host that owns the loop itself (a browser's animation
+/// frames): made, then step() once per frame while it returns true, then finish(). cl, host and record
+/// must outlive it.
+class FrameLoop {
+public:
+    /// Loads the first scene (or starts the demo or the recording) and lets host prepare its pictures.
+    FrameLoop(GameApp& app, FrameHost& host, const CommandLine& cl, RecordingWriter* record);
+    ~FrameLoop();
+    /// One frame: the host's events, the update by the time since the last step, the drawing. False
+    /// once the game is to end (the window closed, a quit, cl.frames reached).
+    bool step();
+    /// Sleeps what is left of the frame's time at the world's target rate.
+    void pace();
+    /// Ends the recording and the world; returns the exit status.
+    int finish();
+    /// The driver the window's input goes through; further commands may go through it too.
+    HeadlessDriver& driver() { return *driver_; }
+
+private:
+    struct State;
+    GameApp& app_;
+    FrameHost& host_;
+    const CommandLine& cl_;
+    RecordingWriter* record_;
+    std::unique_ptr<State> state_;
+    std::unique_ptr<HeadlessDriver> driver_;
 };
 
 /// Runs the game in host until it closes (or cl.frames frames ran); with record, the play goes into it

@@ -1,9 +1,9 @@
 #include "platform/DailyRewards.h"
 
 #include "platform/JsonFile.h"
+#include "platform/StdCompat.h" // std::from_chars and std::to_chars of a double
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {

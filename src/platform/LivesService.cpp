@@ -1,7 +1,7 @@
 #include "platform/LivesService.h"
+#include "platform/StdCompat.h" // std::from_chars and std::to_chars of a double
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine {
 

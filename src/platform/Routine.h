@@ -2,7 +2,7 @@
 // Routines: C++20 coroutines that run over several frames, owned by a component.
 //   Routine fadeIn() { co_await WaitSeconds{1}; ...; co_await NextFrame{}; co_await otherRoutine(); }
 // Scaled waits stand still while the time scale is 0; real waits do not.
-#include <coroutine>
+#include "platform/StdCompat.h"
 #include <exception>
 #include <memory>
 

@@ -13,6 +13,11 @@ namespace {
 
 bool launchingOn = false;
 
+std::function<bool(const std::string&)>& launcher() {
+    static std::function<bool(const std::string&)> f;
+    return f;
+}
+
 std::vector<std::string>& openedList() {
     static std::vector<std::string> list;
     return list;
@@ -67,12 +72,13 @@ bool openAddress(const std::string& url) {
     }
     openedList().push_back(url);
     if (!launchingOn) return true;
-    if (launch(url)) return true;
+    if (launcher() ? launcher()(url) : launch(url)) return true;
     Log::write("Could not start the desktop's opener for: " + url);
     return false;
 }
 
 void UrlOpener::setLaunching(bool on) { launchingOn = on; }
+void UrlOpener::setLauncher(std::function<bool(const std::string&)> f) { launcher() = std::move(f); }
 bool UrlOpener::launching() { return launchingOn; }
 const std::vector<std::string>& UrlOpener::opened() { return openedList(); }
 void UrlOpener::clearOpened() { openedList().clear(); }

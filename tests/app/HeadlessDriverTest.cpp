@@ -5,6 +5,7 @@
 #include "level/customers/PlayerController.h"
 #include "profile/GlobalFunctions.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -197,6 +198,25 @@ TEST_F(Driver, WhereGivesTheScreenPointOfAnObjectAndWhatATapThereReaches) {
     a = ok("where Canvas/PlayBtn/Play");
     EXPECT_EQ(a["reaches"].get<std::string>().rfind("Canvas/PrePlay", 0), 0u) << a.dump();
     failure("where Canvas/NoSuchThing");
+}
+
+// A page's canvas is rarely 1280x720: where must still answer window points, which press takes.
+TEST_F(Driver, WhereAnswersWindowPointsOnAnOutputOfAnotherSize) {
+    ok("scene Map");
+    ok("frames 5");
+    const json at720 = ok("where Canvas/PlayBtn/Play");
+    app.world().setOutputSize(2379, 1071); // a phone's landscape screen, wider than 16:9
+    ok("frames 1");                         // the camera fits the wider screen
+    const json onPhone = ok("where Canvas/PlayBtn/Play");
+    EXPECT_NEAR(onPhone["x"].get<double>(), at720["x"].get<double>(), 1) << onPhone.dump();
+    EXPECT_NEAR(onPhone["y"].get<double>(), at720["y"].get<double>(), 1) << onPhone.dump();
+    EXPECT_EQ(onPhone["reaches"], at720["reaches"]);
+    char press[64];
+    std::snprintf(press, sizeof press, "press %.2f %.2f", onPhone["x"].get<double>(), onPhone["y"].get<double>());
+    ok(press);
+    ok("frames 30");
+    EXPECT_EQ(ok("where Canvas/PlayBtn/Play")["reaches"].get<std::string>().rfind("Canvas/PrePlay", 0), 0u)
+        << "the press at the answered point did not open the restaurant card";
 }
 
 TEST_F(Driver, PrefsAreWrittenReadAndDeletedByType) {

@@ -1,0 +1,62 @@
+#include "platform/web/WebProfileStorage.h"
+
+#include <emscripten.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// The page's side (WebProfileStorage.js) queues the problems; they come over one a line, null when none.
+EM_JS(char*, takeStorageProblems, (), {
+    const lines = Module["sizzlemoorProfileProblems"].splice(0);
+    return lines.length ? allocateUTF8(lines.join("\n")) : 0;
+});
+
+namespace web {
+
+namespace {
+
+/// The folder WebProfileStorage.js mounts.
+constexpr const char* kFolder = "/profile";
+
+int onCommit(void*) {
+    EM_ASM({ Module["sizzlemoorProfileChanged"](); });
+    return 0; // let the commit go on
+}
+
+/// Runs for every connection SQLite opens; only the kept folder's files need syncing.
+int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    const char* file = sqlite3_db_filename(db, "main");
+    const size_t n = std::strlen(kFolder);
+    if (file && std::strncmp(file, kFolder, n) == 0 && file[n] == '/') sqlite3_commit_hook(db, onCommit, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void keepProfileInBrowser() {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+    onCommit(nullptr);
+}
+
+std::vector<std::string> takeProfileStorageProblems() {
+    char* text = takeStorageProblems();
+    if (!text) return {};
+    std::vector<std::string> out;
+    std::string line;
+    for (const char* c = text;; ++c) {
+        if (*c == '\n' || *c == 0) {
+            out.push_back(line);
+            line.clear();
+            if (*c == 0) break;
+        } else {
+            line += *c;
+        }
+    }
+    std::free(text);
+    return out;
+}
+
+} // namespace web
