@@ -189,11 +189,17 @@ def decorations(p, t):
             for a in range(0, 360, 45):
                 p.circle(x + 55 * math.cos(math.radians(a)), 130 + 55 * math.sin(math.radians(a)), 3.5,
                          fill="#7a5a2a")
-        for x in (485, 795):
-            p.circle(x, 120, 30, fill="none", stroke="#ffffff", stroke_width=15)
-            p.circle(x, 120, 30, fill="none", stroke="#e5483b", stroke_width=15, stroke_dasharray="23.6 23.6")
-            p.circle(x, 120, 38, fill="none", stroke=OUT, stroke_width=2.5)
-            p.circle(x, 120, 22, fill="none", stroke=OUT, stroke_width=2.5)
+        # a line of signal flags along the ceiling, above the band where the customers' patience bars are
+        # drawn: small pointed pennants, so that none reads as a bar or a bubble
+        p.path("M%d 86" % GARLAND_FROM + "".join("Q%d 94 %d 86" % (x + 40, x + 80)
+                                                 for x in range(GARLAND_FROM, 1280, 80)),
+               fill="none", stroke=OUT, stroke_width=2)
+        for i, x in enumerate(range(GARLAND_FROM + 10, 1270, 40)):
+            u = ((x - GARLAND_FROM) % 80) / 80.0
+            y = 86 + 16 * u * (1 - u)
+            colour = ("#e5483b", "#ffffff", "#f2c230", "#3a7ab0")[i % 4]
+            p.path("M%.1f %.1fL%.1f %.1fL%.1f %.1fZ" % (x - 8, y, x + 8, y, x, y + 14), fill=colour,
+                   stroke=OUT, stroke_width=1.5)
         # a rope along the top
         p.path("M0 20" + "".join("Q%d 44 %d 20" % (x + 80, x + 160) for x in range(0, 1280, 160)), fill="none",
                stroke="#c8a060", stroke_width=8)

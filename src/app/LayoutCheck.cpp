@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "services/HouseAdvert.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,6 +126,10 @@ struct Frame {
 const std::map<std::string, Frame> kFramed = {
     {"UI/Panel", {22.f / 640, 26.f / 640, 22.f / 440, 30.f / 440}},
     {"UI/PanelSmall", {22.f / 480, 26.f / 480, 22.f / 300, 30.f / 300}},
+    // A title ribbon: its red face runs from x 70 to 490 of 560, the folded tails outside it. Its top edge
+    // bows from y 14 at the ends to 9 in the middle and its bottom from 94 to 89: the field is the rectangle
+    // inside the face everywhere, y 14 to 89 of 120.
+    {"UI/Ribbon", {70.f / 560, 70.f / 560, 14.f / 120, 31.f / 120}},
 };
 
 /// The part of n's rectangle a text on it may cover: inside the frame of a framed picture, else all of it.
@@ -366,6 +371,14 @@ std::vector<Screen> screens(const World& world) {
                        engine::Services::lives().setLives(0);
                        loadAt(w, "Map", 1, 1);
                    }});
+    // Back from the first restaurant's last level: a gift bag, an outfit and the next restaurant are owed
+    // at once, and come one at a time.
+    out.push_back({"Map arrival after restaurant 1", [](World& w) {
+                       for (int l = 1; l <= 25; ++l)
+                           engine::Prefs::SetIntArray("Restaurant1_level_" + std::to_string(l), {1, 1, 1, 1, 1, 1, 1});
+                       engine::Prefs::SetInt("NewRestaurantUnlockedPopup", 1);
+                       loadAt(w, "Map", 1, 25);
+                   }});
     out.push_back({"InteriorUpgrade", [](World& w) { loadAt(w, "InteriorUpgrade", 1, 1); }});
     for (int r = 1; r <= 8; ++r)
         out.push_back({"Restaurant" + std::to_string(r) + " mission level 1",
@@ -452,6 +465,10 @@ std::vector<Screen> screens(const World& world) {
 }
 
 void show(World& w, const Screen& s) {
+    // An advert a screen before called up outlives its scene: it would cover every screen after it.
+    std::vector<HouseAdvert*> adverts;
+    for (Node* r : w.roots()) r->getComponentsInChildren<HouseAdvert>(adverts, true);
+    for (HouseAdvert* a : adverts) a->node()->destroy();
     // Each screen from a fresh profile, so that what one screen stores shows on none after it.
     engine::Prefs::DeleteAll();
     engine::Random::seed(1);

@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "level/customers/StarEffect.h"
 #include "map/PrePlayPopup.h"
+#include "meta/ArrivalPopups.h"
 #include "platform/ProfileStore.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -41,25 +42,33 @@ void TopMenuMap::start() {
     engine::World& w = world();
     // A screen the game does not have yet cannot hold back the restaurant popup.
     const bool kitchenAsked = onMap && Prefs::GetInt("showKitchenUpgrade") == 1 && w.hasTemplate("Game/KitchenUpgrades");
-    if (kitchenAsked) open(w, "Game/KitchenUpgrades");
+    engine::Handle<TopMenuMap> self(this);
+    auto opens = [self](const char* path) {
+        return [self, path] {
+            TopMenuMap* bar = self.get();
+            return bar && open(bar->world(), path);
+        };
+    };
+    if (kitchenAsked) ArrivalPopups::enqueue(w, ArrivalPopups::KitchenShop, opens("Game/KitchenUpgrades"));
     if (onMap && LevelsSet::getCurrentRestaurant() == 1 && LevelsSet::getCurrentLevelRestaurant() == 5)
-        open(w, "Game/Daily Rewards Landscape");
+        ArrivalPopups::enqueue(w, ArrivalPopups::DailyReward, opens("Game/Daily Rewards Landscape"));
     unlockNextRestaurant();
     const int level = LevelsSet::getCurrentLevelRestaurant();
-    if (!PrePlayPopup::instance && onMap && !kitchenAsked && level != GameConstant::RESTAURANT_MAX_LEVELS_OVERALL &&
-        level > 1)
-        open(w, "Game/PrePlay");
+    // The restaurant card comes last, once the popups before it are closed: a player who goes straight on
+    // to play has seen them.
+    if (onMap && !kitchenAsked && level != GameConstant::RESTAURANT_MAX_LEVELS_OVERALL && level > 1)
+        ArrivalPopups::enqueue(w, ArrivalPopups::RestaurantCard, [self] {
+            TopMenuMap* bar = self.get();
+            return bar && !PrePlayPopup::instance && open(bar->world(), "Game/PrePlay");
+        });
     updateCoinsGemsXp();
     // Experience is mostly won in the restaurants, where no map is up: the level-up it owes is shown
-    // after arrival, above the other popups, or a player who buys nothing would never be paid it. It
-    // waits one frame so that its rewards fly from where the laid-out popup shows them.
-    levelUpOnArrival_ = onMap;
-}
-
-void TopMenuMap::update() {
-    if (!levelUpOnArrival_) return;
-    levelUpOnArrival_ = false;
-    showLevelUp();
+    // after arrival in its turn, or a player who buys nothing would never be paid it.
+    if (onMap)
+        ArrivalPopups::enqueue(w, ArrivalPopups::LevelUp, [self] {
+            TopMenuMap* bar = self.get();
+            return bar && bar->showLevelUp();
+        });
 }
 
 bool TopMenuMap::unlockNextRestaurant() {
@@ -75,7 +84,12 @@ bool TopMenuMap::unlockNextRestaurant() {
         Prefs::Save();
         return false;
     }
-    open(world(), "Game/UnlockRestaurantComplete");
+    // First in the queue: it opens in the arrival's first frame, and leads on to the new restaurant's card.
+    engine::Handle<TopMenuMap> self(this);
+    ArrivalPopups::enqueue(world(), ArrivalPopups::NewRestaurant, [self] {
+        TopMenuMap* bar = self.get();
+        return bar && open(bar->world(), "Game/UnlockRestaurantComplete");
+    });
     return true;
 }
 
@@ -94,9 +108,9 @@ void TopMenuMap::updateCoinsGemsXp() {
     engine::setTextAt(node(), "XpContainer/XpText", GlobalFunctions::GetGameXpText());
 }
 
-void TopMenuMap::showLevelUp() {
+bool TopMenuMap::showLevelUp() {
     std::optional<GlobalFunctions::LevelUpReward> reward = GlobalFunctions::payLevelUp();
-    if (!reward) return;
+    if (!reward) return false;
     engine::World& w = world();
     engine::Node* popup = w.instantiate("Game/LevelUp", w.findWithTag("Canvas"));
     if (popup) {
@@ -111,4 +125,5 @@ void TopMenuMap::showLevelUp() {
                   node()->find("CoinsContainer/CoinsImg"));
         StarEffect::fly(w, "Game/GemsEffect", popup->find("Gems/GemsValue"), node()->find("GemsContainer/GemsImg"));
     }
+    return popup != nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The map's top bar: coins, gems, pink gems and the experience level with its progress text. It hears
 // every change of the wallet and the experience, and shows the owed level-up popup when experience is
-// added on the map or, one frame after arrival, when the levels played since owe one. On arrival it
-// opens, in order, what the last level asked for.
+// added on the map or, in its turn after arrival, when the levels played since owe one. On arrival it
+// opens, in order, what the last level asked for, the queued ones one at a time.
 #include "platform/Component.h"
 
 #include <string>
@@ -15,8 +15,8 @@ public:
 
     /// Shows the stored balances and experience.
     void updateCoinsGemsXp();
-    /// Shows the owed level-up popup, pays it and flies its rewards to the bar.
-    void showLevelUp();
+    /// Shows the owed level-up popup, pays it and flies its rewards to the bar; false when none is owed.
+    bool showLevelUp();
 
     void awake() override;
     /// Opens the kitchen upgrade screen, the daily reward, the next restaurant or the restaurant popup.
@@ -24,9 +24,7 @@ public:
     /// Opens the restaurant after the one whose last level was just won; reads and clears the flag.
     /// True when a restaurant was opened.
     bool unlockNextRestaurant();
-    void update() override;
 
 private:
     std::string sceneName_;
-    bool levelUpOnArrival_ = false;
 };

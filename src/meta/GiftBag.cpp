@@ -1,6 +1,7 @@
 #include "meta/GiftBag.h"
 
 #include "data/GameConstant.h"
+#include "meta/ArrivalPopups.h"
 #include "meta/GiftRewardPopup.h"
 #include "meta/RewardPayment.h"
 #include "platform/Localisation.h"
@@ -33,19 +34,23 @@ void GiftBag::start() {
 }
 
 void GiftBag::checkIfGiftAvailable() {
-    if (!targetPassed() || engine::Prefs::HasKey(flagKey())) return;
-    const std::string key = flagKey();
-    rewards::pay(RewardedCoins, RewardedGems, [&] { engine::Prefs::SetInt(key, 1); });
-    paid_ = true;
+    if (!targetPassed() || engine::Prefs::HasKey(flagKey()) || queued_) return;
+    queued_ = true;
+    engine::Handle<GiftBag> self(this);
+    ArrivalPopups::enqueue(world(), ArrivalPopups::GiftBag, [self] {
+        GiftBag* b = self.get();
+        return b && b->handOut();
+    });
 }
 
-void GiftBag::update() {
-    if (!paid_) return;
+bool GiftBag::handOut() {
+    const std::string key = flagKey();
+    // Paid as its popup opens, with its flag in one commit: a game closed while it waited pays it next time.
+    if (engine::Prefs::HasKey(key)) return false;
+    rewards::pay(RewardedCoins, RewardedGems, [&] { engine::Prefs::SetInt(key, 1); });
     engine::World& w = world();
-    // Bags due together have all paid; their popups come one at a time, each once the last is closed.
-    if (GiftRewardPopup* open = w.findObjectOfType<GiftRewardPopup>(); open && open->node()->alive()) return;
-    paid_ = false;
-    if (engine::Node* popup = w.instantiate("Game/GiftRewardPopup", w.findWithTag("Canvas"))) {
+    engine::Node* popup = w.instantiate("Game/GiftRewardPopup", w.findWithTag("Canvas"));
+    if (popup) {
         popup->setActive(true);
         engine::setTextAt(popup, "Panel/LevelFinished",
                           engine::Localisation::translate("GiftLevel") + " " +
@@ -54,6 +59,7 @@ void GiftBag::update() {
             gift->changeGemsCoins(RewardedGems, RewardedCoins);
     }
     node()->destroy();
+    return popup != nullptr;
 }
 
 void GiftBag::checkIfGiftAvailableOnClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // A gift bag on the map, tied to a level: once that level is won, the next map visit hands out its coins
-// and gems (credited with the flag "RewardedGift_" + T + "_" + L in one commit) and the bag goes. A tap
-// on a bag not yet earned says which level to win.
+// and gems (credited with the flag "RewardedGift_" + T + "_" + L in one commit, as its popup opens in its
+// turn among the arrival's popups) and the bag goes. A tap on a bag not yet earned says which level to win.
 #include "platform/Component.h"
 
 class GiftBag : public engine::Component {
@@ -13,11 +13,10 @@ public:
     int currentRestaurant = 0, currentLevel = 0; ///< read on the first frame
 
     void start() override;
-    /// Shows the gift popup of a bag that has paid, once no other gift popup is open, then removes the bag.
-    void update() override;
-    /// Hands the gift out when its level was won: pays at once; the gift popup follows in the frame's
-    /// updates, above the popups that the map opens on arrival, and the bag goes.
+    /// Queues the gift when its level was won: it is paid and shown when no other popup is up.
     void checkIfGiftAvailable();
+    /// Pays the gift with its flag, shows its popup and removes the bag; false when it was paid already.
+    bool handOut();
     /// The bag's tap.
     void checkIfGiftAvailableOnClick();
 
@@ -28,5 +27,5 @@ public:
     int overallLevel() const;
 
 private:
-    bool paid_ = false;
+    bool queued_ = false;
 };

@@ -1,6 +1,7 @@
 #include "meta/GiftSkin.h"
 
 #include "data/GameConstant.h"
+#include "meta/ArrivalPopups.h"
 #include "meta/GiftSkinPopup.h"
 #include "platform/ProfileStore.h"
 #include "platform/World.h"
@@ -40,30 +41,38 @@ bool GiftSkin::targetPassed(int T, int L) {
 void GiftSkin::start() {
     SkinNbr = skinNumberOf(node()->name);
     checkIfGiftAvailable();
-    if (!announce_) node()->destroy();
-}
-
-void GiftSkin::update() {
-    if (!announce_) return;
-    announce_ = false;
-    engine::World& w = world();
-    if (engine::Node* popup = w.instantiate("Game/GiftSkin", w.findWithTag("Canvas"))) {
-        popup->setActive(true);
-        if (auto* p = popup->getComponent<GiftSkinPopup>()) {
-            p->skinNbr = SkinNbr;
-            p->ChangeSkin();
-        }
-    }
-    node()->destroy();
+    if (!queued_) node()->destroy();
 }
 
 void GiftSkin::checkIfGiftAvailable() {
+    if (!due() || queued_) return;
+    queued_ = true;
+    engine::Handle<GiftSkin> self(this);
+    ArrivalPopups::enqueue(world(), ArrivalPopups::Outfit, [self] {
+        GiftSkin* g = self.get();
+        return g && g->announce();
+    });
+}
+
+bool GiftSkin::due() const {
     const std::string n = std::to_string(SkinNbr);
-    if (SkinNbr <= 0 || !targetPassed(RestaurantToUnlock, LvlToUnlock)) return;
-    if (engine::Prefs::HasKey("PlayerSkinUnlocked" + n) ||
-        engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n))
-        return;
-    engine::Prefs::SetInt("PlayerSkinUnlockedGift" + n, 1);
+    return SkinNbr > 0 && targetPassed(RestaurantToUnlock, LvlToUnlock) &&
+           !engine::Prefs::HasKey("PlayerSkinUnlocked" + n) && !engine::Prefs::HasKey("PlayerSkinUnlockedGift" + n);
+}
+
+bool GiftSkin::announce() {
+    node()->destroy();
+    // Stored as it shows: a game closed while the announcement waited its turn announces it next time.
+    if (!due()) return false;
+    engine::Prefs::SetInt("PlayerSkinUnlockedGift" + std::to_string(SkinNbr), 1);
     engine::Prefs::Save();
-    announce_ = true;
+    engine::World& w = world();
+    engine::Node* popup = w.instantiate("Game/GiftSkin", w.findWithTag("Canvas"));
+    if (!popup) return false;
+    popup->setActive(true);
+    if (auto* p = popup->getComponent<GiftSkinPopup>()) {
+        p->skinNbr = SkinNbr;
+        p->ChangeSkin();
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The announcement of a chef skin that progress has made wearable: shown once ("PlayerSkinUnlockedGift" +
-// n), never for a skin already bought, and the map object goes in every case.
+// n, stored as it shows in its turn among the arrival's popups), never for a skin already bought, and the
+// map object goes in every case.
 #include "platform/Component.h"
 
 class GiftSkin : public engine::Component {
@@ -10,11 +11,12 @@ public:
     int SkinNbr = 0;            ///< the first digits of the object's name
 
     void start() override;
-    /// Shows the announcement in the frame's updates, above the popups the map opens on arrival.
-    void update() override;
-    /// Announces the skin when its level was passed and it is neither owned nor announced: the flag is
-    /// stored at once and the popup follows.
+    /// Queues the announcement when the skin's level was passed and it is neither owned nor announced.
     void checkIfGiftAvailable();
+    /// Stores the announcement, shows it and removes the map object; false when it is no longer due.
+    bool announce();
+    /// Passed, and neither owned nor announced.
+    bool due() const;
 
     /// The first run of digits in name; 0 when it has none.
     static int skinNumberOf(const std::string& name);
@@ -24,5 +26,5 @@ public:
     static bool targetPassed(int T, int L);
 
 private:
-    bool announce_ = false;
+    bool queued_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/DeploymentSettings.h"
+#include "level/end/LevelEnd.h"
 #include "platform/ProfileStore.h"
 #include "platform/UrlOpener.h"
 #include "platform/World.h"
@@ -64,10 +65,8 @@ void RatingPopup::SendEmail() {
 void RatingPopup::FakeReviewAndClose() {
     click();
     answered();
-    engine::World& w = world();
-    if (engine::Node* thanks = w.instantiate("Game/FeedbackThanks", w.findWithTag("Canvas")))
-        thanks->setActive(true);
-    node()->destroy();
+    // The thanks take the rating's place, also over the win screen the rating hid.
+    LevelEnd::openPopupReplacing(world(), "Game/FeedbackThanks", node());
 }
 
 void RatingPopup::closePopup() {

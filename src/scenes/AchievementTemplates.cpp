@@ -29,8 +29,9 @@ void popIn(Node* n) {
 /// A panel with a ribbon of a fixed size, for panels wider than the kit's ribbon suits.
 Node* widePanel(Node* root, const std::string& title, Vec2 size) {
     Node* p = kit::panel(root, "Panel", "", size);
-    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 6}, {500, 107});
-    kit::text(p, "Title", title, {0, size.y / 2}, {420, 56}, 32, kit::kCream, kit::kBrown);
+    // The longest title of every language stays on the ribbon's face.
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 6}, {560, 107});
+    kit::text(p, "Title", title, {0, size.y / 2}, {560 * kit::kRibbonFace, 56}, 30, kit::kCream, kit::kBrown);
     return p;
 }
 

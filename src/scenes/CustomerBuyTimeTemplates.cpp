@@ -26,10 +26,8 @@ void shiftLabel(engine::Button* b, float x, float width, float fontSize) {
 }
 
 void customerBuyTime(Node& root) {
-    Node* p = kit::popupShell(root, tr("ExtraTimeTitle"), {680, 500}, false);
-    // The longest translation of the title stays on its ribbon and clear of the close button.
-    if (Node* title = p->childByName("Title"))
-        if (auto* t = title->getComponent<engine::Text>()) t->fontSize = 30;
+    // The longest translation of the title stays on the ribbon's face and clear of the close button.
+    Node* p = kit::popupShell(root, tr("ExtraTimeTitle"), {680, 500}, false, 640, 30);
     auto* offer = root.addComponent<CustomerBuyTime>();
     offer->Window = p;
 

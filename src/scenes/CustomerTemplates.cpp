@@ -9,6 +9,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,6 +40,38 @@ std::shared_ptr<const engine::SkeletonData> customerRig(int look) {
     return rig;
 }
 
+constexpr engine::Vec2 kBannerAt{110, 120}; ///< right of the head, where the bubble's tail points
+constexpr float kScreenMargin = 6;          ///< output pixels kept between a bubble and the screen's edge
+
+/// Keeps a customer's order banner on the screen: at the right-hand table a long order's bubble would run
+/// past the edge, so the banner moves left by as much as that, towards the head its tail points at.
+class BannerOnScreen : public engine::Component {
+public:
+    void onEnable() override { fit(); }
+    void update() override { fit(); }
+
+private:
+    void fit() {
+        Node* banner = node();
+        Node* customer = banner->parent();
+        if (!customer) return;
+        float right = 0; // the shown bubble's right edge, in the customer's units from the banner's place
+        for (int n = 1; n <= 3; ++n)
+            if (Node* c = banner->childByName("Food" + std::to_string(n)); c && c->activeSelf())
+                right = std::max(right, c->localPosition.x + c->size.x / 2);
+        float shift = 0;
+        if (right > 0) {
+            engine::World& w = world();
+            const engine::Affine m = customer->worldMatrix();
+            const float edge = w.worldToScreen(m.apply({kBannerAt.x + right, kBannerAt.y})).x;
+            const float perUnit = w.worldToScreen(m.apply({1, 0})).x - w.worldToScreen(m.apply({0, 0})).x;
+            const float over = edge - (static_cast<float>(w.outputWidth()) - kScreenMargin);
+            if (over > 0 && perUnit > 0) shift = over / perUnit;
+        }
+        banner->localPosition.x = kBannerAt.x - shift;
+    }
+};
+
 /// A patience bar: its fill carries the CountTimeOrder.
 void patienceBar(Node* banner, engine::Vec2 at, engine::Vec2 size) {
     Node* bar = kit::node(banner, "Patience", at, size);
@@ -68,11 +101,12 @@ void customer(Node& root, int look) {
     root.tag = "Player";
     root.addComponent<engine::SkeletonAnimation>(customerRig(look));
 
-    Node* banner = kit::node(&root, "OrderBanner", {110, 120}, {110, 116});
+    Node* banner = kit::node(&root, "OrderBanner", kBannerAt, {110, 116});
     orderContainer(banner, 1, "Customers/OrderBanner1", {110, 116});
     orderContainer(banner, 2, "Customers/OrderBanner2", {184, 116});
     orderContainer(banner, 3, "Customers/OrderBanner3", {258, 116});
     patienceBar(banner, {0, 72}, {140, 18});
+    banner->addComponent<BannerOnScreen>();
     banner->setActive(false);
 
     Node* side = kit::node(&root, "SmallOrderBanner", {-110, 130}, {100, 100});

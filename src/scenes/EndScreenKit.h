@@ -35,10 +35,10 @@ inline engine::Text* stat(engine::Node* parent, const std::string& name, engine:
 /// A dimmed popup with a titled panel, built small; unless its component grows it in itself, it grows in
 /// over real time, also while the game is frozen.
 inline engine::Node* popupShell(engine::Node& root, const std::string& title, engine::Vec2 size,
-                                bool grows = true) {
+                                bool grows = true, float ribbonWidth = 0, float titleSize = 38) {
     root.size = {1280, 720};
     dim(&root);
-    engine::Node* p = panel(&root, "Panel", title, size);
+    engine::Node* p = panel(&root, "Panel", title, size, ribbonWidth, titleSize);
     p->localScale = {0.6f, 0.6f};
     if (grows) root.world().tweens().scale(p, {1, 1}, 0.3f).setEase(engine::Ease::OutBack).realTime();
     return p;

@@ -3,6 +3,7 @@
 #include "data/Content.h"
 #include "data/GameConstant.h"
 #include "level/customers/CameraController.h"
+#include "meta/SettingsLanguage.h"
 #include "platform/Slider.h"
 #include "profile/LevelsSet.h"
 #include "scenes/SceneKit.h"
@@ -35,20 +36,35 @@ int currentRestaurant() { return std::clamp(LevelsSet::getCurrentRestaurant(), 1
 
 std::string picture(const std::string& item, int level) { return "Interior/" + item + std::to_string(level); }
 
-/// What the record of an item's level adds, in the player's words.
-std::string bonusText(const std::string& item, const InteriorUpgradeInfo& info) {
-    using L = engine::Localisation;
+/// What the record of an item's level adds, in the player's words: its term and the figure it shows.
+struct Term {
+    std::string term, figure, fallback; ///< fallback: the English text, for content without the term
+};
+Term bonusTerm(const std::string& item, const InteriorUpgradeInfo& info) {
     if (item == "Aquarium")
-        return info.extracoins == 1 ? L::format("InteriorBonusCoin", {"1"}, "+{n} coin per order")
-                                    : L::format("InteriorBonusCoins", {std::to_string(info.extracoins)}, "+{n} coins per order");
+        return info.extracoins == 1
+                   ? Term{"InteriorBonusCoin", "1", "+{n} coin per order"}
+                   : Term{"InteriorBonusCoins", std::to_string(info.extracoins), "+{n} coins per order"};
     if (item == "TV") // coins on top of the tip
-        return L::format("InteriorBonusTip", {std::to_string(info.tipamount)}, "+{n} tip per order");
+        return {"InteriorBonusTip", std::to_string(info.tipamount), "+{n} tip per order"};
     if (item == "Tables") {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.1f", info.extratime);
-        return L::format("InteriorBonusCooking", {buf}, "-{n} s cooking");
+        return {"InteriorBonusCooking", buf, "-{n} s cooking"};
     }
-    return L::format("InteriorBonusPatience", {std::to_string(info.waitingtime)}, "+{n} s patience");
+    return {"InteriorBonusPatience", std::to_string(info.waitingtime), "+{n} s patience"};
+}
+
+/// A label showing term with its figure in the player's language, following a switch of language.
+engine::Text* termText(Node* parent, const std::string& name, const Term& term, engine::Vec2 pos, engine::Vec2 size,
+                       float fontSize, engine::Color color, engine::Color outline) {
+    engine::Text* t = kit::text(parent, name, term.term, pos, size, fontSize, color, outline);
+    if (LocalizedText* l = LocalizedText::attach(t, term.term)) {
+        if (!term.figure.empty()) l->setArgument(term.figure);
+    } else {
+        t->text = engine::Localisation::format(term.term, {term.figure}, term.fallback);
+    }
+    return t;
 }
 
 InteriorUpgradeInfo record(int r, const std::string& item, int level) {
@@ -73,16 +89,16 @@ void levelPanel(Node* column, int r, const std::string& item, int k) {
     kit::text(p, "XpText", "", {40, 150}, {80, 30}, 22, kit::kCream, kit::kBrown);
     // The bonus line takes two lines where a translation is longer than the card is wide.
     auto bonus = [&](const InteriorUpgradeInfo& info) {
-        kit::text(p, "Bonus", bonusText(item, info), {0, -18}, {236, 46}, 19, kit::kBrown, {0, 0, 0, 0})->wrap = true;
+        termText(p, "Bonus", bonusTerm(item, info), {0, -18}, {236, 46}, 19, kit::kBrown, {0, 0, 0, 0})->wrap = true;
     };
     if (k >= top) {
-        kit::text(p, "Name", item + " complete", {0, 18}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
+        termText(p, "Name", {"Interior" + item + "Complete", "", item + " complete"}, {0, 18}, {240, 34}, 24, kit::kBrown, {0, 0, 0, 0});
         bonus(record(r, item, top));
         kit::text(p, "Max", "FULLY UPGRADED", {0, -95}, {240, 40}, 24, kit::kGold, kit::kBrown);
         return;
     }
-    kit::text(p, "Name", item + " level " + std::to_string(offered), {0, 18}, {240, 34}, 24, kit::kBrown,
-              {0, 0, 0, 0});
+    termText(p, "Name", {"Interior" + item + "Level", std::to_string(offered), item + " level {n}"}, {0, 18}, {240, 34}, 24, kit::kBrown,
+             {0, 0, 0, 0});
     bonus(record(r, item, offered));
     for (const auto& [name, icon, x] : {std::tuple{"CoinsPrice", "UI/Coin", -60.f}, std::tuple{"GemsPrice", "UI/Gem", 60.f}}) {
         Node* price = kit::node(p, name, {x, -66}, {120, 40});

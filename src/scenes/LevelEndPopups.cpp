@@ -28,7 +28,7 @@ void okButton(Node* panel, Node& root, engine::Vec2 pos) {
 }
 
 void lifeInGame(Node& root) {
-    Node* p = kit::popupShell(root, "NO LIVES LEFT", {560, 420});
+    Node* p = kit::popupShell(root, "NO LIVES LEFT", {560, 420}, true, 540, 35);
     auto* popup = root.addComponent<LifeInGame>();
     Node* hearts = kit::node(p, "Hearts", {0, 95}, {300, 100});
     for (int i = 0; i < 3; ++i)
@@ -52,7 +52,7 @@ void lifeInGame(Node& root) {
 }
 
 void loseLifeMessage(Node& root) {
-    Node* p = kit::popupShell(root, "LEAVE LEVEL?", {560, 380});
+    Node* p = kit::popupShell(root, "LEAVE LEVEL?", {560, 380}, true, 540, 36);
     auto* popup = root.addComponent<LoseLifeMessage>();
     kit::image(p, "Heart", "UI/Heart", {0, 80}, {90, 84});
     kit::text(p, "Cost", "-1", {0, 84}, {70, 44}, 32, kit::kCream, kit::kBrown);
@@ -75,7 +75,7 @@ void iapSuccess(Node& root) {
 }
 
 void rewardedCongrats(Node& root) {
-    Node* p = kit::popupShell(root, "CONGRATULATIONS!", {640, 360});
+    Node* p = kit::popupShell(root, "CONGRATULATIONS!", {640, 360}, true, 620, 37);
     Node* reward = kit::node(p, "Reward", {0, 60}, {360, 100});
     kit::image(reward, "Coin", "UI/Coin", {-95, 0}, {80, 80});
     kit::image(reward, "Gem", "UI/Gem", {-20, 0}, {80, 80});
@@ -85,7 +85,7 @@ void rewardedCongrats(Node& root) {
 }
 
 void skipLevelPopup(Node& root) {
-    Node* p = kit::popupShell(root, "SKIP LEVEL?", {580, 400}, false);
+    Node* p = kit::popupShell(root, "SKIP LEVEL?", {580, 400}, false, 560, 34);
     auto* popup = root.addComponent<SkipLevelPopup>();
     popup->Window = p;
     kit::image(p, "Skip", "UI/Skip", {0, 85}, {96, 96});
@@ -105,7 +105,7 @@ void skipLevelPopup(Node& root) {
 }
 
 void rateUs(Node& root) {
-    Node* p = kit::popupShell(root, "ENJOYING THE GAME?", {620, 440});
+    Node* p = kit::popupShell(root, "ENJOYING THE GAME?", {620, 440}, true, 590, 34);
     auto* popup = root.addComponent<RatingPopup>();
     Node* stars = kit::node(p, "Stars", {0, 110}, {460, 90});
     for (int i = 0; i < 5; ++i)

@@ -13,6 +13,7 @@
 #include "map/TutorialControllerHome.h"
 #include "platform/ProfileStore.h"
 #include "meta/AchievementWarning.h"
+#include "meta/ArrivalPopups.h"
 #include "meta/DailyRewardWarning.h"
 #include "meta/GiftBag.h"
 #include "meta/GiftSkin.h"
@@ -249,6 +250,7 @@ void registerMapScene(engine::World& w) {
         ensurePersistentObjects(world);
         world.createNode("Main Camera")->addComponent<CameraController>();
         engine::Node* c = kit::canvas(world);
+        c->addComponent<ArrivalPopups>(); // before the objects that queue their popups on it
         engine::Node* pages[2];
         for (int i = 0; i < 2; ++i) {
             pages[i] = kit::node(c, "World" + std::to_string(i + 1), {0, 0}, {1280, 720});

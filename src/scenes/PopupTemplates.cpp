@@ -52,7 +52,7 @@ void popInOnPanel(Node* n) {
 void levelUp(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "LEVEL UP!", {560, 400});
+    Node* p = kit::panel(&root, "Panel", "LEVEL UP!", {560, 400}, 540, 36);
     engine::Handle<Node> self(&root);
     kit::button(p, "Collect", "UI/ButtonGreen", {0, -150}, {220, 82}, "COLLECT", [self] {
         click();
@@ -192,8 +192,9 @@ void prePlay(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
     Node* p = kit::panel(&root, "Panel", "", {1000, 640});
-    kit::image(p, "Ribbon", "UI/Ribbon", {0, 300}, {620, 134});
-    kit::text(p, "Title", "", {0, 306}, {540, 60}, 32, kit::kCream, kit::kBrown);
+    // The title, a restaurant's name and its level, stays on the ribbon's face in every language.
+    kit::image(p, "Ribbon", "UI/Ribbon", {0, 300}, {660, 134});
+    kit::text(p, "Title", "", {0, 306}, {660 * kit::kRibbonFace, 60}, 30, kit::kCream, kit::kBrown);
     kit::text(p, "LevelText", "", {0, 210}, {400, 56}, 42, kit::kGold, kit::kBrown); // clear of the ribbon
     completionBar(p, "RestaurantLoader", "LEVELS", {-230, 140});
     completionBar(p, "KitchenUpgradesLoader", "KITCHEN", {-230, 60});
@@ -272,7 +273,7 @@ void lifeRefillMap(Node& root) {
 void quitGame(Node& root) {
     root.size = {1280, 720};
     kit::dim(&root);
-    Node* p = kit::panel(&root, "Panel", "QuitTitle", {560, 320});
+    Node* p = kit::panel(&root, "Panel", "QuitTitle", {560, 320}, 540, 36);
     kit::text(p, "Message", "QuitMessage", {0, 30}, {480, 80}, 26, kit::kBrown, {0, 0, 0, 0})->wrap = true;
     engine::Handle<Node> self(&root);
     kit::button(p, "closePopup", "UI/ButtonGreen", {-125, -90}, {220, 84}, "QuitStay", [self] {

@@ -32,7 +32,7 @@ Node* badge(Node* button, const std::string& name, const std::string& picture, c
 }
 
 void popup(Node& root) {
-    Node* p = kit::popupShell(root, tr("PowerBoosterPopupTitle"), {600, 470});
+    Node* p = kit::popupShell(root, tr("PowerBoosterPopupTitle"), {600, 470}, true, 520, 36);
     auto* shop = root.addComponent<PowerBoosterPopup>();
     if (Node* title = p->childByName("Title")) shop->Title = title->getComponent<engine::Text>();
 

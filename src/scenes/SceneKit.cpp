@@ -64,12 +64,15 @@ engine::Image* dim(Node* parent, float alpha) {
     return img;
 }
 
-Node* panel(Node* parent, const std::string& name, const std::string& title, Vec2 size) {
+Node* panel(Node* parent, const std::string& name, const std::string& title, Vec2 size, float ribbonWidth,
+            float titleSize) {
     Node* p = node(parent, name, {0, 0}, size);
     p->addComponent<engine::Image>("UI/Panel")->raycastTarget = true;
     if (!title.empty()) {
-        image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {size.x * 0.8f, size.x * 0.8f * 120 / 560});
-        text(p, "Title", title, {0, size.y / 2 - 4}, {size.x * 0.7f, 60}, 38, kCream, kBrown);
+        // A wider ribbon keeps the height of the usual one: only its face and tails grow longer.
+        const float usual = size.x * 0.8f, w = ribbonWidth > 0 ? ribbonWidth : usual;
+        image(p, "Ribbon", "UI/Ribbon", {0, size.y / 2 - 10}, {w, usual * 120 / 560});
+        text(p, "Title", title, {0, size.y / 2 - 4}, {w * kRibbonFace, 60}, titleSize, kCream, kBrown);
     }
     return p;
 }

@@ -24,8 +24,13 @@ engine::Button* button(engine::Node* parent, const std::string& name, const std:
                        engine::Vec2 size, const std::string& label, std::function<void()> fn);
 /// A full-screen dim that covers taps on what lies behind a popup.
 engine::Image* dim(engine::Node* parent, float alpha = 0.55f);
-/// A popup panel (picture UI/Panel) with a title ribbon; returns the panel node.
-engine::Node* panel(engine::Node* parent, const std::string& name, const std::string& title, engine::Vec2 size = {640, 440});
+/// A popup panel (picture UI/Panel) with a title ribbon; returns the panel node. The ribbon is ribbonWidth
+/// wide (0: four fifths of the panel), the title drawn at titleSize with the ribbon's red face for its box:
+/// a title belongs on the face, not on the folded tails, and a longer translation narrows to it.
+engine::Node* panel(engine::Node* parent, const std::string& name, const std::string& title, engine::Vec2 size = {640, 440},
+                    float ribbonWidth = 0, float titleSize = 38);
+/// The share of the ribbon picture's width its red face takes, the tails on either side.
+constexpr float kRibbonFace = 420.f / 560;
 /// A line "Next life in m:ss" that counts down (empty while the lives are full), named "NextLife".
 engine::Text* nextLifeTimer(engine::Node* parent, engine::Vec2 pos);
 /// Sets the Text on root/path, when both exist.

@@ -31,6 +31,9 @@ struct Unlocking : MapFixture {
         Prefs::SetInt("AlreadyStarted", 1);
         for (int k = 1; k < l; ++k) // every level before the current one won, as play leaves it
             Prefs::SetIntArray("Restaurant" + std::to_string(r) + "_level_" + std::to_string(k), {1, 3, 100, 10, 0, 5, 5});
+        // The map's gift bags handed out on earlier visits: a due one's popup would come before the card.
+        for (const char* bag : {"1_5", "3_10", "4_10", "5_10", "7_10"})
+            Prefs::SetInt(std::string("RewardedGift_") + bag, 1);
     }
     /// The lock popup as a tap on restaurant r opens it, after its first frame.
     UnlockRestaurant* openLock(int r) {

@@ -11,6 +11,7 @@
 #include "services/AdsManager.h"
 #include "services/HouseAdvert.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -66,9 +67,9 @@ TEST_F(Gifts, ABagHandsOutItsGiftOnceItsLevelIsWon) {
                      " at R=" + std::to_string(c.R) + " C=" + std::to_string(c.C));
         freshRun(world, 1);
         mapAt(c.R, c.C);
-        for (engine::Node* p = world->find("Canvas/GiftRewardPopup"); p;
-             p = world->find("Canvas/GiftRewardPopup"))
-            p->destroy(), frame(); // the map's own bags
+        for (const char* own : {"Canvas/GiftRewardPopup", "Canvas/GiftSkin", "Canvas/PrePlay"})
+            for (engine::Node* p = world->find(own); p; p = world->find(own))
+                p->destroy(), frame(); // the map's own arrival popups, which the bag's would wait for
         // The restaurant popup of arrival may have moved the player to a level he has not won.
         engine::Prefs::SetInt("currentRestaurant", c.R);
         engine::Prefs::SetInt("currentRestaurantLevel", c.C);
@@ -120,7 +121,7 @@ TEST_F(Gifts, TheMapsFirstBagPaysOnArrivalAfterLevelFiveAndNeverAgainAfterAKill)
     EXPECT_EQ(coins(), coins0 + 100);
 }
 
-TEST_F(Gifts, BagsDueTogetherPayAtOnceAndShowTheirPopupsOneAfterTheOther) {
+TEST_F(Gifts, BagsDueTogetherShowTheirPopupsOneAfterTheOtherEachPayingAsItShows) {
     mapAt(1, 1);
     const int coins0 = coins(), gems0 = gems();
     mapAt(3, 11); // the bags of levels 1-5 and 3-10 are both due
@@ -130,12 +131,18 @@ TEST_F(Gifts, BagsDueTogetherPayAtOnceAndShowTheirPopupsOneAfterTheOther) {
             n += r->alive() && r->activeInHierarchy() && r->name == "GiftRewardPopup";
         return n;
     };
-    EXPECT_EQ(coins(), coins0 + 100 + 300) << "both bags paid on arrival";
-    EXPECT_EQ(gems(), gems0 + 2 + 4);
+    const std::map<std::string, std::pair<int, int>> paid = {{"Level 5", {100, 2}}, {"Level 60", {300, 4}}};
     std::set<std::string> seen;
+    int coinsPaid = 0, gemsPaid = 0;
     for (int closed = 0; closed < 3 && popups() > 0; ++closed) {
         EXPECT_EQ(popups(), 1) << "one gift popup at a time";
-        seen.insert(text("Canvas/GiftRewardPopup/Panel/LevelFinished"));
+        const std::string level = text("Canvas/GiftRewardPopup/Panel/LevelFinished");
+        seen.insert(level);
+        ASSERT_TRUE(paid.count(level)) << level;
+        coinsPaid += paid.at(level).first;
+        gemsPaid += paid.at(level).second;
+        EXPECT_EQ(coins(), coins0 + coinsPaid) << "paid as its popup shows, the next one not yet";
+        EXPECT_EQ(gems(), gems0 + gemsPaid);
         ASSERT_TRUE(tap("Canvas/GiftRewardPopup/Panel/CloseBtn"));
         frame();
     }
@@ -179,6 +186,9 @@ TEST_F(Gifts, ASkinIsAnnouncedOnceWhenItsLevelIsPassedAndNeverWhenOwned) {
                      (c.owned ? " owned" : ""));
         freshRun(world, 1);
         if (c.owned) engine::Prefs::SetInt("PlayerSkinUnlocked3", 1);
+        // The gift bags of the map, handed out before: their popups would come before the announcement.
+        for (const char* bag : {"1_5", "3_10", "4_10", "5_10", "7_10"})
+            engine::Prefs::SetInt(std::string("RewardedGift_") + bag, 1);
         mapAt(c.R, c.C);
         if (c.won) {
             won(1, c.won);

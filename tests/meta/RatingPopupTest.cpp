@@ -62,6 +62,12 @@ TEST_F(RatingPopupTest, LikingItInTheGameThanksThePlayer) {
     EXPECT_TRUE(shown("Canvas/FeedbackThanks"));
     EXPECT_EQ(world->find("Canvas/RateUs"), nullptr);
     EXPECT_TRUE(engine::UrlOpener::opened().empty());
+    // The thanks take the question's place over the win screen, which comes back once they close.
+    frame();
+    EXPECT_FALSE(shown("Canvas/GameWin"));
+    ASSERT_TRUE(tap("Canvas/FeedbackThanks/Panel/Ok"));
+    frame();
+    EXPECT_TRUE(shown("Canvas/GameWin"));
 }
 
 TEST(RatingAddress, TheEscapeIsFormEncodingWithSpacesAsPercentTwenty) {

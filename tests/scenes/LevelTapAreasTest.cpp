@@ -95,4 +95,39 @@ TEST_F(LevelTapAreas, TheSkipButtonLiesOnNoSeatedCustomersOrderBubbleOrPatienceB
     }
 }
 
+TEST_F(LevelTapAreas, EveryOrderBubbleOfEveryTableStaysOnTheScreenInEveryWindowShape) {
+    play(1, 6);
+    Node* canvas = world->findWithTag("Canvas");
+    const int keepW = world->outputWidth(), keepH = world->outputHeight();
+    for (auto [w, h] : {std::pair{1280, 720}, {960, 720}, {1560, 720}}) {
+        world->setOutputSize(w, h);
+        for (int t = 1; t <= 4; ++t) {
+            Node* seat = world->find("Canvas/Tables/OrderPlace" + std::to_string(t) + "/Seat");
+            ASSERT_NE(seat, nullptr);
+            Node* c = world->instantiate("Customers/Customer1", canvas->find("CustomerParent"));
+            c->setWorldPosition(seat->worldPosition());
+            Node* banner = c->find("OrderBanner");
+            for (int dishes = 1; dishes <= 3; ++dishes) {
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " table " + std::to_string(t) + ", " +
+                             std::to_string(dishes) + " dishes");
+                Node* bubble = banner->find("Food" + std::to_string(dishes));
+                ASSERT_NE(bubble, nullptr);
+                bubble->setActive(true); // as the customer shows its order
+                banner->setActive(true);
+                const engine::Affine m = bubble->worldMatrix();
+                const float left = world->worldToScreen(m.apply({-bubble->size.x / 2, 0})).x;
+                const float right = world->worldToScreen(m.apply({bubble->size.x / 2, 0})).x;
+                EXPECT_GE(left, 0);
+                EXPECT_LE(right, static_cast<float>(w));
+                // The tail at the bubble's left edge still points at the customer's head, not past it.
+                EXPECT_GE(left, world->worldToScreen(c->worldPosition().xy()).x - 80);
+                banner->setActive(false);
+                bubble->setActive(false);
+            }
+            c->destroy();
+        }
+    }
+    world->setOutputSize(keepW, keepH);
+}
+
 } // namespace

@@ -35,6 +35,17 @@ engine::Node* LevelEnd::openPopupInsteadOf(engine::World& w, const std::string& 
     return popup;
 }
 
+engine::Node* LevelEnd::openPopupReplacing(engine::World& w, const std::string& path, engine::Node* current) {
+    engine::Node* popup = openPopup(w, path);
+    if (!current) return popup;
+    if (auto* keeps = current->getComponent<RestoresBelow>()) {
+        if (popup) popup->addComponent<RestoresBelow>()->below = keeps->below;
+        keeps->below.reset();
+    }
+    current->destroy();
+    return popup;
+}
+
 void LevelEnd::loadScene(engine::Component* caller, const std::string& scene) {
     engine::World& w = caller->world();
     w.setTimeScale(1);

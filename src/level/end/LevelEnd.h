@@ -12,6 +12,9 @@ struct LevelEnd {
     /// The same, in place of the popup below: that one is hidden while the new one is open and shows again
     /// when it closes, so that two panels, ribbons and close buttons never stack.
     static engine::Node* openPopupInsteadOf(engine::World& w, const std::string& path, engine::Node* below);
+    /// Opens path and closes current in its place: a popup current keeps hidden stays hidden until the new
+    /// one closes in turn.
+    static engine::Node* openPopupReplacing(engine::World& w, const std::string& path, engine::Node* current);
     /// Loads scene behind the loading overlay at time scale 1. The level controller runs the change, since
     /// it lasts as long as the scene does, so the popup that asked may close at once.
     static void loadScene(engine::Component* caller, const std::string& scene);
