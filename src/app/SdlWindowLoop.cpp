@@ -7,13 +7,19 @@
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SvgRaster.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
+
+/// Room for what a window draws in many plays (one demo level at 1280x720 kept 27 MB); beyond it the
+/// least recently used rasters go.
+constexpr std::uintmax_t kRasterCacheBytes = 128u << 20;
 
 /// The player's cache folder for pictures (under $XDG_CACHE_HOME), made if need be; empty if it cannot be.
 std::string rasterCacheDir() {
@@ -25,7 +31,9 @@ std::string rasterCacheDir() {
         (xdg && *xdg ? fs::path(xdg) : fs::path(home) / ".cache") / "Sizzlemoor" / "pictures";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    return ec ? std::string() : dir.string();
+    if (ec) return {};
+    engine::pruneRasterCache(dir.string(), kRasterCacheBytes);
+    return dir.string();
 }
 
 /// The benchmark times the start to the first frame by a byte on the pipe it names.

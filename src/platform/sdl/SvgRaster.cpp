@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -216,7 +217,12 @@ bool SvgRasterJob::readCached() {
     }
     ok = ok && std::fgetc(f) == EOF;
     std::fclose(f);
-    if (ok) cachedOpaque_ = opaque ? 1 : 0;
+    if (ok) {
+        cachedOpaque_ = opaque ? 1 : 0;
+        // Marks it used, so that pruning keeps the pictures a player's window really draws.
+        std::error_code ec;
+        std::filesystem::last_write_time(cacheFile_, std::filesystem::file_time_type::clock::now(), ec);
+    }
     return ok; // a short or foreign file is made again, and written anew
 }
 
@@ -285,6 +291,36 @@ SvgRaster SvgRasterJob::take() {
     else
         out.opaque = false;
     return out;
+}
+
+void pruneRasterCache(const std::string& dir, std::uintmax_t maxBytes) {
+    namespace fs = std::filesystem;
+    struct Kept {
+        fs::path path;
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<Kept> rasters;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".raster" || !it->is_regular_file(ec)) continue;
+        const std::uintmax_t bytes = it->file_size(ec);
+        const fs::file_time_type used = it->last_write_time(ec);
+        if (ec) {
+            ec.clear();
+            continue;
+        }
+        rasters.push_back({it->path(), used, bytes});
+        total += bytes;
+    }
+    if (total <= maxBytes) return;
+    std::sort(rasters.begin(), rasters.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    const std::uintmax_t goal = maxBytes / 4 * 3;
+    for (const Kept& k : rasters) {
+        if (total <= goal) break;
+        if (fs::remove(k.path, ec)) total -= k.bytes;
+    }
 }
 
 SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool, std::string cacheDir) {

@@ -4,6 +4,7 @@
 #include "platform/WorkerPool.h"
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ private:
     std::vector<Band> bands_;
     std::shared_ptr<WorkerPool::Batch> batch_;
 };
+
+/// Keeps the raster cache in dir under maxBytes: when its rasters weigh more, the least recently used go
+/// until they weigh at most three quarters of it (a window size changed often would fill the disk
+/// otherwise). Other files are left alone; what cannot be read or removed is skipped.
+void pruneRasterCache(const std::string& dir, std::uintmax_t maxBytes);
 
 /// Rasterises svg stretched to w×h now, the calling thread working alongside the pool's helpers.
 SvgRaster rasteriseSvg(const std::string& svg, int w, int h, WorkerPool& pool, std::string cacheDir = {});

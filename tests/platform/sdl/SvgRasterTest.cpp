@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -222,4 +224,42 @@ TEST(SvgRaster, SomethingThatIsNoSvgGivesAReasonAndNoSurface) {
     SvgRaster r = rasteriseSvg("this is not a picture", 800, 600, shared);
     EXPECT_EQ(r.surface, nullptr);
     EXPECT_FALSE(r.error.empty());
+}
+
+TEST(SvgRaster, APrunedCacheKeepsItsMostRecentlyUsedRastersUnderItsLimit) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzlemoor-prune-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)");
+    WorkerPool pool(2);
+    // Four rasters of 40,017 bytes each, made oldest first; then the oldest is read back, which makes
+    // it the most recently used.
+    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> made;
+    for (int i = 0; i < 4; ++i) {
+        Surface s(rasteriseSvg(svg, 100, 100 + i, pool, dir.string()).surface);
+        ASSERT_TRUE(s.s);
+        for (const auto& e : fs::directory_iterator(dir))
+            if (std::find(made.begin(), made.end(), e.path()) == made.end()) made.push_back(e.path());
+        fs::last_write_time(made.back(), now - std::chrono::hours(10 - i));
+    }
+    ASSERT_EQ(made.size(), 4u);
+    Surface again(rasteriseSvg(svg, 100, 100, pool, dir.string()).surface);
+    ASSERT_TRUE(again.s);
+    std::ofstream(dir / "notes.txt") << "not a raster";
+
+    std::uintmax_t all = 0;
+    for (const fs::path& p : made) all += fs::file_size(p);
+    pruneRasterCache(dir.string(), all); // at the limit: nothing goes
+    for (const fs::path& p : made) EXPECT_TRUE(fs::exists(p)) << p;
+
+    // Over a limit of three rasters: down to three quarters of it, the least recently used first.
+    pruneRasterCache(dir.string(), fs::file_size(made[1]) * 3);
+    EXPECT_TRUE(fs::exists(made[0])) << "read back, so used last";
+    EXPECT_FALSE(fs::exists(made[1]));
+    EXPECT_FALSE(fs::exists(made[2]));
+    EXPECT_TRUE(fs::exists(made[3]));
+    EXPECT_TRUE(fs::exists(dir / "notes.txt")) << "only rasters are pruned";
+    fs::remove_all(dir);
 }
