@@ -26,6 +26,16 @@ struct Recorder : Component {
     void onDestroy() override { note("onDestroy"); }
 };
 
+/// A tap target that counts its taps, and a picture that takes taps without handling them.
+struct Tappable : Component {
+    int taps = 0;
+    bool handlesTap() const override { return true; }
+    void onTap() override { ++taps; }
+};
+struct Cover : Component {
+    bool blocksTaps() const override { return true; }
+};
+
 struct WorldTest : ::testing::Test {
     World world;
     std::vector<std::string> calls;
@@ -296,14 +306,6 @@ TEST_F(WorldTest, ABackgroundLoadHoldsAtNinetyPercentUntilReleased) {
 }
 
 TEST_F(WorldTest, ATapReachesTheTopMostTargetAndBubblesToItsHandler) {
-    struct Tappable : Component {
-        int taps = 0;
-        bool handlesTap() const override { return true; }
-        void onTap() override { ++taps; }
-    };
-    struct Cover : Component {
-        bool blocksTaps() const override { return true; }
-    };
     Node* button = world.createNode("Button");
     button->size = {2, 1};
     auto* t = button->addComponent<Tappable>();
@@ -325,14 +327,6 @@ TEST_F(WorldTest, ATapReachesTheTopMostTargetAndBubblesToItsHandler) {
 TEST_F(WorldTest, ATapOnTheFirstFrameOfASceneFindsWhatItsStartPutUp) {
     // A scene that opens a popup over its own button as it starts: a tap in its first frame must land on
     // the popup, not open a second one through the button beneath.
-    struct Tappable : Component {
-        int taps = 0;
-        bool handlesTap() const override { return true; }
-        void onTap() override { ++taps; }
-    };
-    struct Cover : Component {
-        bool blocksTaps() const override { return true; }
-    };
     struct OpensAPopup : Component {
         void start() override {
             Node* popup = world().createNode("Popup");
