@@ -64,6 +64,15 @@ int largestDifference(const Surface& a, const Surface& b, int& wx, int& wy) {
     return worst;
 }
 
+/// An empty folder of this test run's own under the temporary folder.
+std::filesystem::path emptyFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sizzlemoor-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
 } // namespace
 
 TEST(SvgRaster, ABandedRasterIsTheWholeRasterForEveryRootForm) {
@@ -132,9 +141,7 @@ TEST(SvgRaster, TheRootsSizeIsReadHoweverItsAttributesAreSpelled) {
 
 TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("sizzlemoor-rasters-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = emptyFolder("rasters");
     const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)");
     WorkerPool pool(2);
     SvgRaster made = rasteriseSvg(svg, 300, 200, pool, dir.string());
@@ -228,9 +235,7 @@ TEST(SvgRaster, SomethingThatIsNoSvgGivesAReasonAndNoSurface) {
 
 TEST(SvgRaster, APrunedCacheKeepsItsMostRecentlyUsedRastersUnderItsLimit) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("sizzlemoor-prune-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = emptyFolder("prune");
     const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)");
     WorkerPool pool(2);
     // Four rasters of 40,017 bytes each, made oldest first; then the oldest is read back, which makes
