@@ -31,9 +31,7 @@ std::string rasterCacheDir() {
         (xdg && *xdg ? fs::path(xdg) : fs::path(home) / ".cache") / "Sizzlemoor" / "pictures";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) return {};
-    engine::pruneRasterCache(dir.string(), kRasterCacheBytes);
-    return dir.string();
+    return ec ? std::string() : dir.string();
 }
 
 /// The benchmark times the start to the first frame by a byte on the pipe it names.
@@ -59,6 +57,9 @@ public:
     void prepare(engine::World& w) override { w.prepare(window_.renderer()); }
     bool afterFirstPresent() override {
         tellFirstFrame();
+        // Once the player sees the game: reading the cache folder need not delay the first frame.
+        if (const std::string cache = rasterCacheDir(); !cache.empty())
+            engine::pruneRasterCache(cache, kRasterCacheBytes);
         return !afterFirst_ || afterFirst_();
     }
     void toggleFullscreen() override { window_.toggleFullscreen(); }
