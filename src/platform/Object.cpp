@@ -9,11 +9,6 @@ std::vector<uint32_t>& freeSlots() {
 }
 } // namespace
 
-std::vector<detail::Slot>& detail::slots() {
-    static std::vector<detail::Slot> table;
-    return table;
-}
-
 Object::Object() {
     auto& table = detail::slots();
     auto& free = freeSlots();

@@ -14,7 +14,10 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 0;
 };
-std::vector<Slot>& slots();
+// Read by every handle dereference, many times a frame: a constant-initialised variable in the header,
+// so that the read inlines and takes no first-use guard.
+inline constinit std::vector<Slot> slotTable;
+inline std::vector<Slot>& slots() { return slotTable; }
 } // namespace detail
 
 class Object {
