@@ -55,9 +55,14 @@ private:
         Node* banner = node();
         Node* customer = banner->parent();
         if (!customer) return;
+        // Looked up once: every shown customer fits its banner every frame, and the bubbles stay put.
+        if (!bubblesFound_) {
+            for (int n = 1; n <= 3; ++n) bubbles_[n - 1] = banner->childByName("Food" + std::to_string(n));
+            bubblesFound_ = true;
+        }
         float right = 0; // the shown bubble's right edge, in the customer's units from the banner's place
-        for (int n = 1; n <= 3; ++n)
-            if (Node* c = banner->childByName("Food" + std::to_string(n)); c && c->activeSelf())
+        for (const engine::Handle<Node>& h : bubbles_)
+            if (Node* c = h.get(); c && c->activeSelf())
                 right = std::max(right, c->localPosition.x + c->size.x / 2);
         float shift = 0;
         if (right > 0) {
@@ -70,6 +75,9 @@ private:
         }
         banner->localPosition.x = kBannerAt.x - shift;
     }
+
+    engine::Handle<Node> bubbles_[3];
+    bool bubblesFound_ = false;
 };
 
 /// A patience bar: its fill carries the CountTimeOrder.
