@@ -14,9 +14,9 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 0;
 };
-// Read by every handle dereference, many times a frame: a constant-initialised variable in the header,
-// so that the read inlines and takes no first-use guard.
-inline constinit std::vector<Slot> slotTable;
+// Read by every handle dereference, many times a frame: a variable defined here, so that the read
+// inlines and checks no first-use guard. No object is made before main, so none is made before it.
+inline std::vector<Slot> slotTable;
 inline std::vector<Slot>& slots() { return slotTable; }
 } // namespace detail
 
