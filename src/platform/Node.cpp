@@ -83,11 +83,12 @@ Node* Node::childByName(const std::string& childName) const {
     return nullptr;
 }
 
-Node* Node::find(const std::string& path) const {
+Node* Node::find(std::string_view path) const {
     if (path.empty()) return const_cast<Node*>(this);
+    // Views into the path: asked every few frames, a lookup builds no strings.
     size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto& c : children_) {
         if (!c->alive() || c->name != head) continue;
         if (rest.empty()) return c.get();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     size_t siblingIndex() const;
 
     /// Child names joined by "/"; first match in tree order, shown or not.
-    Node* find(const std::string& path) const;
+    Node* find(std::string_view path) const;
     Node* childByName(const std::string& childName) const;
     /// Path of names from the root ("Canvas/LevelUp/Coins").
     std::string path() const;

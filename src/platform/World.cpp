@@ -136,15 +136,17 @@ std::vector<Node*> World::roots() const {
     return out;
 }
 
-Node* World::find(const std::string& path) const {
+Node* World::find(std::string_view path) const {
     size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    for (Node* r : roots()) {
-        if (r->name != head) continue;
-        if (rest.empty()) return r;
-        if (Node* n = r->find(rest)) return n;
-    }
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    // The roots in the order roots() gives them, without building that list.
+    for (const auto* list : {&persistentRoots_, &sceneRoots_})
+        for (auto& r : *list) {
+            if (!r->alive() || r->name != head) continue;
+            if (rest.empty()) return r.get();
+            if (Node* n = r->find(rest)) return n;
+        }
     return nullptr;
 }
 
@@ -155,6 +157,15 @@ Node* firstNamed(Node* n, const std::string& name, bool shownOnly) {
     if (n->name == name) return n;
     for (auto& c : n->children())
         if (Node* f = firstNamed(c.get(), name, shownOnly)) return f;
+    return nullptr;
+}
+
+/// The first node allTagged would collect.
+Node* firstTagged(Node* n, const std::string& tag) {
+    if (!n->alive() || !n->activeSelf()) return nullptr;
+    if (n->tag == tag) return n;
+    for (auto& c : n->children())
+        if (Node* f = firstTagged(c.get(), tag)) return f;
     return nullptr;
 }
 
@@ -174,8 +185,9 @@ Node* World::findByName(const std::string& name, bool shownOnly) const {
 }
 
 Node* World::findWithTag(const std::string& tag) const {
-    auto all = findAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    for (Node* r : roots())
+        if (Node* n = firstTagged(r, tag)) return n;
+    return nullptr;
 }
 
 std::vector<Node*> World::findAllWithTag(const std::string& tag) const {

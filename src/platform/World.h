@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -68,7 +69,7 @@ public:
     void destroy(Component* c);
     std::vector<Node*> roots() const; ///< persistent roots, then scene roots
     /// "A/B/C" from any root; first match in tree order, shown or not.
-    Node* find(const std::string& path) const;
+    Node* find(std::string_view path) const;
     Node* findByName(const std::string& name, bool shownOnly = true) const;
     Node* findWithTag(const std::string& tag) const;
     std::vector<Node*> findAllWithTag(const std::string& tag) const;
