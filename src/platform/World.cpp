@@ -351,23 +351,31 @@ void World::step(float dt) {
         frameListStale_ = false;
     }
     // The components shown as the frame begins; what is shown or created during it waits for the next.
-    std::vector<Component*> comps;
+    // Each pass below walks only the components its hook may call, in the frame list's order: nothing
+    // but the start pass starts a component, so those not started now are all it can start.
+    std::vector<Component*> comps, starts, fixed;
     comps.swap(frameComponents_);
+    starts.swap(frameStarts_);
+    fixed.swap(frameFixed_);
     comps.clear();
+    starts.clear();
+    fixed.clear();
     for (Component* c : frameList_)
-        if (c->node_->shown_) comps.push_back(c);
+        if (c->node_->shown_) {
+            if (c->frameHooks_ & Component::kUpdate) comps.push_back(c);
+            if (!c->started_) starts.push_back(c);
+            if (c->frameHooks_ & Component::kFixedUpdate) fixed.push_back(c);
+        }
 
     fixedAccumulator_ += time_.deltaTime;
     for (int i = 0; i < 8 && fixedAccumulator_ >= Time::fixedDeltaTime; ++i) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        for (Component* c : comps)
-            if ((c->frameHooks_ & Component::kFixedUpdate) && c->alive() && c->started_ &&
-                c->isActiveAndEnabled())
-                c->fixedUpdate();
+        for (Component* c : fixed)
+            if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
     }
     if (fixedAccumulator_ > Time::fixedDeltaTime) fixedAccumulator_ = 0; // never spiral after a long frame
 
-    for (Component* c : comps) {
+    for (Component* c : starts) {
         if (c->alive() && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             if (c->frameHooks_ & Component::kStart) c->start();
@@ -377,10 +385,11 @@ void World::step(float dt) {
     // After the starts: a tap in a scene's first frame lands on what its start put up (a popup over a button).
     deliverTaps();
     for (Component* c : comps)
-        if ((c->frameHooks_ & Component::kUpdate) && c->alive() && c->started_ && c->isActiveAndEnabled())
-            c->update();
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->update();
 
     comps.swap(frameComponents_);
+    starts.swap(frameStarts_);
+    fixed.swap(frameFixed_);
 
     runTimers();
     runRoutines();

@@ -196,6 +196,8 @@ private:
     std::vector<Component*> frameList_;
     bool frameListStale_ = true;
     std::vector<Component*> frameComponents_; ///< this frame's share of frameList_, reused between frames
+    std::vector<Component*> frameStarts_;     ///< of that share, those not started as the frame begins
+    std::vector<Component*> frameFixed_;      ///< of that share, those with a fixed update
     std::vector<Handle<Component>> unsettled_;
     std::string sceneName_;
     std::string pendingScene_;
