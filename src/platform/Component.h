@@ -105,13 +105,23 @@ template <class T> T* componentAs(Component* c) {
         bool isT;
         std::ptrdiff_t offset; ///< from the Component to its T
     };
-    thread_local std::vector<Seen> seen;
+    auto answer = [c](const Seen& s) {
+        return s.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+    };
     const std::type_info* type = &typeid(*c);
+    // The answers asked last, one per hash of the type, before the walk along every type seen.
+    thread_local Seen recent[8] = {};
+    Seen& r = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 7];
+    if (r.type == type) return answer(r);
+    thread_local std::vector<Seen> seen;
     for (const Seen& s : seen)
-        if (s.type == type)
-            return s.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+        if (s.type == type) {
+            r = s;
+            return answer(s);
+        }
     T* t = dynamic_cast<T*>(c);
     seen.push_back({type, t != nullptr, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0});
+    r = seen.back();
     return t;
 }
 } // namespace detail
