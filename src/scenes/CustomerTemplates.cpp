@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -68,16 +70,33 @@ private:
         if (right > 0) {
             engine::World& w = world();
             const engine::Affine m = customer->worldMatrix();
-            const float edge = w.worldToScreen(m.apply({kBannerAt.x + right, kBannerAt.y})).x;
-            const float perUnit = w.worldToScreen(m.apply({1, 0})).x - w.worldToScreen(m.apply({0, 0})).x;
-            const float over = edge - (static_cast<float>(w.outputWidth()) - kScreenMargin);
-            if (over > 0 && perUnit > 0) shift = over / perUnit;
+            // A seated customer asks the same every frame: the shift is worked out again only when
+            // something it is made of changed.
+            const Inputs in{m.a, m.c, m.tx, right, w.outputWidth(), w.outputHeight(), w.cameraRect};
+            if (!lastShift_ || std::memcmp(&in, &last_, sizeof in) != 0) {
+                const float edge = w.worldToScreen(m.apply({kBannerAt.x + right, kBannerAt.y})).x;
+                const float perUnit = w.worldToScreen(m.apply({1, 0})).x - w.worldToScreen(m.apply({0, 0})).x;
+                const float over = edge - (static_cast<float>(w.outputWidth()) - kScreenMargin);
+                last_ = in;
+                lastShift_ = over > 0 && perUnit > 0 ? over / perUnit : 0.f;
+            }
+            shift = *lastShift_;
         }
         banner->localPosition.x = kBannerAt.x - shift;
     }
 
+    /// What the shift depends on: the screen x of a point of the customer's reads only a, c and tx.
+    struct Inputs {
+        float a, c, tx, right;
+        int outputW, outputH;
+        engine::RectF camera;
+    };
+    static_assert(sizeof(Inputs) == 4 * sizeof(float) + 2 * sizeof(int) + sizeof(engine::RectF), "no padding");
+
     engine::Handle<Node> bubbles_[3];
     bool bubblesFound_ = false;
+    Inputs last_{};
+    std::optional<float> lastShift_;
 };
 
 /// A patience bar: its fill carries the CountTimeOrder.
