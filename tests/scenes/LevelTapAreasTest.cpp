@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -127,6 +128,65 @@ TEST_F(LevelTapAreas, EveryOrderBubbleOfEveryTableStaysOnTheScreenInEveryWindowS
             c->destroy();
         }
     }
+    world->setOutputSize(keepW, keepH);
+}
+
+TEST_F(LevelTapAreas, ASeatedBannerFollowsTheWindowAndItsCustomerFromFrameToFrame) {
+    play(1, 6);
+    Node* canvas = world->findWithTag("Canvas");
+    Node* right = world->find("Canvas/Tables/OrderPlace4/Seat");
+    Node* left = world->find("Canvas/Tables/OrderPlace1/Seat");
+    ASSERT_TRUE(right && left);
+    const int keepW = world->outputWidth(), keepH = world->outputHeight();
+    Node* c = world->instantiate("Customers/Customer1", canvas->find("CustomerParent"));
+    c->getComponent<PlayerController>()->setEnabled(false); // it stays where the test puts it
+    c->setWorldPosition(right->worldPosition());
+    Node* banner = c->find("OrderBanner");
+    Node* bubble = banner->find("Food3");
+    ASSERT_NE(bubble, nullptr);
+    const float home = banner->localPosition.x; // as the template puts it, before any fitting
+    bubble->setActive(true);
+    banner->setActive(true);
+    auto bubbleEdges = [&] {
+        const engine::Affine m = bubble->worldMatrix();
+        return std::pair{world->worldToScreen(m.apply({-bubble->size.x / 2, 0})).x,
+                         world->worldToScreen(m.apply({bubble->size.x / 2, 0})).x};
+    };
+    // A customer seated there just now, whose banner is fitted as it shows.
+    auto freshX = [&] {
+        Node* f = world->instantiate("Customers/Customer1", canvas->find("CustomerParent"));
+        f->setWorldPosition(right->worldPosition());
+        f->find("OrderBanner/Food3")->setActive(true);
+        f->find("OrderBanner")->setActive(true);
+        const float x = f->find("OrderBanner")->localPosition.x;
+        f->destroy();
+        return x;
+    };
+    // The same banner, kept from frame to frame, while the window changes shape under it, sits where
+    // a fresh one does.
+    float lastX = 0;
+    for (auto [w, h] : {std::pair{1280, 720}, {960, 720}, {1560, 720}, {1280, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        world->setOutputSize(w, h);
+        world->step(1.f / 60.f);
+        world->step(1.f / 60.f);
+        EXPECT_EQ(banner->localPosition.x, freshX());
+        EXPECT_LE(bubbleEdges().second, static_cast<float>(w));
+        EXPECT_GE(bubbleEdges().first, world->worldToScreen(c->worldPosition().xy()).x - 80);
+        if (w == 1280) lastX = banner->localPosition.x;
+    }
+    EXPECT_LT(lastX, home) << "at the right-hand table three dishes push the banner left";
+    // Its customer moves to the left-hand table: nothing runs past the edge there.
+    c->setWorldPosition(left->worldPosition());
+    world->step(1.f / 60.f);
+    EXPECT_EQ(banner->localPosition.x, home);
+    // Back at the right-hand table with one dish: a short bubble needs less of a shift than three.
+    c->setWorldPosition(right->worldPosition());
+    bubble->setActive(false);
+    banner->find("Food1")->setActive(true);
+    world->step(1.f / 60.f);
+    EXPECT_GT(banner->localPosition.x, lastX);
+    c->destroy();
     world->setOutputSize(keepW, keepH);
 }
 
