@@ -4,6 +4,8 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -107,10 +109,21 @@ void Node::settleIfPosed() const {
         if (n->posed) return world_->settle();
 }
 
+namespace {
+/// Most ancestors only shift what they hold: unturned (a positive zero, as trs takes it) and unscaled.
+/// trs gives those exactly {1, +0, -0, 1, x, y}; multiplied as a constant, the product skips trs and
+/// the multiplications by one, and every figure comes out the same to the bit.
+bool onlyShifts(const Node& n) {
+    return std::bit_cast<uint32_t>(n.localRotation) == 0 && n.localScale.x == 1.f && n.localScale.y == 1.f;
+}
+} // namespace
+
 Affine Node::worldMatrix() const {
     settleIfPosed();
     Affine m = localMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (const Node* p = parent_; p; p = p->parent_)
+        m = onlyShifts(*p) ? Affine{1.f, 0.f, -0.f, 1.f, p->localPosition.x, p->localPosition.y} * m
+                           : p->localMatrix() * m;
     return m;
 }
 
