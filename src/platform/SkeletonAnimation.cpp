@@ -249,11 +249,13 @@ void SkeletonAnimation::advance(Track& t, float dt) {
     }
     float remaining = dt;
     // Each pass plays one entry until the frame's time runs out or the next queued entry takes over.
+    // Borrowed pointers: every customer's track passes here each frame, and the entries stay owned by
+    // the track until it hands them on below.
     for (int pass = 0; t.entry && pass < 64; ++pass) {
-        std::shared_ptr<TrackEntry> e = t.entry;
+        TrackEntry* e = t.entry.get();
         float t0 = e->trackTime;
         float t1 = t0 + remaining * e->timeScale;
-        std::shared_ptr<TrackEntry> next = t.queue.empty() ? nullptr : t.queue.front();
+        TrackEntry* next = t.queue.empty() ? nullptr : t.queue.front().get();
         bool handOver = next && t1 >= next->startAt_;
         float reached = handOver ? std::max(t0, next->startAt_) : t1;
         if (const Animation* a = e->animation_) {
@@ -262,23 +264,24 @@ void SkeletonAnimation::advance(Track& t, float dt) {
             if (e->loop && d > 0) {
                 auto loops = static_cast<long>(std::floor(a1 / d) - std::floor(a0 / d));
                 for (long i = 0; i < std::min(loops, 64L); ++i)
-                    raise(e, EventKind::Complete);
+                    raise(t.entry, EventKind::Complete);
             } else if (a1 >= d && (a0 < d || (d <= 0 && t0 <= 0 && t1 > t0))) {
-                raise(e, EventKind::Complete);
+                raise(t.entry, EventKind::Complete);
             }
         }
         e->trackTime = t1;
         if (!handOver) {
             if (!e->animation_ && e->trackTime >= e->mixDuration) {
-                t.entry.reset();
+                std::shared_ptr<TrackEntry> ended = std::move(t.entry);
                 t.mixingFrom.reset();
-                endEntry(e);
+                endEntry(std::move(ended));
             }
             return;
         }
         remaining = e->timeScale > 0 ? (t1 - next->startAt_) / e->timeScale : 0;
+        std::shared_ptr<TrackEntry> taking = std::move(t.queue.front());
         t.queue.pop_front();
-        replaceCurrent(t, next);
+        replaceCurrent(t, std::move(taking));
     }
 }
 
