@@ -4,8 +4,8 @@
 #include "platform/World.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -114,7 +114,9 @@ namespace {
 /// trs gives those exactly {1, +0, -0, 1, x, y}; multiplied as a constant, the product skips trs and
 /// the multiplications by one, and every figure comes out the same to the bit.
 bool onlyShifts(const Node& n) {
-    return std::bit_cast<uint32_t>(n.localRotation) == 0 && n.localScale.x == 1.f && n.localScale.y == 1.f;
+    std::uint32_t turn; // the rotation's bits: zero for a positive zero alone
+    std::memcpy(&turn, &n.localRotation, sizeof turn);
+    return turn == 0 && n.localScale.x == 1.f && n.localScale.y == 1.f;
 }
 } // namespace
 
