@@ -17,6 +17,12 @@ void Node::refreshShown() {
     bool shown = active_ && (!parent_ || parent_->shown_);
     if (shown == shown_) return; // the subtree below already agrees with this node
     shown_ = shown;
+    // The frame list holds the shown components alone.
+    for (auto& c : components_)
+        if (c->frameHooks_) {
+            world_->treeChanged();
+            break;
+        }
     for (auto& c : children_)
         c->refreshShown();
 }

@@ -325,7 +325,8 @@ void World::collectComponents(Node* n, std::vector<Component*>& out) const {
 }
 
 void World::collectFrameComponents(Node* n) {
-    if (!n->alive()) return;
+    // A hidden node hides all below it; showing any of them again marks the list stale.
+    if (!n->alive() || !n->shown_) return;
     for (auto& c : n->components_) {
         uint8_t hooks = c->frameHooks_;
         // Once started, a component whose only per-frame hook is start has nothing more to do.
