@@ -110,8 +110,10 @@ template <class T> T* componentAs(Component* c) {
     };
     const std::type_info* type = &typeid(*c);
     // The answers asked last, one per hash of the type, before the walk along every type seen.
-    thread_local Seen recent[8] = {};
-    Seen& r = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 7];
+    // Type records lie a few bytes apart: a multiplicative hash spreads their addresses over the slots.
+    thread_local Seen recent[16] = {};
+    const std::uint64_t at = reinterpret_cast<std::uintptr_t>(type);
+    Seen& r = recent[(at * 0x9E3779B97F4A7C15ull) >> 60];
     if (r.type == type) return answer(r);
     thread_local std::vector<Seen> seen;
     for (const Seen& s : seen)

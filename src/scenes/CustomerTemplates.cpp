@@ -59,7 +59,8 @@ private:
         if (!customer) return;
         // Looked up once: every shown customer fits its banner every frame, and the bubbles stay put.
         if (!bubblesFound_) {
-            for (int n = 1; n <= 3; ++n) bubbles_[n - 1] = banner->childByName("Food" + std::to_string(n));
+            for (int n = 1; n <= 3; ++n)
+                bubbles_[n - 1] = banner->childByName("Food" + std::to_string(n));
             bubblesFound_ = true;
         }
         float right = 0; // the shown bubble's right edge, in the customer's units from the banner's place
@@ -91,7 +92,8 @@ private:
         int outputW, outputH;
         engine::RectF camera;
     };
-    static_assert(sizeof(Inputs) == 4 * sizeof(float) + 2 * sizeof(int) + sizeof(engine::RectF), "no padding");
+    static_assert(sizeof(Inputs) == 4 * sizeof(float) + 2 * sizeof(int) + sizeof(engine::RectF),
+                  "no padding");
 
     engine::Handle<Node> bubbles_[3];
     bool bubblesFound_ = false;
