@@ -17,8 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -65,11 +63,19 @@ SDL_Rect pixelRect(const RectF& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// In one read of the file's size: a font file is most of a megabyte, far too much to take a character at a time.
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(std::size_t(size));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size() && std::fgetc(f) == EOF;
+    }
+    std::fclose(f);
+    return ok;
 }
 
 bool isFile(const std::string& path) {
@@ -164,6 +170,9 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;
     std::unordered_set<std::string> reported;
     std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
+    /// Font files read whole, once: each size is a face of its own, and reading one through a file
+    /// costs hundreds of small seeks and reads.
+    std::unordered_map<std::string, std::string> fontFiles;
     bool ttfReady = false;
     int rasterised = 0, standIns = 0;
     struct Raster {
@@ -354,7 +363,17 @@ struct SdlRenderer::Impl {
             return nullptr;
         }
         if (fonts.size() >= maxFonts) closeFonts();
-        TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+        auto bytes = fontFiles.find(file);
+        if (bytes == fontFiles.end()) {
+            std::string read;
+            if (!readFile(file, read) || read.empty()) {
+                report("font|" + file, "cannot open font " + file + ": cannot read the file");
+                return nullptr;
+            }
+            bytes = fontFiles.emplace(file, std::move(read)).first;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()));
+        TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
         if (!f) {
             report("font|" + file, "cannot open font " + file + ": " + TTF_GetError());
             return nullptr;
