@@ -262,9 +262,11 @@ struct SdlRenderer::Impl {
         const std::string key = rasterKey(path, svg, w, h);
         if (SDL_Texture* t = pictures.find(key)) return t;
         if (auto it = pending.find(key); it != pending.end()) {
-            SvgRaster raster = it->second.job->take();
+            // Lent, not taken: the texture is a copy, and a raster from the cache need not be copied twice.
+            SvgRaster raster = it->second.job->lend();
+            SDL_Texture* t = upload(path, file, key, raster, w, h, true);
             pending.erase(it);
-            return upload(path, file, key, raster, w, h);
+            return t;
         }
         if (svg) {
             const bool settled = askedLastFrame.contains(key);
@@ -291,22 +293,23 @@ struct SdlRenderer::Impl {
     }
 
     // The raster as a cached texture; a picture that cannot be made is reported and treated as missing.
+    /// A lent raster stays its job's; any other is freed here.
     SDL_Texture* upload(const std::string& path, const std::string& file, const std::string& key,
-                        SvgRaster& raster, int w, int h) {
+                        SvgRaster& raster, int w, int h, bool lent = false) {
         SDL_Surface* s = raster.surface;
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
             report("picture|" + path,
                    "cannot read picture " + file + ": " + (s ? SDL_GetError() : raster.error));
             files[path].clear();
-            if (s) SDL_FreeSurface(s);
+            if (s && !lent) SDL_FreeSurface(s);
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         if (raster.opaque) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
-        SDL_FreeSurface(s);
+        if (!lent) SDL_FreeSurface(s);
         ++rasterised;
         if (file.ends_with(".svg")) lastRaster[path] = {key, w, h};
         return t;
@@ -316,11 +319,10 @@ struct SdlRenderer::Impl {
     void keepPrepared() {
         while (!pending.empty()) {
             auto it = pending.begin();
-            SvgRaster raster = it->second.job->take();
-            const Pending p = std::move(it->second);
-            const std::string key = it->first;
+            const Pending& p = it->second;
+            SvgRaster raster = p.job->lend();
+            upload(p.path, fileFor(p.path), it->first, raster, p.w, p.h, true);
             pending.erase(it);
-            upload(p.path, fileFor(p.path), key, raster, p.w, p.h);
         }
     }
 

@@ -183,6 +183,46 @@ TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
     fs::remove_all(dir);
 }
 
+TEST(SvgRaster, ALentRasterIsTheKeptFileItselfAndATakenOneTheCallersCopy) {
+    namespace fs = std::filesystem;
+    const fs::path dir = emptyFolder("lent");
+    const auto svg = std::make_shared<const std::string>(
+        picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)"));
+    WorkerPool pool(2);
+    Surface made(rasteriseSvg(*svg, 120, 80, pool, dir.string()).surface);
+    ASSERT_TRUE(made.s);
+    const fs::path kept = fs::directory_iterator(dir)->path();
+    {
+        std::fstream f(kept, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8 + 8 + 1 + 4 * (120 * 5 + 7)); // pixel (7, 5)
+        const uint32_t mark = 0xff654321;
+        f.write(reinterpret_cast<const char*>(&mark), sizeof mark);
+    }
+    {
+        SvgRasterJob job(svg, 120, 80, pool, dir.string());
+        SvgRaster lent = job.lend();
+        ASSERT_TRUE(lent.surface) << lent.error;
+        EXPECT_EQ(lent.surface->w, 120);
+        const auto* pixels = static_cast<const uint32_t*>(lent.surface->pixels);
+        EXPECT_EQ(pixels[lent.surface->pitch / 4 * 5 + 7], 0xff654321u);
+        // Taken after all, it is the caller's own copy, which the job's end leaves alone.
+        SvgRaster taken = job.take();
+        ASSERT_TRUE(taken.surface);
+        Surface own(taken.surface);
+        EXPECT_NE(own.s, lent.surface);
+        EXPECT_EQ(own.at(7, 5), 0xff654321u);
+        EXPECT_EQ(own.at(0, 0), made.at(0, 0));
+    }
+    // A kept file with bytes after its raster is not this raster: made again, and written as made.
+    { std::ofstream(kept, std::ios::app | std::ios::binary) << "tail"; }
+    Surface again(rasteriseSvg(*svg, 120, 80, pool, dir.string()).surface);
+    ASSERT_TRUE(again.s);
+    int x = 0, y = 0;
+    EXPECT_EQ(largestDifference(made, again, x, y), 0) << x << "," << y;
+    EXPECT_EQ(fs::file_size(kept), std::uintmax_t(8 + 8 + 1 + 120 * 80 * 4));
+    fs::remove_all(dir);
+}
+
 TEST(SvgRaster, ABandShowsItsRowsOfTheStretchedPicture) {
     const std::string svg = picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 10 200 100">)");
     const std::string band = stretchedSvg(svg, 400, 300, 150, 225);
