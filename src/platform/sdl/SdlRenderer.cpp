@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -63,7 +65,8 @@ SDL_Rect pixelRect(const RectF& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// In one read of the file's size: a font file is most of a megabyte, far too much to take a character at a time.
+// In one read of the file's size: a font file is most of a megabyte, far too much to take a character at
+// a time.
 bool readFile(const std::string& path, std::string& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -352,11 +355,13 @@ struct SdlRenderer::Impl {
         fonts.clear();
     }
 
+    static const char* fontName(bool bold) { return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+
     TTF_Font* font(bool bold, int size, int outline) {
         const auto key = std::make_tuple(bold, size, outline);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         if (!ttfReady) return nullptr;
-        const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        const char* name = fontName(bold);
         const std::string file = fontFile(name);
         if (file.empty()) {
             report(std::string("font|") + name, std::string("no font ") + name + " in " +
@@ -387,21 +392,58 @@ struct SdlRenderer::Impl {
 
     // Rendered in white so that colour and alpha come from texture modulation: a fading or recoloured
     // text keeps its cached texture.
+    // A text's raster kept between starts, like a picture's, is named by what makes its pixels: the
+    // words, the face and its file, the size, the outline, the alignment and the libraries that draw.
+    std::string keptTextFile(const TextDraw& d, int size, int outline) const {
+        if (rasterCacheDir.empty() || !ttfReady) return {};
+        const std::string file = fontFile(fontName(d.bold));
+        struct stat st {};
+        if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
+        uint64_t hash = 1469598103934665603ull; // FNV-1a
+        auto mix = [&](const void* data, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                hash ^= static_cast<const unsigned char*>(data)[i];
+                hash *= 1099511628211ull;
+            }
+        };
+        mix(d.text.data(), d.text.size());
+        mix(file.data(), file.size());
+        int ft[3] = {0, 0, 0}, hb[3] = {0, 0, 0};
+        TTF_GetFreeTypeVersion(&ft[0], &ft[1], &ft[2]);
+        TTF_GetHarfBuzzVersion(&hb[0], &hb[1], &hb[2]);
+        const SDL_version* ttf = TTF_Linked_Version();
+        const long long tail[] = {static_cast<long long>(st.st_size),
+                                  static_cast<long long>(st.st_mtim.tv_sec),
+                                  static_cast<long long>(st.st_mtim.tv_nsec),
+                                  size, outline, int(d.align), d.bold,
+                                  ttf ? ttf->major : 0, ttf ? ttf->minor : 0, ttf ? ttf->patch : 0,
+                                  ft[0], ft[1], ft[2], hb[0], hb[1], hb[2]};
+        mix(tail, sizeof tail);
+        char name[40];
+        std::snprintf(name, sizeof name, "text-%016llx.raster", static_cast<unsigned long long>(hash));
+        return rasterCacheDir + "/" + name;
+    }
+
     SDL_Texture* text(const TextDraw& d, int size, int outline) {
         const std::string key = std::to_string(size) + (d.bold ? 'b' : 'r') + std::to_string(outline) +
                                 char('0' + int(d.align)) + '|' + d.text;
         if (SDL_Texture* t = texts.find(key)) return t;
-        TTF_Font* f = font(d.bold, size, outline);
-        if (!f) return nullptr;
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = nullptr;
-        if (d.text.find('\n') != std::string::npos) {
-            TTF_SetFontWrappedAlign(f, d.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                       : d.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-            s = TTF_RenderUTF8_Blended_Wrapped(f, d.text.c_str(), white, 0);
-        } else {
-            s = TTF_RenderUTF8_Blended(f, d.text.c_str(), white);
+        // A text a start has drawn before is read back: the first frame then opens no font at all.
+        const std::string kept = keptTextFile(d, size, outline);
+        SDL_Surface* s = kept.empty() ? nullptr : readKeptRaster(kept);
+        if (!s) {
+            TTF_Font* f = font(d.bold, size, outline);
+            if (!f) return nullptr;
+            const SDL_Color white{255, 255, 255, 255};
+            if (d.text.find('\n') != std::string::npos) {
+                TTF_SetFontWrappedAlign(f, d.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                           : d.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_CENTER);
+                s = TTF_RenderUTF8_Blended_Wrapped(f, d.text.c_str(), white, 0);
+            } else {
+                s = TTF_RenderUTF8_Blended(f, d.text.c_str(), white);
+            }
+            if (s && !kept.empty()) keepRaster(kept, s, false);
         }
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {

@@ -236,21 +236,56 @@ bool SvgRasterJob::readCached(int w, int h) {
 }
 
 void SvgRasterJob::writeCached(bool opaque) const {
+    keepRaster(cacheFile_, surface_, opaque);
+}
+
+bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     // Written aside and renamed, so that another start never reads half a raster.
-    const std::string aside =
-        cacheFile_ + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
+    const std::string aside = path + "." + std::to_string(reinterpret_cast<std::uintptr_t>(s)) + ".part";
     std::FILE* f = std::fopen(aside.c_str(), "wb");
-    if (!f) return;
-    const int32_t size[2] = {surface_->w, surface_->h};
+    if (!f) return false;
+    const int32_t size[2] = {s->w, s->h};
     const unsigned char o = opaque ? 1 : 0;
     bool ok = std::fwrite(kCacheMagic, 1, sizeof kCacheMagic, f) == sizeof kCacheMagic &&
               std::fwrite(size, sizeof size, 1, f) == 1 && std::fwrite(&o, 1, 1, f) == 1;
-    const std::size_t row = std::size_t(surface_->w) * 4;
-    for (int y = 0; ok && y < surface_->h; ++y)
-        ok = std::fwrite(static_cast<const Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1,
-                         row, f) == row;
+    const std::size_t row = std::size_t(s->w) * 4;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + std::size_t(y) * s->pitch, 1, row, f) == row;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(aside.c_str(), cacheFile_.c_str()) != 0) std::remove(aside.c_str());
+    if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
+        std::remove(aside.c_str());
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* readKeptRaster(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    char magic[sizeof kCacheMagic];
+    int32_t size[2] = {0, 0};
+    unsigned char opaque = 0;
+    bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic &&
+              std::equal(magic, magic + sizeof magic, kCacheMagic) &&
+              std::fread(size, sizeof size, 1, f) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
+              size[1] <= 16384 && std::fread(&opaque, 1, 1, f) == 1;
+    SDL_Surface* s =
+        ok ? SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const std::size_t row = std::size_t(size[0]) * 4;
+    for (int y = 0; s && ok && y < s->h; ++y)
+        ok = std::fread(static_cast<Uint8*>(s->pixels) + std::size_t(y) * s->pitch, 1, row, f) == row;
+    ok = ok && std::fgetc(f) == EOF;
+    std::fclose(f);
+    if (!ok && s) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    if (s) {
+        std::error_code ec; // used: pruning keeps it
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    }
+    return s;
 }
 
 SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool,

@@ -65,6 +65,13 @@ private:
     std::shared_ptr<WorkerPool::Batch> batch_;
 };
 
+/// Keeps an ARGB8888 raster of any origin as the file at path, in the raster cache's format (a name ending
+/// in .raster is pruned with the pictures'); written aside and renamed. False when it cannot be.
+bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque);
+/// The raster kept at path, as a new ARGB8888 surface the caller owns; null when there is none or it is
+/// not whole. Reading it marks it used.
+SDL_Surface* readKeptRaster(const std::string& path);
+
 /// Keeps the raster cache in dir under maxBytes: when its rasters weigh more, the least recently used go
 /// until they weigh at most three quarters of it (a window size changed often would fill the disk
 /// otherwise). Other files are left alone; what cannot be read or removed is skipped.
