@@ -194,8 +194,8 @@ TEST_F(AudioOutputTest, WithoutTheMixerLibraryOneLineSaysSoAndPlayIsSilent) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (const bool later : {false, true}) {
         ::testing::internal::CaptureStderr();
-        SdlAudioOutput audio(dir.string(), later ? SdlAudioOutput::Opening::Later : SdlAudioOutput::Opening::Now,
-                             "libsizzlemoor_no_such_mixer.so.0");
+        const auto opening = later ? SdlAudioOutput::Opening::Later : SdlAudioOutput::Opening::Now;
+        SdlAudioOutput audio(dir.string(), opening, "libsizzlemoor_no_such_mixer.so.0");
         const int waiting = later ? audio.play("Sound/menu_music", 1, true) : -1;
         if (later) {
             EXPECT_GE(waiting, 0);
