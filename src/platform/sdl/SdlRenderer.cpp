@@ -192,6 +192,9 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<std::string, Pending> pending; ///< rasters started by prepare, by key
     std::string rasterCacheDir;                       ///< empty: every start rasterises its pictures anew
+    /// The first frame's texts are kept in the raster cache and read back from it: they are what a start
+    /// waits for. Later ones (counters, clocks) change too often to be worth a file each.
+    bool keepingTexts = true;
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -395,7 +398,7 @@ struct SdlRenderer::Impl {
     // A text's raster kept between starts, like a picture's, is named by what makes its pixels: the
     // words, the face and its file, the size, the outline, the alignment and the libraries that draw.
     std::string keptTextFile(const TextDraw& d, int size, int outline) const {
-        if (rasterCacheDir.empty() || !ttfReady) return {};
+        if (rasterCacheDir.empty() || !ttfReady || !keepingTexts) return {};
         const std::string file = fontFile(fontName(d.bold));
         struct stat st {};
         if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
@@ -647,6 +650,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(m.renderer);
     }
     m.frameFinished = true;
+    m.keepingTexts = false;
     m.keepPrepared();
 }
 

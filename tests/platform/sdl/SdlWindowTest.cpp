@@ -152,6 +152,23 @@ TEST_F(WindowTest, ATextDrawnOnceIsReadBackFromThePictureCacheByItsWords) {
     EXPECT_EQ(draw("SIZZLE"), 0);
     EXPECT_GT(draw("SIZZLES"), 200) << "other words are another raster";
     EXPECT_EQ(kept().size(), 4u);
+    {
+        // Only a window's first frame keeps its texts: a counter or a clock would leave a file a change.
+        auto window = SdlWindow::open({320, 180, false, "assets", "", cache.string()}, &error);
+        ASSERT_TRUE(window) << error;
+        for (const char* words : {"first", "second"}) {
+            TextDraw t;
+            t.text = words;
+            t.box = {10, 20, 300, 80};
+            t.sizePx = 40;
+            t.color = {1, 1, 0, 1};
+            window->renderer().beginFrame({0, 0, 0, 1});
+            window->renderer().drawText(t);
+            window->renderer().endFrame();
+        }
+        EXPECT_GT(litPixelsOfFrame(window->renderer()), 100) << "the later text is drawn all the same";
+    }
+    EXPECT_EQ(kept().size(), 5u);
     fs::remove_all(cache);
 }
 
