@@ -104,6 +104,9 @@ bool Content::load(const std::string& dir, std::string& error) {
     auto kitchenJob = aside([&](std::string& e) { return loadKitchenPriceDatabase(kitchenPath, kitchen, e); });
     if (!engine::Localisation::load(localisationPath, error)) return false;
     if (!checkEveryLanguageHasEveryTerm(localisationPath, error)) return false;
+    // The tutorials' texts are checked against the localisation, now read (and only read from here on).
+    const std::string tutorialsPath = dir + "/tutorials.json";
+    auto tutorialsJob = aside([&](std::string& e) { return loadTutorialSteps(tutorialsPath, tutorials, e); });
     if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
     if (!take(levelsJob, error)) return false;
     if (!take(dishesJob, error)) return false;
@@ -112,8 +115,7 @@ bool Content::load(const std::string& dir, std::string& error) {
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
     if (!checkStarTargets(levels, levelsPath, dishes, interior, error)) return false;
     if (!take(kitchenJob, error)) return false;
-    // The tutorials' texts are checked against the localisation, read above.
-    if (!loadTutorialSteps(dir + "/tutorials.json", tutorials, error)) return false;
+    if (!take(tutorialsJob, error)) return false;
     if (!engine::DailyRewards::loadPrizes(dir + "/daily_rewards.json", error)) return false;
     State& s = state();
     s.levels = std::move(levels);
