@@ -88,6 +88,14 @@ constexpr int mixRate = 22050, mixChannels = 1;
 // which at 1024 frames of 44.1 kHz kept the game from quitting for a twentieth of a second.
 constexpr int bufferFrames = 256;
 
+/// SDL_mixer marks a paused channel with the tick it was paused at, and tick 0 reads as not paused: a pause
+/// within the first millisecond of SDL's clock would be lost.
+void pauseChannel(const MixerCalls& mix, int channel) {
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
+    mix.pause(channel);
+}
+
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -132,7 +140,7 @@ void SdlAudioOutput::openDevice() {
             report("play|" + w.clip, "cannot play sound \"" + w.clip + "\": " + Mix_GetError());
             continue;
         }
-        if (w.paused) mix_->pause(w.channel);
+        if (w.paused) pauseChannel(*mix_, w.channel);
     }
 }
 
@@ -254,7 +262,7 @@ void SdlAudioOutput::stop(int voice) {
 
 void SdlAudioOutput::pause(int voice) {
     if (Waiting* w = waitingOf(voice)) w->paused = true;
-    else if (int ch = channelOf(voice); ch >= 0) mix_->pause(ch);
+    else if (int ch = channelOf(voice); ch >= 0) pauseChannel(*mix_, ch);
 }
 
 void SdlAudioOutput::resume(int voice) {
