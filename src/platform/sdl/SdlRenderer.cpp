@@ -2,6 +2,7 @@
 
 #include "platform/TextMeasure.h"
 #include "platform/WorkerPool.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureCache.h"
@@ -288,12 +289,14 @@ struct SdlRenderer::Impl {
             else
                 raster.error = "cannot read the file";
         } else {
-            raster.surface = IMG_Load(file.c_str());
+            std::string missing;
+            const ImageCalls* image = imageLibrary(&missing);
+            raster.surface = image ? image->load(file.c_str()) : nullptr;
             if (raster.surface) raster.surface = toFrameFormat(raster.surface);
             if (raster.surface)
                 raster.opaque = allOpaque(raster.surface);
             else
-                raster.error = IMG_GetError();
+                raster.error = image ? IMG_GetError() : missing;
         }
         return upload(path, file, key, raster, w, h);
     }
@@ -688,8 +691,10 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
         return fail("cannot write " + pngPath + ": " + std::strerror(err));
     }
     SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-    const bool encoded = out && IMG_SavePNG_RW(shot, out, 1) == 0;
-    const std::string encodeError = encoded ? "" : IMG_GetError();
+    std::string missing;
+    const ImageCalls* image = imageLibrary(&missing);
+    const bool encoded = out && image && image->savePng(shot, out, 1) == 0;
+    const std::string encodeError = encoded ? "" : image ? IMG_GetError() : missing;
     errno = 0;
     bool written = std::fflush(file) == 0 && !std::ferror(file);
     int err = written ? 0 : errno;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SvgRaster.h"
 
 #include "platform/WorkerPool.h"
+#include "platform/sdl/ImageLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -113,8 +114,14 @@ struct SvgRasterJob::Band {
 void SvgRasterJob::rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
     const int w = into->w, h = into->h, rows = b.y1 - b.y0;
     const std::string sized = stretchedSvg(svg, w, h, b.y0, b.y1);
+    std::string missing;
+    const ImageCalls* image = imageLibrary(&missing);
+    if (!image) {
+        b.error = missing;
+        return;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, rows) : nullptr;
+    SDL_Surface* s = rw ? image->loadSizedSvg(rw, w, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {
         b.error = IMG_GetError();
@@ -181,10 +188,8 @@ namespace {
 
 constexpr char kCacheMagic[8] = {'S', 'Z', 'R', 'A', 'S', 'T', '1', '\n'};
 
-std::string cacheName(const std::string& svg, int w, int h) {
-    SDL_version image{};
-    SDL_IMAGE_VERSION(&image);
-    if (const SDL_version* linked = IMG_Linked_Version()) image = *linked;
+std::string cacheName(const std::string& svg, int w, int h, const std::string& dir) {
+    const SDL_version image = rasteriserVersion(dir);
     uint64_t hash = 1469598103934665603ull; // FNV-1a
     auto mix = [&](const void* data, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -292,7 +297,7 @@ SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h,
                            std::string cacheDir)
     : svg_(std::move(svg)), pool_(pool) {
     if (!cacheDir.empty() && w > 0 && h > 0) {
-        cacheFile_ = cacheDir + "/" + cacheName(*svg_, w, h);
+        cacheFile_ = cacheDir + "/" + cacheName(*svg_, w, h, cacheDir);
         if (readCached(w, h)) return;
     }
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
