@@ -438,9 +438,9 @@ ParallelEfficiency balanceParallelEfficiency(const CommandLine& cl) {
     CommandLine c;
     c.contentDir = cl.contentDir;
     c.seeds = 1;
-    std::vector<BalanceJob> jobs;
-    for (c.restaurant = 1; c.restaurant <= 2; ++c.restaurant)
-        for (const BalanceJob& j : balanceJobs(c)) jobs.push_back(j);
+    // The whole report from one seed: the same mix of short and long plays as the full report, and enough of
+    // them that the spread of the last plays over the workers weighs as little as it does there.
+    const std::vector<BalanceJob> jobs = balanceJobs(c);
     const PlayJob play = [&c](const BalanceJob& j) {
         return playLevel(c, j.restaurant, j.level, static_cast<uint64_t>(j.seed), upgradesFor(j.profile, j.level));
     };

@@ -46,7 +46,11 @@ public:
     virtual ~Renderer() = default;
     virtual int width() const = 0;  ///< output pixels
     virtual int height() const = 0;
+    /// Clears the whole output; the clip of the last frame is gone.
     virtual void beginFrame(Color clear) = 0;
+    /// Keeps the rest of the frame's drawing inside r (output pixels): what lies beyond the 16:9 picture
+    /// stays out of the bars beside it.
+    virtual void clipTo(const RectF& r) { (void)r; }
     virtual void drawPicture(const PictureDraw& d) = 0;
     /// Draws nothing: d is about to be drawn, and its picture may be made meanwhile, on other threads.
     virtual void prepare(const PictureDraw&) {}

@@ -498,6 +498,9 @@ bool World::deliverTapTo(Node* node) {
 
 Node* World::hitTest(Vec2 pixel) const {
     const_cast<World*>(this)->settle(); // taps land on what the frame shows
+    // The bars beside the 16:9 picture show nothing, so nothing there takes a tap.
+    const RectF v = viewport(outputW_, outputH_);
+    if (pixel.x < v.x || pixel.x >= v.x + v.w || pixel.y < v.y || pixel.y >= v.y + v.h) return nullptr;
     auto items = drawOrder();
     Vec2 p = screenToWorld(pixel);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -557,6 +560,7 @@ void World::render(Renderer& r, Color clear) {
     setOutputSize(r.width(), r.height());
     r.beginFrame(clear);
     RectF v = viewport(outputW_, outputH_);
+    r.clipTo(v);
     float ppu = v.h / kUnitsHigh;
     for (const DrawItem& item : drawOrder()) {
         Node* n = item.node;

@@ -397,8 +397,11 @@ namespace {
 // Notes what the world hands to a renderer.
 struct RecordingRenderer : Renderer {
     std::vector<std::string> calls;
-    int width() const override { return 1280; }
-    int height() const override { return 720; }
+    int w = 1280, h = 720;
+    RectF clip{-1, -1, -1, -1};
+    int width() const override { return w; }
+    int height() const override { return h; }
+    void clipTo(const RectF& r) override { clip = r; }
     void beginFrame(Color) override {}
     void endFrame() override {}
     void drawRect(const RectF&, Color) override { calls.push_back("rect"); }
@@ -432,4 +435,31 @@ TEST_F(WorldTest, PreparingHandsOverThePicturesOfTheComingFrameAndDrawsNothing) 
     world.render(r);
     EXPECT_EQ(r.calls, (std::vector<std::string>{"draw Game/Back 496,288 288x144", "text Hello"}));
     EXPECT_EQ(prepared, std::vector<std::string>{"prepare Game/Back 496,288 288x144"});
+}
+
+TEST_F(WorldTest, OnAScreenWiderThanTheGameTheBarsShowAndTakeNothing) {
+    // A floor wider than the picture, as halls have behind their doors.
+    Node* floor = world.createNode("Floor");
+    floor->size = {24, 2};
+    floor->addComponent<Image>("Game/Floor");
+    auto* t = floor->addComponent<Tappable>();
+    RecordingRenderer r;
+    r.w = 2340;
+    r.h = 1080;
+    world.render(r);
+    // 1080 pixels tall give a picture 1920 wide, centred: bars of 210 on each side.
+    EXPECT_FLOAT_EQ(r.clip.x, 210);
+    EXPECT_FLOAT_EQ(r.clip.y, 0);
+    EXPECT_FLOAT_EQ(r.clip.w, 1920);
+    EXPECT_FLOAT_EQ(r.clip.h, 1080);
+    struct Case {
+        float x;
+        int taps;
+    };
+    for (const Case c : {Case{100, 0}, Case{209, 0}, Case{211, 1}, Case{2129, 1}, Case{2131, 0}, Case{2300, 0}}) {
+        t->taps = 0;
+        world.queueTap({c.x, 540});
+        world.step(1 / 60.f);
+        EXPECT_EQ(t->taps, c.taps) << "a tap at x " << c.x;
+    }
 }

@@ -483,9 +483,15 @@ void SdlRenderer::beginFrame(Color clear) {
             m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
     }
+    SDL_RenderSetClipRect(m.renderer, nullptr);
     SDL_SetRenderDrawColor(m.renderer, channel(clear.r), channel(clear.g), channel(clear.b),
                            channel(clear.a));
     SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderer::clipTo(const RectF& r) {
+    const SDL_Rect clip = pixelRect(r);
+    SDL_RenderSetClipRect(impl_->renderer, &clip);
 }
 
 void SdlRenderer::drawPicture(const PictureDraw& d) {
@@ -567,6 +573,7 @@ void SdlRenderer::drawText(const TextDraw& d) {
 
 void SdlRenderer::endFrame() {
     Impl& m = *impl_;
+    SDL_RenderSetClipRect(m.renderer, nullptr);
     if (m.surface) {
         SDL_RenderFlush(m.renderer);
     } else {

@@ -25,6 +25,7 @@ public:
     int width() const override;
     int height() const override;
     void beginFrame(Color clear) override;
+    void clipTo(const RectF& r) override;
     void drawPicture(const PictureDraw& d) override;
     /// Starts rasterising an SVG picture on the helper threads.
     void prepare(const PictureDraw& d) override;

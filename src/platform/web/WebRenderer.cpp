@@ -12,6 +12,7 @@ int sm_pictures_loading();
 void sm_picture_preload(const char* file);
 void sm_picture_preload_idle(const char* file);
 void sm_begin_frame(int target, float r, float g, float b, float a);
+void sm_clip(int target, int x, int y, int w, int h);
 void sm_draw_picture(int target, const char* file, int x, int y, int w, int h, float rotation, float r, float g,
                      float b, float a, int fill, float amount, int fromEnd, int flipX);
 void sm_draw_rect(int target, int x, int y, int w, int h, float r, float g, float b, float a);
@@ -94,6 +95,11 @@ bool WebRenderer::hasPicture(const std::string& picture) const {
 void WebRenderer::beginFrame(Color c) {
     frameFinished_ = false;
     sm_begin_frame(target_, c.r, c.g, c.b, c.a);
+}
+
+void WebRenderer::clipTo(const RectF& r) {
+    const PixelRect clip = pixelRect(r);
+    sm_clip(target_, clip.x, clip.y, clip.w, clip.h);
 }
 
 void WebRenderer::drawPicture(const PictureDraw& d) {

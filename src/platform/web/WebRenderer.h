@@ -25,6 +25,7 @@ public:
     int width() const override { return w_; }
     int height() const override { return h_; }
     void beginFrame(Color clear) override;
+    void clipTo(const RectF& r) override;
     void drawPicture(const PictureDraw& d) override;
     /// Starts loading the picture's file, so that it is decoded by the time it is drawn.
     void prepare(const PictureDraw& d) override;

@@ -479,12 +479,29 @@ mergeInto(LibraryManager.library, {
       SM.askedNow = {};
     }
     const ctx = t.ctx;
+    if (t.clipped) {
+      ctx.restore();
+      t.clipped = false;
+    }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
     ctx.imageSmoothingEnabled = true;
     ctx.fillStyle = SM.rgba(r, g, b, a);
     ctx.fillRect(0, 0, t.canvas.width, t.canvas.height);
+  },
+
+  // Until the next frame begins, nothing is drawn outside the rectangle.
+  sm_clip__deps: ["$SM"],
+  sm_clip: function (id, x, y, w, h) {
+    const t = SM.target(id);
+    const ctx = t.ctx;
+    if (t.clipped) ctx.restore();
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    t.clipped = true;
   },
 
   // fill: 0 none, 1 horizontal, 2 vertical, 3 radial. Draws nothing while the picture loads; a missing
