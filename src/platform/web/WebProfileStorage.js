@@ -17,6 +17,7 @@
   function tell(kind, err) {
     lastProblem = kind;
     Module["sizzlemoorProfileProblems"].push(kind + "\t" + String(err));
+    console.warn("profile storage: " + kind + ": " + err);
   }
 
   Module["preRun"] = [].concat(Module["preRun"] || []);
@@ -135,7 +136,6 @@
       running = false;
       lastSaved = !err;
       if (err) {
-        console.warn("The profile could not be written to IndexedDB: " + err);
         // Told once for a run of failures; every commit meanwhile and the retries try again.
         if (!failing) tell("unsaved", err);
         failing = true;
