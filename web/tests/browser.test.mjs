@@ -289,10 +289,10 @@ test("a storage that stops taking writes: told once, play goes on, and all of it
   await run(page, "pref set string BrowserKept saved before");
   await run(page, "pref commit");
   assert.equal((await saveResult(page)).saved, true);
+  // Full from here: a write the game starts meanwhile cannot land after the copy is read.
+  await page.evaluate(() => { window.storageFull = true; });
   const before = await storedProfile(page);
   assert.ok(before, "the profile is stored");
-
-  await page.evaluate(() => { window.storageFull = true; });
   await startLevel(page, 1, 1);
   assert.equal((await run(page, "autoplay")).won, true, "the level is played to its win while nothing saves");
   for (let i = 0; i < 60 && (await run(page, "pref get PendingWin")).value == null; i++) await run(page, "frames 5");
