@@ -3,6 +3,7 @@
 
 #include "app/Recording.h"
 #include "platform/Clock.h"
+#include "platform/ProfileStore.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -47,8 +48,8 @@ void tellFirstFrame() {
 
 class SdlHost final : public FrameHost {
 public:
-    SdlHost(engine::SdlWindow& w, std::function<bool()> afterFirst)
-        : window_(w), afterFirst_(std::move(afterFirst)) {}
+    SdlHost(engine::SdlWindow& w, engine::SdlAudioOutput& audio, std::function<bool()> afterFirst)
+        : window_(w), audio_(audio), afterFirst_(std::move(afterFirst)) {}
     bool pollEvents(std::vector<engine::InputEvent>& events) override { return window_.pollEvents(events); }
     double seconds() override { return engine::sdlSeconds(); }
     double wallClock() override { return engine::SystemClock().now(); }
@@ -57,6 +58,11 @@ public:
     void prepare(engine::World& w) override { w.prepare(window_.renderer()); }
     bool afterFirstPresent() override {
         tellFirstFrame();
+        // What the first frame asked of the disk and of the sound card waited for it to be shown:
+        // committing the profile waits for the disk, and the sound's libraries and device take as long
+        // as the rest of the start. The sounds asked for so far start now.
+        engine::Prefs::releaseSaves();
+        audio_.openDevice();
         // Once the player sees the game: reading the cache folder need not delay the first frame.
         if (const std::string cache = rasterCacheDir(); !cache.empty())
             engine::pruneRasterCache(cache, kRasterCacheBytes);
@@ -66,6 +72,7 @@ public:
 
 private:
     engine::SdlWindow& window_;
+    engine::SdlAudioOutput& audio_;
     std::function<bool()> afterFirst_;
 };
 
@@ -101,13 +108,15 @@ int runWindow(GameApp& app, const CommandLine& cl, RecordingWriter* record, std:
             return 1;
         }
     }
-    engine::SdlAudioOutput audio(app.paths().assets);
+    engine::SdlAudioOutput audio(app.paths().assets, engine::SdlAudioOutput::Opening::Later);
     engine::World& world = app.world();
     world.setAudio(&audio);
     for (const std::string& n : app.notices())
         std::fprintf(stderr, "sizzlemoor: %s\n", n.c_str());
-    SdlHost host(*window, std::move(afterFirstFrame));
+    SdlHost host(*window, audio, std::move(afterFirstFrame));
+    engine::Prefs::holdSaves();
     int status = runFrames(app, host, cl, record);
+    engine::Prefs::releaseSaves();
     if (record && !record->good())
         std::fprintf(stderr, "sizzlemoor: the recording '%s' could not be written whole\n",
                      record->path().c_str());

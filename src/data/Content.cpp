@@ -9,6 +9,7 @@
 #include "platform/Localisation.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 namespace {
@@ -53,6 +54,34 @@ bool checkEveryLanguageHasEveryTerm(const std::string& path, std::string& error)
     }
     return true;
 }
+/// A loader's verdict and its one line.
+struct Loaded {
+    bool ok = false;
+    std::string error;
+};
+
+/// Runs load aside on a thread of its own where there are threads (the page has one): the files are
+/// read side by side, each loader filling only its own result.
+template <class F> std::future<Loaded> aside(F load) {
+#ifdef __EMSCRIPTEN__
+    const auto policy = std::launch::deferred;
+#else
+    const auto policy = std::launch::async;
+#endif
+    return std::async(policy, [load] {
+        Loaded l;
+        l.ok = load(l.error);
+        return l;
+    });
+}
+
+/// Takes a loader's result, as a call in its place would have given it.
+bool take(std::future<Loaded>& job, std::string& error) {
+    Loaded l = job.get();
+    if (!l.ok) error = l.error;
+    return l.ok;
+}
+
 } // namespace
 
 bool Content::load(const std::string& dir, std::string& error) {
@@ -62,20 +91,31 @@ bool Content::load(const std::string& dir, std::string& error) {
     std::vector<Restaurant> dishes;
     std::vector<KitchenTutorial> tutorials;
     const std::string localisationPath = dir + "/localisation.json";
-    if (!engine::Localisation::load(localisationPath, error)) return false;
-    if (!checkEveryLanguageHasEveryTerm(localisationPath, error)) return false;
-    if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
     const std::string levelsPath = dir + "/levels.json";
     const std::string dishesPath = dir + "/dishes.json";
     const std::string interiorPath = dir + "/interior.json";
-    if (!loadLevelDatabase(levelsPath, levels, error)) return false;
-    if (!loadDishCatalogue(dishesPath, dishes, error)) return false;
+    const std::string kitchenPath = dir + "/kitchen_upgrades.json";
+    // The databases take most of a start's loading and need nothing but their own file: they are read
+    // while this thread reads the texts. Their verdicts are taken in the order below, so the first
+    // problem said is the one a reading one after another would have met first.
+    auto levelsJob = aside([&](std::string& e) { return loadLevelDatabase(levelsPath, levels, e); });
+    auto dishesJob = aside([&](std::string& e) { return loadDishCatalogue(dishesPath, dishes, e); });
+    auto interiorJob = aside([&](std::string& e) { return loadInteriorDatabase(interiorPath, interior, e); });
+    auto kitchenJob = aside([&](std::string& e) { return loadKitchenPriceDatabase(kitchenPath, kitchen, e); });
+    if (!engine::Localisation::load(localisationPath, error)) return false;
+    if (!checkEveryLanguageHasEveryTerm(localisationPath, error)) return false;
+    // The tutorials' texts are checked against the localisation, now read (and only read from here on).
+    const std::string tutorialsPath = dir + "/tutorials.json";
+    auto tutorialsJob = aside([&](std::string& e) { return loadTutorialSteps(tutorialsPath, tutorials, e); });
+    if (!DeploymentSettings::load(dir + "/settings.json", error)) return false;
+    if (!take(levelsJob, error)) return false;
+    if (!take(dishesJob, error)) return false;
     if (!checkDishesFitLevels(dishes, dishesPath, levels, levelsPath, error)) return false;
-    if (!loadInteriorDatabase(interiorPath, interior, error)) return false;
+    if (!take(interiorJob, error)) return false;
     if (!checkInteriorCookingTimes(interior, kShortestCookingSeconds, interiorPath, error)) return false;
     if (!checkStarTargets(levels, levelsPath, dishes, interior, error)) return false;
-    if (!loadKitchenPriceDatabase(dir + "/kitchen_upgrades.json", kitchen, error)) return false;
-    if (!loadTutorialSteps(dir + "/tutorials.json", tutorials, error)) return false;
+    if (!take(kitchenJob, error)) return false;
+    if (!take(tutorialsJob, error)) return false;
     if (!engine::DailyRewards::loadPrizes(dir + "/daily_rewards.json", error)) return false;
     State& s = state();
     s.levels = std::move(levels);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -815,6 +816,8 @@ std::unique_ptr<ProfileStore>& currentStore() {
     return store;
 }
 
+bool savesHeld = false, saveDue = false;
+
 } // namespace
 
 ProfileStore& Prefs::store() {
@@ -862,7 +865,15 @@ void Prefs::DeleteAll() {
     store().deleteAll();
 }
 void Prefs::Save() {
-    store().commit();
+    if (savesHeld) saveDue = true;
+    else store().commit();
+}
+void Prefs::holdSaves() {
+    savesHeld = true;
+}
+void Prefs::releaseSaves() {
+    savesHeld = false;
+    if (std::exchange(saveDue, false)) store().commit();
 }
 
 } // namespace engine

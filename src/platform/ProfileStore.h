@@ -131,8 +131,13 @@ public:
     static void AddInt(const std::string& k, int amount);
     static void DeleteKey(const std::string& k);
     static void DeleteAll();
-    /// Commits the store.
+    /// Commits the store; while saves are held, only notes that a commit is due.
     static void Save();
+    /// Holds the game's saves until releaseSaves(), which commits once if any was asked for. A window
+    /// holds them over its first frame: a commit waits for the disk, the first sight of the game need
+    /// not. The store's own commit() is never held.
+    static void holdSaves();
+    static void releaseSaves();
 };
 
 } // namespace engine

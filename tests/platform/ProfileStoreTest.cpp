@@ -201,6 +201,25 @@ TEST_F(ProfileFile, PrefsSaveCommitsTheStore) {
     EXPECT_EQ(open()->getFloat("VolumeSound"), 0.5f);
 }
 
+TEST_F(ProfileFile, HeldSavesReachTheFileOnceReleasedAndTheStoresOwnCommitIsNotHeld) {
+    engine::Prefs::setStore(open());
+    engine::Prefs::holdSaves();
+    engine::Prefs::SetInt("GlobalCoins", 40);
+    engine::Prefs::Save();
+    EXPECT_FALSE(open()->hasKey("GlobalCoins")) << "a held save waits";
+    engine::Prefs::releaseSaves();
+    EXPECT_EQ(open()->getInt("GlobalCoins"), 40);
+
+    engine::Prefs::holdSaves();
+    engine::Prefs::SetInt("GlobalGems", 3);
+    ASSERT_TRUE(engine::Prefs::store().commit());
+    EXPECT_EQ(open()->getInt("GlobalGems"), 3);
+    engine::Prefs::SetInt("GlobalGems", 4);
+    engine::Prefs::releaseSaves(); // no save was asked for while held: nothing is written
+    EXPECT_EQ(open()->getInt("GlobalGems"), 3);
+    engine::Prefs::setStore(nullptr);
+}
+
 namespace {
 
 struct BadFile {

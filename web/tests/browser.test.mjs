@@ -251,6 +251,83 @@ test("a browser that refuses its storage: the player is told, and the game plays
   await context.close();
 });
 
+// A digest of the stored copy of the profile file, as the browser holds it (null before any save).
+async function storedProfile(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/profile");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/profile/profile.sqlite");
+      get.onsuccess = async () => {
+        open.result.close();
+        if (!get.result) return resolve(null);
+        const digest = await crypto.subtle.digest("SHA-256", get.result.contents);
+        resolve(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join(""));
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }));
+}
+
+test("a storage that stops taking writes: told once, play goes on, and all of it is saved once it takes them again", { timeout: 120000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: GAME.w, height: GAME.h } });
+  // As a full disk does: while storageFull is set, a write transaction is aborted before it commits.
+  await context.addInitScript(() => {
+    window.storageFull = false;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      const tx = this.transaction;
+      request.addEventListener("success", () => { if (window.storageFull) try { tx.abort(); } catch {} });
+      return request;
+    };
+  });
+  // What the latest sync came to, or "no answer" from a sync that never ends.
+  const saveResult = (page) => page.evaluate(() => Promise.race([
+    window.sizzlemoor.profileSaved(), new Promise((resolve) => setTimeout(() => resolve("no answer"), 20000))]));
+  const { page } = await openGame({ context });
+  await run(page, "pref set string BrowserKept saved before");
+  await run(page, "pref commit");
+  assert.equal((await saveResult(page)).saved, true);
+  // Full from here: a write the game starts meanwhile cannot land after the copy is read.
+  await page.evaluate(() => { window.storageFull = true; });
+  const before = await storedProfile(page);
+  assert.ok(before, "the profile is stored");
+  await startLevel(page, 1, 1);
+  assert.equal((await run(page, "autoplay")).won, true, "the level is played to its win while nothing saves");
+  for (let i = 0; i < 60 && (await run(page, "pref get PendingWin")).value == null; i++) await run(page, "frames 5");
+  const failed = await saveResult(page);
+  assert.deepEqual([failed.saved, failed.problem], [false, "unsaved"],
+                   `the write is not called a success: ${JSON.stringify(failed)}`);
+  assert.deepEqual(await storedProfile(page), before, "the stored profile is left as it was saved");
+
+  // The map says it, once, however many saves fail.
+  await run(page, "scene Map");
+  assert.equal((await run(page, "until Canvas/Notice")).found, true, "the map tells the player");
+  const told = (await run(page, "text Canvas/Notice/Panel/Message")).text;
+  assert.match(told, /^Your progress could not be saved on this device;[^\n]*$/);
+  await run(page, "pref set string BrowserKept saved after the failure");
+  await run(page, "pref commit");
+  assert.equal((await saveResult(page)).saved, false);
+  await run(page, "scene Map");
+  await run(page, "frames 10");
+  assert.equal((await run(page, "exists Canvas/Notice")).shown ?? false, false, "no second notice");
+
+  // Writes work again: the retry stores everything, with no further save asked for.
+  await page.evaluate(() => { window.storageFull = false; });
+  const saved = await saveResult(page);
+  assert.equal(saved.saved, true, JSON.stringify(saved));
+  await page.close();
+  const { page: reopened } = await openGame({ context });
+  assert.equal((await run(reopened, "pref get BrowserKept")).value, "saved after the failure");
+  assert.deepEqual((await run(reopened, "pref get Restaurant1_level_1")).value?.slice(0, 2), [1, 3],
+                   "the level won while writes failed is kept");
+  await run(reopened, "scene Map");
+  await run(reopened, "frames 10");
+  assert.equal((await run(reopened, "exists Canvas/Notice")).shown ?? false, false, "nothing is left to tell");
+  await context.close();
+});
+
 test("a level won by the bot is kept when the tab closes right after", async () => {
   const context = await browser.newContext({ viewport: { width: GAME.w, height: GAME.h } });
   const { page } = await openGame({ context });

@@ -2,6 +2,7 @@
 
 #include "platform/TextMeasure.h"
 #include "platform/WorkerPool.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SvgRaster.h"
 #include "platform/sdl/TextureCache.h"
@@ -10,6 +11,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -17,8 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -65,11 +66,20 @@ SDL_Rect pixelRect(const RectF& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// In one read of the file's size: a font file is most of a megabyte, far too much to take a character at
+// a time.
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(std::size_t(size));
+        ok = std::fread(out.data(), 1, out.size(), f) == out.size() && std::fgetc(f) == EOF;
+    }
+    std::fclose(f);
+    return ok;
 }
 
 bool isFile(const std::string& path) {
@@ -164,6 +174,9 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, std::shared_ptr<const std::string>> svgSources;
     std::unordered_set<std::string> reported;
     std::map<std::tuple<bool, int, int>, TTF_Font*> fonts; ///< (bold, size, outline)
+    /// Font files read whole, once: each size is a face of its own, and reading one through a file
+    /// costs hundreds of small seeks and reads.
+    std::unordered_map<std::string, std::string> fontFiles;
     bool ttfReady = false;
     int rasterised = 0, standIns = 0;
     struct Raster {
@@ -180,6 +193,9 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<std::string, Pending> pending; ///< rasters started by prepare, by key
     std::string rasterCacheDir;                       ///< empty: every start rasterises its pictures anew
+    /// The first frame's texts are kept in the raster cache and read back from it: they are what a start
+    /// waits for. Later ones (counters, clocks) change too often to be worth a file each.
+    bool keepingTexts = true;
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string assets, std::string fontDir)
         : renderer(r), surface(s), assetsDir(std::move(assets)), fontsDir(std::move(fontDir)) {
@@ -253,9 +269,11 @@ struct SdlRenderer::Impl {
         const std::string key = rasterKey(path, svg, w, h);
         if (SDL_Texture* t = pictures.find(key)) return t;
         if (auto it = pending.find(key); it != pending.end()) {
-            SvgRaster raster = it->second.job->take();
+            // Lent, not taken: the texture is a copy, and a raster from the cache need not be copied twice.
+            SvgRaster raster = it->second.job->lend();
+            SDL_Texture* t = upload(path, file, key, raster, w, h, true);
             pending.erase(it);
-            return upload(path, file, key, raster, w, h);
+            return t;
         }
         if (svg) {
             const bool settled = askedLastFrame.contains(key);
@@ -271,33 +289,36 @@ struct SdlRenderer::Impl {
             else
                 raster.error = "cannot read the file";
         } else {
-            raster.surface = IMG_Load(file.c_str());
+            std::string missing;
+            const ImageCalls* image = imageLibrary(&missing);
+            raster.surface = image ? image->load(file.c_str()) : nullptr;
             if (raster.surface) raster.surface = toFrameFormat(raster.surface);
             if (raster.surface)
                 raster.opaque = allOpaque(raster.surface);
             else
-                raster.error = IMG_GetError();
+                raster.error = image ? IMG_GetError() : missing;
         }
         return upload(path, file, key, raster, w, h);
     }
 
     // The raster as a cached texture; a picture that cannot be made is reported and treated as missing.
+    /// A lent raster stays its job's; any other is freed here.
     SDL_Texture* upload(const std::string& path, const std::string& file, const std::string& key,
-                        SvgRaster& raster, int w, int h) {
+                        SvgRaster& raster, int w, int h, bool lent = false) {
         SDL_Surface* s = raster.surface;
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
             report("picture|" + path,
                    "cannot read picture " + file + ": " + (s ? SDL_GetError() : raster.error));
             files[path].clear();
-            if (s) SDL_FreeSurface(s);
+            if (s && !lent) SDL_FreeSurface(s);
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         if (raster.opaque) SDL_SetTextureUserData(t, &opaqueMark);
         pictures.insert(key, t, std::size_t(s->w) * s->h * 4);
-        SDL_FreeSurface(s);
+        if (!lent) SDL_FreeSurface(s);
         ++rasterised;
         if (file.ends_with(".svg")) lastRaster[path] = {key, w, h};
         return t;
@@ -307,11 +328,10 @@ struct SdlRenderer::Impl {
     void keepPrepared() {
         while (!pending.empty()) {
             auto it = pending.begin();
-            SvgRaster raster = it->second.job->take();
-            const Pending p = std::move(it->second);
-            const std::string key = it->first;
+            const Pending& p = it->second;
+            SvgRaster raster = p.job->lend();
+            upload(p.path, fileFor(p.path), it->first, raster, p.w, p.h, true);
             pending.erase(it);
-            upload(p.path, fileFor(p.path), key, raster, p.w, p.h);
         }
     }
 
@@ -341,11 +361,13 @@ struct SdlRenderer::Impl {
         fonts.clear();
     }
 
+    static const char* fontName(bool bold) { return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+
     TTF_Font* font(bool bold, int size, int outline) {
         const auto key = std::make_tuple(bold, size, outline);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         if (!ttfReady) return nullptr;
-        const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        const char* name = fontName(bold);
         const std::string file = fontFile(name);
         if (file.empty()) {
             report(std::string("font|") + name, std::string("no font ") + name + " in " +
@@ -354,7 +376,17 @@ struct SdlRenderer::Impl {
             return nullptr;
         }
         if (fonts.size() >= maxFonts) closeFonts();
-        TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+        auto bytes = fontFiles.find(file);
+        if (bytes == fontFiles.end()) {
+            std::string read;
+            if (!readFile(file, read) || read.empty()) {
+                report("font|" + file, "cannot open font " + file + ": cannot read the file");
+                return nullptr;
+            }
+            bytes = fontFiles.emplace(file, std::move(read)).first;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()));
+        TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
         if (!f) {
             report("font|" + file, "cannot open font " + file + ": " + TTF_GetError());
             return nullptr;
@@ -366,21 +398,58 @@ struct SdlRenderer::Impl {
 
     // Rendered in white so that colour and alpha come from texture modulation: a fading or recoloured
     // text keeps its cached texture.
+    // A text's raster kept between starts, like a picture's, is named by what makes its pixels: the
+    // words, the face and its file, the size, the outline, the alignment and the libraries that draw.
+    std::string keptTextFile(const TextDraw& d, int size, int outline) const {
+        if (rasterCacheDir.empty() || !ttfReady || !keepingTexts) return {};
+        const std::string file = fontFile(fontName(d.bold));
+        struct stat st {};
+        if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
+        uint64_t hash = 1469598103934665603ull; // FNV-1a
+        auto mix = [&](const void* data, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                hash ^= static_cast<const unsigned char*>(data)[i];
+                hash *= 1099511628211ull;
+            }
+        };
+        mix(d.text.data(), d.text.size());
+        mix(file.data(), file.size());
+        int ft[3] = {0, 0, 0}, hb[3] = {0, 0, 0};
+        TTF_GetFreeTypeVersion(&ft[0], &ft[1], &ft[2]);
+        TTF_GetHarfBuzzVersion(&hb[0], &hb[1], &hb[2]);
+        const SDL_version* ttf = TTF_Linked_Version();
+        const long long tail[] = {static_cast<long long>(st.st_size),
+                                  static_cast<long long>(st.st_mtim.tv_sec),
+                                  static_cast<long long>(st.st_mtim.tv_nsec),
+                                  size, outline, int(d.align), d.bold,
+                                  ttf ? ttf->major : 0, ttf ? ttf->minor : 0, ttf ? ttf->patch : 0,
+                                  ft[0], ft[1], ft[2], hb[0], hb[1], hb[2]};
+        mix(tail, sizeof tail);
+        char name[40];
+        std::snprintf(name, sizeof name, "text-%016llx.raster", static_cast<unsigned long long>(hash));
+        return rasterCacheDir + "/" + name;
+    }
+
     SDL_Texture* text(const TextDraw& d, int size, int outline) {
         const std::string key = std::to_string(size) + (d.bold ? 'b' : 'r') + std::to_string(outline) +
                                 char('0' + int(d.align)) + '|' + d.text;
         if (SDL_Texture* t = texts.find(key)) return t;
-        TTF_Font* f = font(d.bold, size, outline);
-        if (!f) return nullptr;
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = nullptr;
-        if (d.text.find('\n') != std::string::npos) {
-            TTF_SetFontWrappedAlign(f, d.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                       : d.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-            s = TTF_RenderUTF8_Blended_Wrapped(f, d.text.c_str(), white, 0);
-        } else {
-            s = TTF_RenderUTF8_Blended(f, d.text.c_str(), white);
+        // A text a start has drawn before is read back: the first frame then opens no font at all.
+        const std::string kept = keptTextFile(d, size, outline);
+        SDL_Surface* s = kept.empty() ? nullptr : readKeptRaster(kept);
+        if (!s) {
+            TTF_Font* f = font(d.bold, size, outline);
+            if (!f) return nullptr;
+            const SDL_Color white{255, 255, 255, 255};
+            if (d.text.find('\n') != std::string::npos) {
+                TTF_SetFontWrappedAlign(f, d.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                           : d.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_CENTER);
+                s = TTF_RenderUTF8_Blended_Wrapped(f, d.text.c_str(), white, 0);
+            } else {
+                s = TTF_RenderUTF8_Blended(f, d.text.c_str(), white);
+            }
+            if (s && !kept.empty()) keepRaster(kept, s, false);
         }
         SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
         if (!t) {
@@ -584,6 +653,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderPresent(m.renderer);
     }
     m.frameFinished = true;
+    m.keepingTexts = false;
     m.keepPrepared();
 }
 
@@ -621,8 +691,10 @@ bool SdlRenderer::saveFrame(const std::string& pngPath, std::string* error) {
         return fail("cannot write " + pngPath + ": " + std::strerror(err));
     }
     SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-    const bool encoded = out && IMG_SavePNG_RW(shot, out, 1) == 0;
-    const std::string encodeError = encoded ? "" : IMG_GetError();
+    std::string missing;
+    const ImageCalls* image = imageLibrary(&missing);
+    const bool encoded = out && image && image->savePng(shot, out, 1) == 0;
+    const std::string encodeError = encoded ? "" : image ? IMG_GetError() : missing;
     errno = 0;
     bool written = std::fflush(file) == 0 && !std::ferror(file);
     int err = written ? 0 : errno;

@@ -1,15 +1,22 @@
 #include "platform/sdl/SvgRaster.h"
 
 #include "platform/WorkerPool.h"
+#include "platform/sdl/ImageLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -107,8 +114,14 @@ struct SvgRasterJob::Band {
 void SvgRasterJob::rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b) {
     const int w = into->w, h = into->h, rows = b.y1 - b.y0;
     const std::string sized = stretchedSvg(svg, w, h, b.y0, b.y1);
+    std::string missing;
+    const ImageCalls* image = imageLibrary(&missing);
+    if (!image) {
+        b.error = missing;
+        return;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), int(sized.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, rows) : nullptr;
+    SDL_Surface* s = rw ? image->loadSizedSvg(rw, w, rows) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {
         b.error = IMG_GetError();
@@ -175,10 +188,8 @@ namespace {
 
 constexpr char kCacheMagic[8] = {'S', 'Z', 'R', 'A', 'S', 'T', '1', '\n'};
 
-std::string cacheName(const std::string& svg, int w, int h) {
-    SDL_version image{};
-    SDL_IMAGE_VERSION(&image);
-    if (const SDL_version* linked = IMG_Linked_Version()) image = *linked;
+std::string cacheName(const std::string& svg, int w, int h, const std::string& dir) {
+    const SDL_version image = rasteriserVersion(dir);
     uint64_t hash = 1469598103934665603ull; // FNV-1a
     auto mix = [&](const void* data, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -189,72 +200,110 @@ std::string cacheName(const std::string& svg, int w, int h) {
     mix(svg.data(), svg.size());
     const int tail[] = {w, h, image.major, image.minor, image.patch};
     mix(tail, sizeof tail);
-    char name[40];
+    char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(hash), w, h);
     return name;
 }
 
 } // namespace
 
-bool SvgRasterJob::readCached() {
-    std::FILE* f = std::fopen(cacheFile_.c_str(), "rb");
+bool SvgRasterJob::readCached(int w, int h) {
+    // The file is mapped, not read: a raster the renderer only copies into its texture then costs no
+    // memory of its own, which on a full-screen picture is most of the time its reading takes.
+    const int fd = ::open(cacheFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const std::size_t row = std::size_t(w) * 4, header = sizeof kCacheMagic + 2 * sizeof(int32_t) + 1;
+    const std::size_t bytes = header + row * std::size_t(h);
+    void* map = MAP_FAILED;
+    // A short or foreign file is made again, and written anew.
+    if (::fstat(fd, &st) == 0 && std::size_t(st.st_size) == bytes)
+        map = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return false;
+    const auto* at = static_cast<const unsigned char*>(map);
+    int32_t size[2] = {0, 0};
+    std::memcpy(size, at + sizeof kCacheMagic, sizeof size);
+    const unsigned char opaque = at[header - 1];
+    if (!std::equal(kCacheMagic, kCacheMagic + sizeof kCacheMagic, at) || size[0] != w || size[1] != h ||
+        !(surface_ = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<unsigned char*>(map) + header, w, h, 32,
+                                                        int(row), SDL_PIXELFORMAT_ARGB8888))) {
+        ::munmap(map, bytes);
+        return false;
+    }
+    mapped_ = map;
+    mappedBytes_ = bytes;
+    cachedOpaque_ = opaque ? 1 : 0;
+    // Marks it used, so that pruning keeps the pictures a player's window really draws.
+    std::error_code ec;
+    std::filesystem::last_write_time(cacheFile_, std::filesystem::file_time_type::clock::now(), ec);
+    return true;
+}
+
+void SvgRasterJob::writeCached(bool opaque) const {
+    keepRaster(cacheFile_, surface_, opaque);
+}
+
+bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // Written aside and renamed, so that another start never reads half a raster.
+    const std::string aside = path + "." + std::to_string(reinterpret_cast<std::uintptr_t>(s)) + ".part";
+    std::FILE* f = std::fopen(aside.c_str(), "wb");
     if (!f) return false;
+    const int32_t size[2] = {s->w, s->h};
+    const unsigned char o = opaque ? 1 : 0;
+    bool ok = std::fwrite(kCacheMagic, 1, sizeof kCacheMagic, f) == sizeof kCacheMagic &&
+              std::fwrite(size, sizeof size, 1, f) == 1 && std::fwrite(&o, 1, 1, f) == 1;
+    const std::size_t row = std::size_t(s->w) * 4;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + std::size_t(y) * s->pitch, 1, row, f) == row;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(aside.c_str(), path.c_str()) != 0) {
+        std::remove(aside.c_str());
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* readKeptRaster(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
     char magic[sizeof kCacheMagic];
     int32_t size[2] = {0, 0};
     unsigned char opaque = 0;
     bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic &&
               std::equal(magic, magic + sizeof magic, kCacheMagic) &&
-              std::fread(size, sizeof size, 1, f) == 1 && size[0] == surface_->w && size[1] == surface_->h &&
-              std::fread(&opaque, 1, 1, f) == 1;
-    const std::size_t row = std::size_t(surface_->w) * 4;
-    if (ok && std::size_t(surface_->pitch) == row) { // one read, not one a row
-        const std::size_t all = row * std::size_t(surface_->h);
-        ok = std::fread(surface_->pixels, 1, all, f) == all;
-    } else {
-        for (int y = 0; ok && y < surface_->h; ++y)
-            ok = std::fread(static_cast<Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1, row,
-                            f) == row;
-    }
+              std::fread(size, sizeof size, 1, f) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
+              size[1] <= 16384 && std::fread(&opaque, 1, 1, f) == 1;
+    SDL_Surface* s =
+        ok ? SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const std::size_t row = std::size_t(size[0]) * 4;
+    for (int y = 0; s && ok && y < s->h; ++y)
+        ok = std::fread(static_cast<Uint8*>(s->pixels) + std::size_t(y) * s->pitch, 1, row, f) == row;
     ok = ok && std::fgetc(f) == EOF;
     std::fclose(f);
-    if (ok) {
-        cachedOpaque_ = opaque ? 1 : 0;
-        // Marks it used, so that pruning keeps the pictures a player's window really draws.
-        std::error_code ec;
-        std::filesystem::last_write_time(cacheFile_, std::filesystem::file_time_type::clock::now(), ec);
+    if (!ok && s) {
+        SDL_FreeSurface(s);
+        s = nullptr;
     }
-    return ok; // a short or foreign file is made again, and written anew
-}
-
-void SvgRasterJob::writeCached(bool opaque) const {
-    // Written aside and renamed, so that another start never reads half a raster.
-    const std::string aside =
-        cacheFile_ + "." + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".part";
-    std::FILE* f = std::fopen(aside.c_str(), "wb");
-    if (!f) return;
-    const int32_t size[2] = {surface_->w, surface_->h};
-    const unsigned char o = opaque ? 1 : 0;
-    bool ok = std::fwrite(kCacheMagic, 1, sizeof kCacheMagic, f) == sizeof kCacheMagic &&
-              std::fwrite(size, sizeof size, 1, f) == 1 && std::fwrite(&o, 1, 1, f) == 1;
-    const std::size_t row = std::size_t(surface_->w) * 4;
-    for (int y = 0; ok && y < surface_->h; ++y)
-        ok = std::fwrite(static_cast<const Uint8*>(surface_->pixels) + std::size_t(y) * surface_->pitch, 1,
-                         row, f) == row;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(aside.c_str(), cacheFile_.c_str()) != 0) std::remove(aside.c_str());
+    if (s) {
+        std::error_code ec; // used: pruning keeps it
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+    }
+    return s;
 }
 
 SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h, WorkerPool& pool,
                            std::string cacheDir)
     : svg_(std::move(svg)), pool_(pool) {
+    if (!cacheDir.empty() && w > 0 && h > 0) {
+        cacheFile_ = cacheDir + "/" + cacheName(*svg_, w, h, cacheDir);
+        if (readCached(w, h)) return;
+    }
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = SDL_GetError();
         return;
-    }
-    if (!cacheDir.empty()) {
-        cacheFile_ = cacheDir + "/" + cacheName(*svg_, w, h);
-        if (readCached()) return;
     }
     long bands = std::clamp(long(w) * h / minBandPixels, 1L, long(pool.threads()));
     bands = std::min<long>(bands, h);
@@ -268,9 +317,32 @@ SvgRasterJob::SvgRasterJob(std::shared_ptr<const std::string> svg, int w, int h,
 SvgRasterJob::~SvgRasterJob() {
     if (batch_) pool_.finish(*batch_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (mapped_) ::munmap(mapped_, mappedBytes_);
+}
+
+SvgRaster SvgRasterJob::lend() {
+    SvgRaster out = finish();
+    if (out.error.empty()) out.surface = surface_;
+    return out;
 }
 
 SvgRaster SvgRasterJob::take() {
+    SvgRaster out = finish();
+    if (out.error.empty() && mapped_) {
+        // The caller keeps it beyond the job, and the mapping goes with the job.
+        out.surface = SDL_DuplicateSurface(surface_);
+        if (!out.surface) {
+            out.error = SDL_GetError();
+            out.opaque = false;
+        }
+        return out;
+    }
+    if (out.error.empty())
+        out.surface = std::exchange(surface_, nullptr);
+    return out;
+}
+
+SvgRaster SvgRasterJob::finish() {
     SvgRaster out;
     if (batch_) {
         pool_.finish(*batch_);
@@ -284,12 +356,11 @@ SvgRaster SvgRasterJob::take() {
     }
     if (cachedOpaque_ >= 0)
         out.opaque = cachedOpaque_ == 1;
-    else if (out.error.empty() && surface_ && !cacheFile_.empty())
+    else if (out.error.empty() && surface_ && !cacheFile_.empty() && !written_) {
         writeCached(out.opaque);
-    if (out.error.empty())
-        out.surface = std::exchange(surface_, nullptr);
-    else
-        out.opaque = false;
+        written_ = true;
+    }
+    if (!out.error.empty()) out.opaque = false;
     return out;
 }
 

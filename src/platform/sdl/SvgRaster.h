@@ -3,8 +3,9 @@
 // of rows rasterised side by side: on one core a full-screen backdrop takes a good part of the start-up.
 #include "platform/WorkerPool.h"
 
-#include <memory>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,21 +41,36 @@ public:
 
     /// The raster, once: the surface is the caller's.
     SvgRaster take();
+    /// The raster lent instead: the surface stays the job's and lives as long as it. A raster read back
+    /// from the cache is then the cache file itself, mapped, never copied.
+    SvgRaster lend();
 
 private:
+    /// Waits for the bands and writes a new raster to the cache; the surface stays the job's.
+    SvgRaster finish();
     struct Band;
     static void rasteriseBand(const std::string& svg, SDL_Surface* into, Band& b);
-    bool readCached();
+    bool readCached(int w, int h);
     void writeCached(bool opaque) const;
     std::shared_ptr<const std::string> svg_;
     std::string cacheFile_; ///< empty: no cache
     int cachedOpaque_ = -1; ///< 0 or 1 when the raster came from the cache
+    void* mapped_ = nullptr; ///< the cache file under surface_'s pixels, when it came from there
+    std::size_t mappedBytes_ = 0;
+    bool written_ = false;  ///< the raster made is in the cache
     WorkerPool& pool_;
     SDL_Surface* surface_ = nullptr;
     std::string error_;
     std::vector<Band> bands_;
     std::shared_ptr<WorkerPool::Batch> batch_;
 };
+
+/// Keeps an ARGB8888 raster of any origin as the file at path, in the raster cache's format (a name ending
+/// in .raster is pruned with the pictures'); written aside and renamed. False when it cannot be.
+bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque);
+/// The raster kept at path, as a new ARGB8888 surface the caller owns; null when there is none or it is
+/// not whole. Reading it marks it used.
+SDL_Surface* readKeptRaster(const std::string& path);
 
 /// Keeps the raster cache in dir under maxBytes: when its rasters weigh more, the least recently used go
 /// until they weigh at most three quarters of it (a window size changed often would fill the disk

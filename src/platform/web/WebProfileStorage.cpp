@@ -1,5 +1,8 @@
 #include "platform/web/WebProfileStorage.h"
 
+#include "platform/Localisation.h"
+#include "platform/Log.h"
+
 #include <emscripten.h>
 #include <sqlite3.h>
 
@@ -8,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// The page's side (WebProfileStorage.js) queues the problems; they come over one a line, null when none.
+// The page's side (WebProfileStorage.js) queues the problems, each its kind, a tab and the browser's own
+// words; they come over one a line, null when none.
 EM_JS(char*, takeStorageProblems, (), {
     const lines = Module["sizzlemoorProfileProblems"].splice(0);
     return lines.length ? allocateUTF8(lines.join("\n")) : 0;
@@ -47,13 +51,26 @@ std::vector<std::string> takeProfileStorageProblems() {
     std::vector<std::string> out;
     std::string line;
     for (const char* c = text;; ++c) {
-        if (*c == '\n' || *c == 0) {
-            out.push_back(line);
-            line.clear();
-            if (*c == 0) break;
-        } else {
+        if (*c != '\n' && *c != 0) {
             line += *c;
+            continue;
         }
+        const size_t tab = line.find('\t');
+        const std::string kind = line.substr(0, tab), detail = tab == std::string::npos ? "" : line.substr(tab + 1);
+        // The browser's words go to the log; the player reads the game's.
+        engine::Log::write("browser storage: " + kind + ": " + detail);
+        if (kind == "unread")
+            out.push_back(engine::Localisation::format(
+                "BrowserProfileUnread", {},
+                "The saved profile could not be read from this browser's storage; this game's progress lasts "
+                "until the page closes."));
+        else
+            out.push_back(engine::Localisation::format(
+                "BrowserProfileUnsaved", {},
+                "Your progress could not be saved on this device; it is kept while the game is open and saving "
+                "will be retried."));
+        line.clear();
+        if (*c == 0) break;
     }
     std::free(text);
     return out;

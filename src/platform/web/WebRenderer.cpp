@@ -10,6 +10,7 @@ void sm_target_destroy(int target);
 int sm_page_sync(int* size);
 int sm_pictures_loading();
 void sm_picture_preload(const char* file);
+void sm_picture_preload_idle(const char* file);
 void sm_begin_frame(int target, float r, float g, float b, float a);
 void sm_clip(int target, int x, int y, int w, int h);
 void sm_draw_picture(int target, const char* file, int x, int y, int w, int h, float rotation, float r, float g,
@@ -75,7 +76,7 @@ int WebRenderer::picturesLoading() { return sm_pictures_loading(); }
 bool WebRenderer::preloadMore(int count) {
     if (preloaded_ == 0 && toPreload_.empty()) toPreload_ = assets_.filesEndingWith({".svg", ".png"});
     for (; count > 0 && preloaded_ < toPreload_.size(); --count)
-        sm_picture_preload(toPreload_[preloaded_++].c_str());
+        sm_picture_preload_idle(toPreload_[preloaded_++].c_str());
     return preloaded_ < toPreload_.size();
 }
 

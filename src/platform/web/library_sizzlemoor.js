@@ -13,6 +13,11 @@ mergeInto(LibraryManager.library, {
     askedNow: {},
     askedBefore: {},
     frame: 0,
+    idleJobs: [],       // work kept out of the frames: exact rasters to make, files to preload
+    idleAsked: false,
+    rasterQueued: {},   // raster keys waiting in idleJobs
+    textMetrics: null,  // a Map "bold|size|text" -> metrics, for texts drawn frame after frame
+    pageSize: null,     // [w, h, portrait] until the page's size or pixel ratio changes
     fontFamily: '"GameSans", "DejaVu Sans", sans-serif',
     events: [],         // [kind, x, y, key] since the last poll
     listening: false,
@@ -34,11 +39,19 @@ mergeInto(LibraryManager.library, {
       let p = SM.pictures[file];
       if (p) return p;
       const img = new Image();
-      p = SM.pictures[file] = { img: img, state: "loading" };
+      p = SM.pictures[file] = { img: img, state: "loading", wanted: null };
       SM.loading++;
       img.onload = function () {
         // decode() makes the first draw cheap; an SVG that cannot be decoded ahead still draws.
-        const done = function () { p.state = "ready"; SM.loading--; };
+        const done = function () {
+          p.state = "ready";
+          SM.loading--;
+          // A picture the page's canvas already asked for is made at that size now, between frames.
+          const want = p.wanted;
+          p.wanted = null;
+          if (want) SM.makeRaster(p, file, want[0], want[1], want[2], file + "|" + want[0] + "|" + want[1] + "|" + want[2]);
+          else SM.later(function () { SM.rasterAhead(file, p); }, true);
+        };
         if (img.decode) img.decode().then(done, done); else done();
       };
       img.onerror = function () {
@@ -61,27 +74,39 @@ mergeInto(LibraryManager.library, {
       return r >= 1 && g >= 1 && b >= 1 ? "" : Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255);
     },
 
-    // The picture rasterised at exactly w x h pixels (tinted when asked), kept for the frames after.
-    // While a picture's size moves from frame to frame, its last raster is scaled instead when near
-    // enough, and the exact size is made once the same size is asked on two frames in a row.
-    raster: function (file, w, h, r, g, b) {
-      const p = SM.picture(file);
-      if (p.state !== "ready") return null;
-      const tint = SM.tintKey(r, g, b);
-      const key = file + "|" + w + "|" + h + "|" + tint;
-      const kept = SM.rasters[key];
-      if (kept) {
-        kept.used = SM.frame;
-        return kept.canvas;
-      }
-      const settled = SM.askedBefore[key];
-      SM.askedNow[key] = 1;
-      const last = SM.lastRaster[file + "|" + tint];
-      if (!settled && last && SM.rasters[last.key] && last.w >= 0.7 * w && last.h >= 0.7 * h &&
-          last.w <= 2 * w && last.h <= 2 * h) {
-        SM.rasters[last.key].used = SM.frame;
-        return SM.rasters[last.key].canvas;
-      }
+    // Runs job in the page's idle time between frames (before the jobs waiting when first): each idle
+    // period runs one job, and more while it has time left.
+    later: function (job, first) {
+      if (first) SM.idleJobs.unshift(job);
+      else SM.idleJobs.push(job);
+      if (SM.idleAsked) return;
+      SM.idleAsked = true;
+      const run = function (deadline) {
+        do {
+          try { SM.idleJobs.shift()(); } catch (err) { console.warn("a job between frames failed: " + err); }
+        } while (SM.idleJobs.length && deadline.timeRemaining() > 4);
+        if (SM.idleJobs.length) ask();
+        else SM.idleAsked = false;
+      };
+      const ask = function () {
+        if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 100 });
+        else setTimeout(function () { run({ timeRemaining: function () { return 0; } }); }, 0);
+      };
+      ask();
+    },
+
+    // A small picture is rasterised between frames at the size it is drawn at on a 720-point-high
+    // screen, before any frame asks for it: its first draw is then a scaled copy of that raster, not an
+    // SVG rasterised in the frame (the exact size follows between frames). Large ones (backgrounds) are
+    // drawn as their screen opens.
+    rasterAhead: function (file, p) {
+      const img = p.img, scale = SM.target(0).canvas.height / 720;
+      if (SM.lastRaster[file + "|"] || !img.naturalWidth || img.naturalWidth * img.naturalHeight > 300 * 300) return;
+      const w = Math.max(1, Math.round(img.naturalWidth * scale)), h = Math.max(1, Math.round(img.naturalHeight * scale));
+      SM.makeRaster(p, file, w, h, "", file + "|" + w + "|" + h + "|");
+    },
+
+    makeRaster: function (p, file, w, h, tint, key) {
       const c = SM.newCanvas(w, h);
       const g2 = c.getContext("2d");
       g2.drawImage(p.img, 0, 0, w, h);
@@ -99,6 +124,43 @@ mergeInto(LibraryManager.library, {
       SM.lastRaster[file + "|" + tint] = { key: key, w: w, h: h };
       if (SM.rasterBytes > SM.rasterLimit) SM.evict();
       return c;
+    },
+
+    // The picture rasterised at exactly w x h pixels (tinted when asked), kept for the frames after.
+    // Rasterising an SVG takes milliseconds, so on the page's canvas (soon) a picture that has a raster
+    // at another size is drawn from it, scaled, while the exact one is made between frames: at once when
+    // the size is far from the one drawn, otherwise once the same size is asked on two frames in a row
+    // (a size that moves every frame is not worth a raster each). Only a picture never rasterised is made
+    // in the frame. Screenshots (soon false) get the exact raster at once.
+    raster: function (file, w, h, r, g, b, soon) {
+      const p = SM.picture(file);
+      const tint = SM.tintKey(r, g, b);
+      if (p.state !== "ready") {
+        if (soon && !p.wanted) p.wanted = [w, h, tint];
+        return null;
+      }
+      const key = file + "|" + w + "|" + h + "|" + tint;
+      const kept = SM.rasters[key];
+      if (kept) {
+        kept.used = SM.frame;
+        return kept.canvas;
+      }
+      const last = soon && SM.lastRaster[file + "|" + tint];
+      if (last && SM.rasters[last.key]) {
+        const settled = SM.askedBefore[key];
+        SM.askedNow[key] = 1;
+        const near = last.w >= 0.7 * w && last.h >= 0.7 * h && last.w <= 2 * w && last.h <= 2 * h;
+        if ((settled || !near) && !SM.rasterQueued[key]) {
+          SM.rasterQueued[key] = 1;
+          SM.later(function () {
+            delete SM.rasterQueued[key];
+            if (!SM.rasters[key]) SM.makeRaster(p, file, w, h, tint, key);
+          }, true);
+        }
+        SM.rasters[last.key].used = SM.frame;
+        return SM.rasters[last.key].canvas;
+      }
+      return SM.makeRaster(p, file, w, h, tint, key);
     },
 
     // Drops the rasters used longest ago until a quarter of the room is free again; this frame's stay.
@@ -137,6 +199,10 @@ mergeInto(LibraryManager.library, {
     // Line metrics as the desktop's font library gives them: the font's ascent and descent, and the ink
     // of the glyphs actually drawn.
     metrics: function (ctx, text, size, bold) {
+      const key = (bold ? "b" : "") + size + "|" + text;
+      if (!SM.textMetrics) SM.textMetrics = new Map(); // a library's object literal cannot hold one
+      let m = SM.textMetrics.get(key);
+      if (m) return m;
       ctx.font = SM.font(size, bold);
       const lines = text.split("\n");
       let widest = 0, inkAscent = 0, inkDescent = 0, ascent = 0, descent = 0;
@@ -151,8 +217,12 @@ mergeInto(LibraryManager.library, {
         descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 0.236 * size;
       }
       const height = Math.round(ascent) + Math.round(descent);
-      return { lines: lines, widest: Math.ceil(widest), ascent: Math.round(ascent), height: height,
-               inkAscent: inkAscent, inkDescent: inkDescent };
+      m = { lines: lines, widest: Math.ceil(widest), ascent: Math.round(ascent), height: height,
+            inkAscent: inkAscent, inkDescent: inkDescent, font: SM.font(size, bold) };
+      // Counters and clocks make new texts all the time; the table starts again rather than grow.
+      if (SM.textMetrics.size >= 4000) SM.textMetrics.clear();
+      SM.textMetrics.set(key, m);
+      return m;
     },
 
     rgba: function (r, g, b, a) {
@@ -313,15 +383,34 @@ mergeInto(LibraryManager.library, {
   sm_page_sync: function (out) {
     SM.listen();
     const canvas = SM.target(0).canvas;
-    const ratio = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== w) canvas.width = w;
-    if (canvas.height !== h) canvas.height = h;
-    const portrait = window.innerHeight > window.innerWidth * 1.1;
-    document.body.classList.toggle("portrait", portrait);
-    HEAP32[out >> 2] = w;
-    HEAP32[(out >> 2) + 1] = h;
-    return portrait ? 1 : 0;
+    // Reading the page's layout every frame costs a style and layout pass; it only changes on a resize
+    // (a turned phone, a zoom, another pixel ratio), which the listeners below note.
+    if (!SM.pageSize) {
+      if (!SM.watchingSize) {
+        SM.watchingSize = true;
+        const changed = function () { SM.pageSize = null; };
+        window.addEventListener("resize", changed);
+        window.addEventListener("orientationchange", changed);
+        if (window.ResizeObserver) new ResizeObserver(changed).observe(canvas);
+        // A pixel ratio of its own (a window moved to another screen) need not resize anything.
+        const watchRatio = function () {
+          if (!window.matchMedia) return;
+          matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
+            .addEventListener("change", function () { changed(); watchRatio(); }, { once: true });
+        };
+        watchRatio();
+      }
+      const ratio = window.devicePixelRatio || 1;
+      const w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== w) canvas.width = w;
+      if (canvas.height !== h) canvas.height = h;
+      const portrait = window.innerHeight > window.innerWidth * 1.1;
+      document.body.classList.toggle("portrait", portrait);
+      SM.pageSize = [w, h, portrait];
+    }
+    HEAP32[out >> 2] = SM.pageSize[0];
+    HEAP32[(out >> 2) + 1] = SM.pageSize[1];
+    return SM.pageSize[2] ? 1 : 0;
   },
 
   // The next waiting event into out[0..3] (kind, x, y, key): false when none waits.
@@ -374,6 +463,13 @@ mergeInto(LibraryManager.library, {
     SM.picture(UTF8ToString(file));
   },
 
+  // A picture no screen has asked for yet: its request starts between frames.
+  sm_picture_preload_idle__deps: ["$SM"],
+  sm_picture_preload_idle: function (file) {
+    const name = UTF8ToString(file);
+    SM.later(function () { SM.picture(name); });
+  },
+
   sm_begin_frame__deps: ["$SM"],
   sm_begin_frame: function (id, r, g, b, a) {
     const t = SM.target(id);
@@ -420,7 +516,7 @@ mergeInto(LibraryManager.library, {
       ctx.fillRect(x, y, w, h);
       return;
     }
-    const image = SM.raster(name, w, h, r, g, b);
+    const image = SM.raster(name, w, h, r, g, b, id === 0);
     if (!image) {
       if (SM.pictures[name].state === "failed") {
         ctx.globalAlpha = 1;
@@ -431,8 +527,13 @@ mergeInto(LibraryManager.library, {
     }
     amount = Math.min(amount, 1);
     const iw = image.width, ih = image.height;
-    ctx.save();
     ctx.globalAlpha = Math.min(1, Math.max(0, a));
+    if (!rotation && !flipX && (fill === 0 || amount >= 1)) {
+      // Most pictures: straight, whole, unmirrored; no transform to set up and put back.
+      ctx.drawImage(image, 0, 0, iw, ih, x, y, w, h);
+      return;
+    }
+    ctx.save();
     ctx.translate(x + w / 2, y + h / 2);
     if (rotation) ctx.rotate(rotation * Math.PI / 180);
     if (fill === 3 && amount < 1) {
@@ -481,6 +582,7 @@ mergeInto(LibraryManager.library, {
   sm_draw_text: function (id, text, x, y, w, h, size, r, g, b, a, or, og, ob, oa, outline, align, bold) {
     const ctx = SM.target(id).ctx;
     const m = SM.metrics(ctx, UTF8ToString(text), size, bold);
+    ctx.font = m.font;
     const skip = m.height;
     const blockH = (m.lines.length - 1) * skip + m.height;
     const left = align === 0 ? x : align === 2 ? x + w - m.widest : x + (w - m.widest) / 2;
@@ -585,7 +687,9 @@ mergeInto(LibraryManager.library, {
 
   sm_audio_preload__deps: ["$SM"],
   sm_audio_preload: function (file) {
-    SM.clip(UTF8ToString(file));
+    // Only sounds not yet played come here: their requests start between frames.
+    const name = UTF8ToString(file);
+    SM.later(function () { SM.clip(name); });
   },
 
   // Playing: started (or waiting for its clip or for the first touch) and neither paused nor ended.

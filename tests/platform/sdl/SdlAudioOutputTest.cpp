@@ -154,4 +154,66 @@ TEST_F(AudioOutputTest, EveryChannelBusyDropsTheSoundInsteadOfCuttingAnother) {
         EXPECT_TRUE(audio.isPlaying(v));
 }
 
+TEST_F(AudioOutputTest, VoicesPlayedBeforeTheDeviceOpensStartOnItAsTheyWereLeft) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioOutput audio(dir.string(), SdlAudioOutput::Opening::Later);
+    EXPECT_FALSE(audio.hasDevice());
+    const int music = audio.play("Sound/menu_music", 0.8f, true);
+    const int paused = audio.play("Sound/menu_music", 1, true);
+    const int stopped = audio.play("Sound/click", 1, true);
+    ASSERT_GE(music, 0);
+    ASSERT_GE(paused, 0);
+    ASSERT_GE(stopped, 0);
+    EXPECT_NE(music, paused);
+    audio.pause(paused);
+    audio.stop(stopped);
+    audio.setVolume(music, 0.2f);
+    EXPECT_TRUE(audio.isPlaying(music));
+    EXPECT_FALSE(audio.isPlaying(paused));
+    EXPECT_FALSE(audio.isPlaying(stopped));
+    // A voice stopped while waiting frees its channel for the next one, without reviving the old id.
+    const int next = audio.play("Sound/click", 1, true);
+    ASSERT_GE(next, 0);
+    EXPECT_NE(next, stopped);
+    EXPECT_FALSE(audio.isPlaying(stopped));
+
+    audio.openDevice();
+    ASSERT_TRUE(audio.hasDevice());
+    EXPECT_TRUE(audio.isPlaying(music));
+    EXPECT_TRUE(audio.isPlaying(next));
+    EXPECT_FALSE(audio.isPlaying(paused)) << "a voice paused while waiting starts paused";
+    EXPECT_FALSE(audio.isPlaying(stopped));
+    audio.resume(paused);
+    EXPECT_TRUE(audio.isPlaying(paused)) << "the ids handed out before the device opened still reach it";
+    audio.stop(music);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_TRUE(audio.isPlaying(paused));
+}
+
+TEST_F(AudioOutputTest, WithoutTheMixerLibraryOneLineSaysSoAndPlayIsSilent) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const bool later : {false, true}) {
+        ::testing::internal::CaptureStderr();
+        const auto opening = later ? SdlAudioOutput::Opening::Later : SdlAudioOutput::Opening::Now;
+        SdlAudioOutput audio(dir.string(), opening, "libsizzlemoor_no_such_mixer.so.0");
+        const int waiting = later ? audio.play("Sound/menu_music", 1, true) : -1;
+        if (later) {
+            EXPECT_GE(waiting, 0);
+        }
+        audio.openDevice();
+        audio.openDevice();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(audio.hasDevice());
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("no sound: cannot load libsizzlemoor_no_such_mixer.so.0"), std::string::npos) << log;
+        EXPECT_NE(log.find("playing silently"), std::string::npos) << log;
+        EXPECT_FALSE(audio.isPlaying(waiting)) << "a voice waiting for the device ends with it";
+        const int voice = audio.play("Sound/click", 1, false);
+        EXPECT_EQ(voice, -1);
+        audio.stop(voice);
+        audio.setVolume(voice, 0.5f);
+        EXPECT_TRUE(audio.hasClip("Sound/click"));
+    }
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 using namespace engine;
@@ -88,6 +90,86 @@ TEST_F(WindowTest, TheWindowKeepsItsLastFrameForAScreenshot) {
     SDL_FreeSurface(argb);
     SDL_FreeSurface(shot);
     std::filesystem::remove(png);
+}
+
+// Lit pixels of the window's frame, through the screenshot a player would take.
+int litPixelsOfFrame(SdlRenderer& r) {
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             ("sizzlemoor_text_" + std::to_string(::getpid()) + ".png"))
+                                .string();
+    std::string error;
+    if (!r.saveFrame(png, &error)) return -1;
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    SDL_Surface* argb = shot ? SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    int lit = 0;
+    for (int y = 0; argb && y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            lit += (static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff) != 0;
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(png);
+    return lit;
+}
+
+TEST_F(WindowTest, ATextDrawnOnceIsReadBackFromThePictureCacheByItsWords) {
+    namespace fs = std::filesystem;
+    const fs::path cache = fs::temp_directory_path() / ("sizzlemoor_texts_" + std::to_string(::getpid()));
+    fs::remove_all(cache);
+    fs::create_directories(cache);
+    std::string error;
+    auto draw = [&](const std::string& words) {
+        auto window = SdlWindow::open({320, 180, false, "assets", "", cache.string()}, &error);
+        if (!window) return -1;
+        TextDraw t;
+        t.text = words;
+        t.box = {10, 20, 300, 80};
+        t.sizePx = 40;
+        t.color = {1, 1, 0, 1};
+        t.outline = {0.5f, 0.2f, 0, 1};
+        t.outlinePx = 3;
+        window->renderer().beginFrame({0, 0, 0, 1});
+        window->renderer().drawText(t);
+        window->renderer().endFrame();
+        return litPixelsOfFrame(window->renderer());
+    };
+    auto kept = [&] {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(cache)) files.push_back(e.path());
+        return files;
+    };
+    const int drawn = draw("SIZZLE");
+    ASSERT_GT(drawn, 200) << error;
+    const std::vector<fs::path> files = kept();
+    ASSERT_EQ(files.size(), 2u) << "the text and its outline";
+    for (const fs::path& f : files) EXPECT_EQ(f.extension(), ".raster") << "pruned with the pictures";
+    EXPECT_EQ(draw("SIZZLE"), drawn) << "read back, it draws the same";
+    // What the files hold is what the next start shows: cleared, the words draw as nothing.
+    for (const fs::path& f : files) {
+        const auto bytes = fs::file_size(f);
+        fs::resize_file(f, 8 + 8 + 1);
+        fs::resize_file(f, bytes);
+    }
+    EXPECT_EQ(draw("SIZZLE"), 0);
+    EXPECT_GT(draw("SIZZLES"), 200) << "other words are another raster";
+    EXPECT_EQ(kept().size(), 4u);
+    {
+        // Only a window's first frame keeps its texts: a counter or a clock would leave a file a change.
+        auto window = SdlWindow::open({320, 180, false, "assets", "", cache.string()}, &error);
+        ASSERT_TRUE(window) << error;
+        for (const char* words : {"first", "second"}) {
+            TextDraw t;
+            t.text = words;
+            t.box = {10, 20, 300, 80};
+            t.sizePx = 40;
+            t.color = {1, 1, 0, 1};
+            window->renderer().beginFrame({0, 0, 0, 1});
+            window->renderer().drawText(t);
+            window->renderer().endFrame();
+        }
+        EXPECT_GT(litPixelsOfFrame(window->renderer()), 100) << "the later text is drawn all the same";
+    }
+    EXPECT_EQ(kept().size(), 5u);
+    fs::remove_all(cache);
 }
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which) {

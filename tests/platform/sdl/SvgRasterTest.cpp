@@ -139,6 +139,18 @@ TEST(SvgRaster, TheRootsSizeIsReadHoweverItsAttributesAreSpelled) {
     EXPECT_EQ(stretchedSvg("<svgx width=\"1\" height=\"1\"></svgx>", 400, 300, 0, 150), "") << "no svg root";
 }
 
+namespace {
+
+/// The rasters kept in a cache folder, without the note of the rasteriser's version beside them.
+std::vector<std::filesystem::path> rastersIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".raster") out.push_back(e.path());
+    return out;
+}
+
+} // namespace
+
 TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
     namespace fs = std::filesystem;
     const fs::path dir = emptyFolder("rasters");
@@ -147,7 +159,7 @@ TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
     SvgRaster made = rasteriseSvg(svg, 300, 200, pool, dir.string());
     Surface first(made.surface);
     ASSERT_TRUE(first.s) << made.error;
-    std::vector<fs::path> kept(fs::directory_iterator(dir), fs::directory_iterator{});
+    std::vector<fs::path> kept = rastersIn(dir);
     ASSERT_EQ(kept.size(), 1u);
 
     auto same = [&](const char* what) {
@@ -179,7 +191,48 @@ TEST(SvgRaster, AKeptRasterIsReadBackAsMadeAndABrokenOneIsMadeAgain) {
     Surface other(rasteriseSvg(svg, 150, 100, pool, dir.string()).surface);
     ASSERT_TRUE(other.s);
     EXPECT_EQ(other.s->w, 150);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
+    EXPECT_EQ(rastersIn(dir).size(), 2u);
+    fs::remove_all(dir);
+}
+
+TEST(SvgRaster, ALentRasterIsTheKeptFileItselfAndATakenOneTheCallersCopy) {
+    namespace fs = std::filesystem;
+    const fs::path dir = emptyFolder("lent");
+    const auto svg = std::make_shared<const std::string>(
+        picture(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">)"));
+    WorkerPool pool(2);
+    Surface made(rasteriseSvg(*svg, 120, 80, pool, dir.string()).surface);
+    ASSERT_TRUE(made.s);
+    ASSERT_EQ(rastersIn(dir).size(), 1u);
+    const fs::path kept = rastersIn(dir).front();
+    {
+        std::fstream f(kept, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8 + 8 + 1 + 4 * (120 * 5 + 7)); // pixel (7, 5)
+        const uint32_t mark = 0xff654321;
+        f.write(reinterpret_cast<const char*>(&mark), sizeof mark);
+    }
+    {
+        SvgRasterJob job(svg, 120, 80, pool, dir.string());
+        SvgRaster lent = job.lend();
+        ASSERT_TRUE(lent.surface) << lent.error;
+        EXPECT_EQ(lent.surface->w, 120);
+        const auto* pixels = static_cast<const uint32_t*>(lent.surface->pixels);
+        EXPECT_EQ(pixels[lent.surface->pitch / 4 * 5 + 7], 0xff654321u);
+        // Taken after all, it is the caller's own copy, which the job's end leaves alone.
+        SvgRaster taken = job.take();
+        ASSERT_TRUE(taken.surface);
+        Surface own(taken.surface);
+        EXPECT_NE(own.s, lent.surface);
+        EXPECT_EQ(own.at(7, 5), 0xff654321u);
+        EXPECT_EQ(own.at(0, 0), made.at(0, 0));
+    }
+    // A kept file with bytes after its raster is not this raster: made again, and written as made.
+    { std::ofstream(kept, std::ios::app | std::ios::binary) << "tail"; }
+    Surface again(rasteriseSvg(*svg, 120, 80, pool, dir.string()).surface);
+    ASSERT_TRUE(again.s);
+    int x = 0, y = 0;
+    EXPECT_EQ(largestDifference(made, again, x, y), 0) << x << "," << y;
+    EXPECT_EQ(fs::file_size(kept), std::uintmax_t(8 + 8 + 1 + 120 * 80 * 4));
     fs::remove_all(dir);
 }
 
@@ -245,8 +298,8 @@ TEST(SvgRaster, APrunedCacheKeepsItsMostRecentlyUsedRastersUnderItsLimit) {
     for (int i = 0; i < 4; ++i) {
         Surface s(rasteriseSvg(svg, 100, 100 + i, pool, dir.string()).surface);
         ASSERT_TRUE(s.s);
-        for (const auto& e : fs::directory_iterator(dir))
-            if (std::find(made.begin(), made.end(), e.path()) == made.end()) made.push_back(e.path());
+        for (const fs::path& p : rastersIn(dir))
+            if (std::find(made.begin(), made.end(), p) == made.end()) made.push_back(p);
         fs::last_write_time(made.back(), now - std::chrono::hours(10 - i));
     }
     ASSERT_EQ(made.size(), 4u);
