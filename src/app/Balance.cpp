@@ -237,7 +237,7 @@ LevelRun playLevel(const CommandLine& cl, int restaurant, int level, uint64_t se
     c.contentDir = cl.contentDir;
     GameApp app;
     std::string error;
-    if (!app.boot(c, true, error)) {
+    if (!app.boot(c, true, error, true, true)) {
         run.result.error = error;
         return run;
     }

@@ -143,7 +143,7 @@ std::vector<std::string> missingPictures(const std::string& assetsDir) {
     return missing;
 }
 
-bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages) {
+bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages, bool reuseContent) {
     engine::Log::setVerbose(cl.verbose);
     paths_ = findGamePaths(cl.contentDir);
     if (paths_.content.empty() || paths_.assets.empty()) {
@@ -151,7 +151,13 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, boo
                 std::string(SIZZLEMOOR_SOURCE_DIR);
         return false;
     }
-    if (!Content::load(paths_.content, error)) return false;
+    static std::string checkedContent; // the folder whose content was last loaded with its stages checked
+    const bool reuse = reuseContent && Content::loaded() && Content::dir() == paths_.content &&
+                       checkedContent == paths_.content;
+    if (!reuse) {
+        checkedContent.clear();
+        if (!Content::load(paths_.content, error)) return false;
+    }
 
     uint64_t seed = cl.seed ? *cl.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -174,12 +180,13 @@ bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, boo
     GameWin::settlePendingWin();
     engine::UrlOpener::setLaunching(!headless); // a scripted run only records the addresses it would open
 
-    if (checkStages) {
+    if (checkStages && !reuse) {
         auto unbuildable = unbuildableStages(paths_.content + "/dishes.json");
         if (!unbuildable.empty()) {
             error = unbuildable.front();
             return false;
         }
+        checkedContent = paths_.content;
     }
     world_ = std::make_unique<engine::World>();
     scenes::registerAll(*world_);

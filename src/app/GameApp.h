@@ -27,8 +27,11 @@ class GameApp {
 public:
     /// False with one line in error when the content is broken. Profile trouble never stops a start:
     /// it ends up in notices() for the player. Without checkStages the caller runs unbuildableStages
-    /// itself (the window does it once its first frame is shown).
-    bool boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages = true);
+    /// itself (the window does it once its first frame is shown). With reuseContent, content this process
+    /// already loaded and checked from the same folder is kept rather than read again (the balance plays
+    /// hundreds of levels over one content).
+    bool boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages = true,
+              bool reuseContent = false);
     engine::World& world() { return *world_; }
     const GamePaths& paths() const { return paths_; }
     const std::vector<std::string>& notices() const { return notices_; }

@@ -55,12 +55,12 @@ fs::path contentEdited(const std::string& file, const std::function<void(nlohman
     return dir;
 }
 
-bool boot(const fs::path& content, std::string& error) {
+bool boot(const fs::path& content, std::string& error, bool reuseContent = false) {
     CommandLine cl;
     cl.headless = true;
     cl.contentDir = content.string();
     GameApp app;
-    return app.boot(cl, true, error);
+    return app.boot(cl, true, error, true, reuseContent);
 }
 
 } // namespace
@@ -200,4 +200,20 @@ TEST(BrokenContent, AMissingPictureOfTheContentIsNamedWithItsFileAndField) {
     fs::remove_all(dir);
     ASSERT_TRUE(boot(fs::path(SIZZLEMOOR_SOURCE_DIR) / "content", error)) << error;
     EXPECT_TRUE(missingPictures(findGamePaths("").assets).empty());
+}
+
+TEST(BrokenContent, AReusedContentIsOnlyOneLoadedAndCheckedFromTheSameFolder) {
+    const fs::path shipped = fs::path(SIZZLEMOOR_SOURCE_DIR) / "content";
+    const fs::path dir = shippedCopy();
+    std::string error;
+    ASSERT_TRUE(boot(dir, error, true)) << error;
+    std::ofstream(dir / "levels.json") << "{ broken";
+    EXPECT_TRUE(boot(dir, error, true)) << "kept from the boot before: " << error;
+    EXPECT_FALSE(boot(dir, error)) << "read again without reuse";
+    EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
+    EXPECT_FALSE(boot(dir, error, true)) << "a failed load leaves nothing to reuse";
+    EXPECT_TRUE(boot(shipped, error, true)) << error;
+    EXPECT_FALSE(boot(dir, error, true)) << "another folder is read, not taken for the one loaded";
+    fs::remove_all(dir);
+    ASSERT_TRUE(boot(shipped, error)) << error; // leave the shipped content loaded for the tests after
 }
