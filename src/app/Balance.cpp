@@ -453,7 +453,14 @@ ParallelEfficiency balanceParallelEfficiency(const CommandLine& cl) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return ok;
     };
-    if (!timed(1, e.oneJobSeconds) || !timed(e.cores, e.allCoresSeconds)) return e;
+    if (!timed(1, e.oneJobSeconds)) return e;
+    // Every core finishes in about half a second, where one worker slow to start or a short busy spell of the
+    // machine weighs much: the median of three such runs.
+    std::vector<double> all(3);
+    for (double& seconds : all)
+        if (!timed(e.cores, seconds)) return e;
+    std::sort(all.begin(), all.end());
+    e.allCoresSeconds = all[1];
     e.value = e.allCoresSeconds > 0 ? e.oneJobSeconds / (e.cores * e.allCoresSeconds) : 0;
     return e;
 }

@@ -64,7 +64,8 @@ struct BalanceRow {
 int runBalance(const CommandLine& cl, std::ostream& report, std::ostream& problems, std::ostream* page = nullptr);
 
 /// Plays per second with every core against the cores times plays per second with one job, over the
-/// same plays (the whole report from one seed: every restaurant, level and profile).
+/// same plays (the whole report from one seed: every restaurant, level and profile); every core is timed
+/// three times and the median kept.
 struct ParallelEfficiency {
     double value = 0;
     int cores = 1, plays = 0;

@@ -213,8 +213,8 @@ int runBench(const CommandLine& cl, const std::string& program, std::ostream& ou
     figures.push_back(simulationSpeed(cl));
     const ParallelEfficiency pe = balanceParallelEfficiency(cl);
     char peNote[160];
-    std::snprintf(peNote, sizeof peNote, "%d balance plays: %.2f s with 1 job, %.2f s with %d", pe.plays,
-                  pe.oneJobSeconds, pe.allCoresSeconds, pe.cores);
+    std::snprintf(peNote, sizeof peNote, "%d balance plays: %.2f s with 1 job, %.2f s with %d (median of 3)",
+                  pe.plays, pe.oneJobSeconds, pe.allCoresSeconds, pe.cores);
     figures.push_back({"balanceParallelEfficiency", pe.value, 0.75, false, pe.error.empty() ? peNote : pe.error});
     Figure update, draw;
     busyLevel(cl, update, draw);
