@@ -176,12 +176,16 @@ bool SdlAudioOutput::hasClip(const std::string& clip) const {
     return !fileFor(clip).empty();
 }
 
+void SdlAudioOutput::reportMissing(const std::string& clip) {
+    report(clip, "missing sound \"" + clip + "\": no " + assetsDir_ + "/" + clip + ".ogg or .wav");
+}
+
 Mix_Chunk* SdlAudioOutput::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     const std::string& file = fileFor(clip);
     Mix_Chunk* c = nullptr;
     if (file.empty()) {
-        report(clip, "missing sound \"" + clip + "\": no " + assetsDir_ + "/" + clip + ".ogg or .wav");
+        reportMissing(clip);
     } else if (!(c = mix_->loadWav(file.c_str()))) {
         report(clip, "cannot read sound " + file + ": " + Mix_GetError());
     }
@@ -214,7 +218,7 @@ int SdlAudioOutput::play(const std::string& clip, float volume, bool loop) {
         if (tried_) return -1;
         // Before the device opens: the voice waits for it, if the clip is there to be played.
         if (fileFor(clip).empty()) {
-            report(clip, "missing sound \"" + clip + "\": no " + assetsDir_ + "/" + clip + ".ogg or .wav");
+            reportMissing(clip);
             return -1;
         }
         int channel = 0;

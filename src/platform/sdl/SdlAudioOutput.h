@@ -64,6 +64,8 @@ private:
     Waiting* waitingOf(int voice);
     const Waiting* waitingOf(int voice) const;
     void report(const std::string& key, const std::string& line);
+    /// Says once that the clip has no file.
+    void reportMissing(const std::string& clip);
 
     std::string assetsDir_, library_;
     bool open_ = false, tried_ = false;
