@@ -207,36 +207,72 @@ std::string cacheName(const std::string& svg, int w, int h, const std::string& d
 
 } // namespace
 
-bool SvgRasterJob::readCached(int w, int h) {
-    // The file is mapped, not read: a raster the renderer only copies into its texture then costs no
-    // memory of its own, which on a full-screen picture is most of the time its reading takes.
-    const int fd = ::open(cacheFile_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+namespace {
+
+constexpr std::size_t kHeaderBytes = sizeof kCacheMagic + 2 * sizeof(int32_t) + 1;
+
+/// A raster file mapped whole, its header checked.
+struct MappedRaster {
+    void* map = nullptr; ///< null when the file is missing, short, foreign or of another size
+    std::size_t bytes = 0;
+    int w = 0, h = 0;
+    bool opaque = false;
+    unsigned char* pixels() const { return static_cast<unsigned char*>(map) + kHeaderBytes; }
+};
+
+/// Maps the raster at path, of w x h pixels, or with w and h at 0 of the size its header gives. Mapped,
+/// not read: a raster the renderer only copies into its texture then costs no memory of its own, which
+/// on a full-screen picture is most of the time its reading takes.
+MappedRaster mapRaster(const std::string& path, int w, int h) {
+    MappedRaster r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return r;
     struct stat st {};
-    const std::size_t row = std::size_t(w) * 4, header = sizeof kCacheMagic + 2 * sizeof(int32_t) + 1;
-    const std::size_t bytes = header + row * std::size_t(h);
-    void* map = MAP_FAILED;
-    // A short or foreign file is made again, and written anew.
-    if (::fstat(fd, &st) == 0 && std::size_t(st.st_size) == bytes)
-        map = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (::fstat(fd, &st) == 0 && std::size_t(st.st_size) >= kHeaderBytes) {
+        const std::size_t bytes = std::size_t(st.st_size);
+        void* map = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (map != MAP_FAILED) {
+            const auto* at = static_cast<const unsigned char*>(map);
+            int32_t size[2] = {0, 0};
+            std::memcpy(size, at + sizeof kCacheMagic, sizeof size);
+            const bool fits = w > 0 ? size[0] == w && size[1] == h
+                                    : size[0] > 0 && size[1] > 0 && size[0] <= 16384 && size[1] <= 16384;
+            if (std::equal(kCacheMagic, kCacheMagic + sizeof kCacheMagic, at) && fits &&
+                bytes == kHeaderBytes + std::size_t(size[0]) * 4 * std::size_t(size[1])) {
+                r = {map, bytes, size[0], size[1], at[kHeaderBytes - 1] != 0};
+            } else {
+                ::munmap(map, bytes);
+            }
+        }
+    }
     ::close(fd);
-    if (map == MAP_FAILED) return false;
-    const auto* at = static_cast<const unsigned char*>(map);
-    int32_t size[2] = {0, 0};
-    std::memcpy(size, at + sizeof kCacheMagic, sizeof size);
-    const unsigned char opaque = at[header - 1];
-    if (!std::equal(kCacheMagic, kCacheMagic + sizeof kCacheMagic, at) || size[0] != w || size[1] != h ||
-        !(surface_ = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<unsigned char*>(map) + header, w, h, 32,
-                                                        int(row), SDL_PIXELFORMAT_ARGB8888))) {
-        ::munmap(map, bytes);
+    return r;
+}
+
+/// Marks a raster used, so that pruning keeps the pictures a player's window really draws.
+void markUsed(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
+}
+
+SDL_Surface* surfaceOver(const MappedRaster& r) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(r.pixels(), r.w, r.h, 32, r.w * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+} // namespace
+
+bool SvgRasterJob::readCached(int w, int h) {
+    // A short or foreign file is made again, and written anew.
+    const MappedRaster r = mapRaster(cacheFile_, w, h);
+    if (!r.map) return false;
+    if (!(surface_ = surfaceOver(r))) {
+        ::munmap(r.map, r.bytes);
         return false;
     }
-    mapped_ = map;
-    mappedBytes_ = bytes;
-    cachedOpaque_ = opaque ? 1 : 0;
-    // Marks it used, so that pruning keeps the pictures a player's window really draws.
-    std::error_code ec;
-    std::filesystem::last_write_time(cacheFile_, std::filesystem::file_time_type::clock::now(), ec);
+    mapped_ = r.map;
+    mappedBytes_ = r.bytes;
+    cachedOpaque_ = r.opaque ? 1 : 0;
+    markUsed(cacheFile_);
     return true;
 }
 
@@ -266,30 +302,13 @@ bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque) {
 }
 
 SDL_Surface* readKeptRaster(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
-    char magic[sizeof kCacheMagic];
-    int32_t size[2] = {0, 0};
-    unsigned char opaque = 0;
-    bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic &&
-              std::equal(magic, magic + sizeof magic, kCacheMagic) &&
-              std::fread(size, sizeof size, 1, f) == 1 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
-              size[1] <= 16384 && std::fread(&opaque, 1, 1, f) == 1;
-    SDL_Surface* s =
-        ok ? SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    const std::size_t row = std::size_t(size[0]) * 4;
-    for (int y = 0; s && ok && y < s->h; ++y)
-        ok = std::fread(static_cast<Uint8*>(s->pixels) + std::size_t(y) * s->pitch, 1, row, f) == row;
-    ok = ok && std::fgetc(f) == EOF;
-    std::fclose(f);
-    if (!ok && s) {
-        SDL_FreeSurface(s);
-        s = nullptr;
-    }
-    if (s) {
-        std::error_code ec; // used: pruning keeps it
-        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
-    }
+    const MappedRaster r = mapRaster(path, 0, 0);
+    if (!r.map) return nullptr;
+    SDL_Surface* over = surfaceOver(r);
+    SDL_Surface* s = over ? SDL_DuplicateSurface(over) : nullptr;
+    if (over) SDL_FreeSurface(over);
+    ::munmap(r.map, r.bytes);
+    if (s) markUsed(path);
     return s;
 }
 
