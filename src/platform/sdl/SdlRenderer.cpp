@@ -405,15 +405,9 @@ struct SdlRenderer::Impl {
         const std::string file = fontFile(fontName(d.bold));
         struct stat st {};
         if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
-        uint64_t hash = 1469598103934665603ull; // FNV-1a
-        auto mix = [&](const void* data, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i) {
-                hash ^= static_cast<const unsigned char*>(data)[i];
-                hash *= 1099511628211ull;
-            }
-        };
-        mix(d.text.data(), d.text.size());
-        mix(file.data(), file.size());
+        uint64_t hash = kRasterNameSeed;
+        mixRasterName(hash, d.text.data(), d.text.size());
+        mixRasterName(hash, file.data(), file.size());
         int ft[3] = {0, 0, 0}, hb[3] = {0, 0, 0};
         TTF_GetFreeTypeVersion(&ft[0], &ft[1], &ft[2]);
         TTF_GetHarfBuzzVersion(&hb[0], &hb[1], &hb[2]);
@@ -424,7 +418,7 @@ struct SdlRenderer::Impl {
                                   size, outline, int(d.align), d.bold,
                                   ttf ? ttf->major : 0, ttf ? ttf->minor : 0, ttf ? ttf->patch : 0,
                                   ft[0], ft[1], ft[2], hb[0], hb[1], hb[2]};
-        mix(tail, sizeof tail);
+        mixRasterName(hash, tail, sizeof tail);
         char name[40];
         std::snprintf(name, sizeof name, "text-%016llx.raster", static_cast<unsigned long long>(hash));
         return rasterCacheDir + "/" + name;

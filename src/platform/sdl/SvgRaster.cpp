@@ -184,22 +184,23 @@ std::string stretchedSvg(const std::string& svg, int w, int h, int y0, int y1) {
            "\" preserveAspectRatio=\"none\"" + viewBox + attributes + svg.substr(end);
 }
 
+void mixRasterName(uint64_t& hash, const void* data, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        hash ^= static_cast<const unsigned char*>(data)[i];
+        hash *= 1099511628211ull;
+    }
+}
+
 namespace {
 
 constexpr char kCacheMagic[8] = {'S', 'Z', 'R', 'A', 'S', 'T', '1', '\n'};
 
 std::string cacheName(const std::string& svg, int w, int h, const std::string& dir) {
     const SDL_version image = rasteriserVersion(dir);
-    uint64_t hash = 1469598103934665603ull; // FNV-1a
-    auto mix = [&](const void* data, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            hash ^= static_cast<const unsigned char*>(data)[i];
-            hash *= 1099511628211ull;
-        }
-    };
-    mix(svg.data(), svg.size());
+    uint64_t hash = kRasterNameSeed;
+    mixRasterName(hash, svg.data(), svg.size());
     const int tail[] = {w, h, image.major, image.minor, image.patch};
-    mix(tail, sizeof tail);
+    mixRasterName(hash, tail, sizeof tail);
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(hash), w, h);
     return name;

@@ -65,6 +65,11 @@ private:
     std::shared_ptr<WorkerPool::Batch> batch_;
 };
 
+/// A raster cache name's hash starts at the seed and takes in what makes the raster's pixels (FNV-1a).
+/// Changing either changes every name, and the cache of every player is made again.
+inline constexpr uint64_t kRasterNameSeed = 1469598103934665603ull;
+void mixRasterName(uint64_t& hash, const void* data, std::size_t n);
+
 /// Keeps an ARGB8888 raster of any origin as the file at path, in the raster cache's format (a name ending
 /// in .raster is pruned with the pictures'); written aside and renamed. False when it cannot be.
 bool keepRaster(const std::string& path, const SDL_Surface* s, bool opaque);
