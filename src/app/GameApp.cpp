@@ -143,7 +143,8 @@ std::vector<std::string> missingPictures(const std::string& assetsDir) {
     return missing;
 }
 
-bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages, bool reuseContent) {
+bool GameApp::boot(const CommandLine& cl, bool headless, std::string& error, bool checkStages,
+                   bool reuseContent) {
     engine::Log::setVerbose(cl.verbose);
     paths_ = findGamePaths(cl.contentDir);
     if (paths_.content.empty() || paths_.assets.empty()) {

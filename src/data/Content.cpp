@@ -101,7 +101,8 @@ bool Content::load(const std::string& dir, std::string& error) {
     auto levelsJob = aside([&](std::string& e) { return loadLevelDatabase(levelsPath, levels, e); });
     auto dishesJob = aside([&](std::string& e) { return loadDishCatalogue(dishesPath, dishes, e); });
     auto interiorJob = aside([&](std::string& e) { return loadInteriorDatabase(interiorPath, interior, e); });
-    auto kitchenJob = aside([&](std::string& e) { return loadKitchenPriceDatabase(kitchenPath, kitchen, e); });
+    auto kitchenJob =
+        aside([&](std::string& e) { return loadKitchenPriceDatabase(kitchenPath, kitchen, e); });
     if (!engine::Localisation::load(localisationPath, error)) return false;
     if (!checkEveryLanguageHasEveryTerm(localisationPath, error)) return false;
     // The tutorials' texts are checked against the localisation, now read (and only read from here on).
