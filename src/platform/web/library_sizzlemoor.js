@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
           // A picture the page's canvas already asked for is made at that size now, between frames.
           const want = p.wanted;
           p.wanted = null;
-          if (want) SM.makeRaster(p, file, want[0], want[1], want[2], file + "|" + want[0] + "|" + want[1] + "|" + want[2]);
+          if (want) SM.makeRaster(p, file, want[0], want[1], want[2]);
           else SM.later(function () { SM.rasterAhead(file, p); }, true);
         };
         if (img.decode) img.decode().then(done, done); else done();
@@ -103,10 +103,15 @@ mergeInto(LibraryManager.library, {
       const img = p.img, scale = SM.target(0).canvas.height / 720;
       if (SM.lastRaster[file + "|"] || !img.naturalWidth || img.naturalWidth * img.naturalHeight > 300 * 300) return;
       const w = Math.max(1, Math.round(img.naturalWidth * scale)), h = Math.max(1, Math.round(img.naturalHeight * scale));
-      SM.makeRaster(p, file, w, h, "", file + "|" + w + "|" + h + "|");
+      SM.makeRaster(p, file, w, h, "");
     },
 
-    makeRaster: function (p, file, w, h, tint, key) {
+    rasterKey: function (file, w, h, tint) {
+      return file + "|" + w + "|" + h + "|" + tint;
+    },
+
+    makeRaster: function (p, file, w, h, tint) {
+      const key = SM.rasterKey(file, w, h, tint);
       const c = SM.newCanvas(w, h);
       const g2 = c.getContext("2d");
       g2.drawImage(p.img, 0, 0, w, h);
@@ -139,7 +144,7 @@ mergeInto(LibraryManager.library, {
         if (soon && !p.wanted) p.wanted = [w, h, tint];
         return null;
       }
-      const key = file + "|" + w + "|" + h + "|" + tint;
+      const key = SM.rasterKey(file, w, h, tint);
       const kept = SM.rasters[key];
       if (kept) {
         kept.used = SM.frame;
@@ -154,13 +159,13 @@ mergeInto(LibraryManager.library, {
           SM.rasterQueued[key] = 1;
           SM.later(function () {
             delete SM.rasterQueued[key];
-            if (!SM.rasters[key]) SM.makeRaster(p, file, w, h, tint, key);
+            if (!SM.rasters[key]) SM.makeRaster(p, file, w, h, tint);
           }, true);
         }
         SM.rasters[last.key].used = SM.frame;
         return SM.rasters[last.key].canvas;
       }
-      return SM.makeRaster(p, file, w, h, tint, key);
+      return SM.makeRaster(p, file, w, h, tint);
     },
 
     // Drops the rasters used longest ago until a quarter of the room is free again; this frame's stay.
